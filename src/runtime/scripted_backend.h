@@ -1,0 +1,98 @@
+// A backend without a window, for tests and the headless runner.
+//
+// Keys come from a script: each entry is what one poll of the keyboard
+// returns ("" is a poll that finds no key). When a poll finds the script used
+// up it throws ScriptExhausted, so a test never hangs. The clock and the
+// random numbers are set by the test. Every drawing operation is recorded in
+// order, and the same picture can be rendered into a PNG.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "runtime/runtime.h"
+
+struct FormulaNote {
+  std::string text;
+  float x = 0, y = 0;
+  int colour = 0;
+};
+
+class ScriptedBackend : public Runtime {
+ public:
+  ScriptedBackend();
+  ~ScriptedBackend() override;
+
+  // Keys: each character of `keys` becomes one poll result (UTF-8 aware).
+  void TypeKeys(const std::string& keys);
+  // One poll result as it stands: a key, or "" for a poll that finds none.
+  void PushPoll(const std::string& result);
+  size_t KeysLeft() const { return script_.size(); }
+
+  void SetClock(const std::string& hhmmss) { clock_ = hhmmss; }
+  // Fixed values for PaRnd, used before the generator's own sequence.
+  void PushRandom(float r) { randoms_.push_back(r); }
+  void PushRandoms(const std::vector<float>& rs);
+  size_t RandomsLeft() const { return randoms_.size(); }
+  // When set, PaRnd throws ScriptExhausted instead of using the generator
+  // once the fixed values are used up.
+  void RequireScriptedRandoms(bool on) { strictRandoms_ = on; }
+  // Limits the number of idle calls (the error screen's loop) before it throws ScriptExhausted.
+  void SetIdleLimit(long n) { idleLimit_ = n; }
+
+  // Called before a poll result is handed out (the runner takes its screenshots here).
+  std::function<void(const std::string& key)> onPoll;
+
+  const std::vector<DrawOp>& Ops() const { return ops_; }
+  void ClearOps() { ops_.clear(); }
+  const std::vector<FormulaNote>& Formulas() const { return formulas_; }
+  void ClearFormulas() { formulas_.clear(); }
+  std::string Title() const { return title_; }
+  long PollCount() const { return polls_; }
+  long IdleCount() const { return idles_; }
+  int MapMode() const { return mapMode_; }
+  bool Maximized() const { return maximized_; }
+
+  // Renders every recorded operation since the last clear into a PNG of
+  // width x height pixels (the logical plane scaled to fit, centred).
+  void WritePng(const std::string& path, int width = 1440, int height = 720) const;
+
+  // Runtime
+  void Draw(const DrawOp& op) override;
+  std::string PollKey() override;
+  std::string TimeOfDay() override { return clock_; }
+  void Idle() override;
+  void SetTitle(const std::string& title) override { title_ = title; }
+  void SetMapMode(int mode) override { mapMode_ = mode; }
+  void MaximizeWindow() override { maximized_ = true; }
+  float Rnd() override;
+  void NoteFormula(const std::string& text, float x, float y, int colour) override;
+
+ private:
+  std::deque<std::string> script_;
+  std::deque<float> randoms_;
+  bool strictRandoms_ = false;
+  std::string clock_ = "12:00:00";
+  std::vector<DrawOp> ops_;
+  std::vector<FormulaNote> formulas_;
+  std::string title_;
+  long polls_ = 0;
+  long idles_ = 0;
+  long idleLimit_ = 1000;
+  int mapMode_ = 0;
+  bool maximized_ = false;
+};
+
+// Makes a ScriptedBackend current for the life of the object (tests).
+class ScopedScriptedBackend {
+ public:
+  ScopedScriptedBackend() { SetRuntime(&backend_); }
+  ~ScopedScriptedBackend() { SetRuntime(nullptr); }
+  ScriptedBackend* operator->() { return &backend_; }
+  ScriptedBackend& operator*() { return backend_; }
+
+ private:
+  ScriptedBackend backend_;
+};

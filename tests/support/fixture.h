@@ -1,0 +1,40 @@
+// The common test fixture: a scripted backend made current and every record
+// back at its start-up value.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "runtime/runtime.h"
+#include "runtime/scripted_backend.h"
+#include "shell/records.h"
+
+class ScriptedTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetAllRecords();
+    SetRuntime(&rt);
+  }
+  void TearDown() override { SetRuntime(nullptr); }
+
+  const std::vector<DrawOp>& Ops() const { return rt.Ops(); }
+  // The recorded operations of one kind, in order.
+  std::vector<DrawOp> OpsOf(OpKind kind) const {
+    std::vector<DrawOp> out;
+    std::copy_if(rt.Ops().begin(), rt.Ops().end(), std::back_inserter(out),
+                 [kind](const DrawOp& op) { return op.kind == kind; });
+    return out;
+  }
+  // The texts drawn with PsSYMBOL40, joined in order.
+  std::string DrawnText() const {
+    std::string s;
+    for (const DrawOp& op : rt.Ops())
+      if (op.kind == OpKind::Text) s += op.text;
+    return s;
+  }
+
+  ScriptedBackend rt;
+};
