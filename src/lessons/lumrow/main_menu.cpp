@@ -1,0 +1,5 @@
+#include "lessons/lumrow/lumrow.h"
+
+// Not written yet.
+void LumrowMainMenu() {}
+int LumrowMain() { return 0; }
