@@ -36,5 +36,17 @@ class ScriptedTest : public ::testing::Test {
     return s;
   }
 
+  // Runs a whole program against the key script: its exit status, or -1 when
+  // the script ran out before the program ended.
+  int RunProgram(int (*programMain)()) {
+    try {
+      return programMain();
+    } catch (const ScriptExhausted&) {
+      return -1;
+    }
+  }
+  // True once the error screen's message has been drawn.
+  bool ShowsErrorScreen() const { return DrawnText().find("エラーが発生しました") != std::string::npos; }
+
   ScriptedBackend rt;
 };
