@@ -403,6 +403,13 @@ DeviceRect DeviceRect::Union(const DeviceRect& o) const {
   return DeviceRect{nx, ny, ex - nx, ey - ny};
 }
 
+DeviceRect DeviceRect::Intersection(const DeviceRect& o) const {
+  int x0 = std::max(x, o.x), y0 = std::max(y, o.y);
+  int x1 = std::min(x + w, o.x + o.w), y1 = std::min(y + h, o.y + o.h);
+  if (x1 <= x0 || y1 <= y0) return DeviceRect{};
+  return DeviceRect{x0, y0, x1 - x0, y1 - y0};
+}
+
 DeviceRect ToDevice(const PlaneTransform& t, const Rect& r) {
   Rect c = r.Intersection(kPlaneRect);
   if (c.x1 <= c.x0 || c.y1 <= c.y0) return DeviceRect{};

@@ -40,6 +40,7 @@ struct DeviceRect {
   int x = 0, y = 0, w = 0, h = 0;
   bool Empty() const { return w <= 0 || h <= 0; }
   DeviceRect Union(const DeviceRect& o) const;
+  DeviceRect Intersection(const DeviceRect& o) const;
 };
 // The device pixels that a logical rectangle touches, cut to the surface.
 DeviceRect ToDevice(const PlaneTransform& t, const Rect& r);
