@@ -39,10 +39,11 @@ struct FontKey {
 };
 
 // The fonts live as long as the program: faces are few and cairo keeps its
-// glyph caches on them.
+// glyph caches on them. The cache is never destroyed, so that nothing that
+// still draws at exit finds it gone.
 std::map<FontKey, LoadedFont>& FontCache() {
-  static std::map<FontKey, LoadedFont> cache;
-  return cache;
+  static auto* cache = new std::map<FontKey, LoadedFont>;
+  return *cache;
 }
 
 std::string FamilyFor(const std::string& face, bool& fixedCells, bool& scriptL) {
