@@ -14,6 +14,8 @@
 #include "fixture.h"
 #include "runtime/scripted_backend.h"
 #include "runtime/text.h"
+#include "shell/records.h"
+#include "typeset/typeset.h"
 
 namespace unit3 {
 
@@ -216,6 +218,40 @@ inline bool RunsWithKeys(ScriptedBackend& rt, void (*screen)(), int keys) {
     return false;
   }
   return rt.KeysLeft() == 0;
+}
+
+// The x where `text` ends when the typesetter draws it from x: measured by
+// drawing it below the visible window, as the lessons measure.
+inline float EndX(const std::string& text, float x) {
+  TextPen.PenX = x;
+  TextPen.PenY = 1800;
+  TextPen.InkColour = 0;
+  TextPen.MarkupText = text;
+  DrawMarkup();
+  return TextPen.PenX;
+}
+
+// Where and in which colour a formula was drawn.
+struct Placed {
+  size_t index;  // in the lesson's formulas
+  float x, y;
+  int colour;
+};
+inline void ExpectPlaced(const std::vector<FormulaNote>& formulas, const std::vector<Placed>& places) {
+  for (const Placed& p : places) {
+    ASSERT_LT(p.index, formulas.size());
+    const FormulaNote& f = formulas[p.index];
+    EXPECT_FLOAT_EQ(f.x, p.x) << f.text;
+    EXPECT_FLOAT_EQ(f.y, p.y) << f.text;
+    EXPECT_EQ(f.colour, p.colour) << f.text;
+  }
+}
+
+// The texts formulas[from..to] joined.
+inline std::string Joined(const std::vector<FormulaNote>& formulas, size_t from, size_t to) {
+  std::string s;
+  for (size_t i = from; i <= to && i < formulas.size(); ++i) s += formulas[i].text;
+  return s;
 }
 
 }  // namespace unit3
