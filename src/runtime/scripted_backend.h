@@ -56,7 +56,8 @@ class ScriptedBackend : public Runtime {
   bool Maximized() const { return maximized_; }
 
   // Renders every recorded operation since the last clear into a PNG of
-  // width x height pixels (the logical plane scaled to fit, centred).
+  // width x height pixels (the logical plane scaled to fit, centred), as the
+  // window shows them. Throws std::runtime_error when the file cannot be written.
   void WritePng(const std::string& path, int width = 1440, int height = 720) const;
 
   // Runtime

@@ -1,0 +1,72 @@
+// Renders drawing operations with Cairo.
+//
+// The logical plane (0, 0)-(1440, 720) is scaled uniformly to fit the device
+// surface and centred; the margins show the background colour. Everything
+// outside the plane is clipped. Pen width w is a stroke w logical units wide
+// (never thinner than one device pixel), so lines grow with the window.
+//
+// Texts: the position is the top-left of the first glyph cell. At font size s
+// and stretches hs, vs the em square is s*hs units across and s*vs down, so
+// a full-width glyph at size 16, stretch 1 is 16 units wide; the baseline
+// lies the font's ascent below the top. The Gothic faces keep fixed cells (a
+// half-width character takes half an em, every other character one em, the
+// glyph centred in its cell); the serif faces use their own advances.
+// Font names: "ｺﾞｼｯｸ" and "ゴシック" are IPAexGothic, "Times New Roman" is
+// Liberation Serif, "MT Extra" is Liberation Serif with "l" drawn as "ℓ".
+// A character that the face lacks is taken from IPAexGothic. Bold and
+// italic use the installed styles, else synthetic ones.
+#pragma once
+
+#include <cairo.h>
+
+#include <string>
+
+#include "runtime/display_list.h"
+#include "runtime/runtime.h"
+
+// Where the logical plane lies on a device surface of width x height pixels.
+struct PlaneTransform {
+  double scale = 1;
+  double offsetX = 0, offsetY = 0;
+  int width = 0, height = 0;
+
+  static PlaneTransform Fit(int width, int height);
+  double DeviceX(double x) const { return offsetX + x * scale; }
+  double DeviceY(double y) const { return offsetY + y * scale; }
+};
+
+// A rectangle of device pixels.
+struct DeviceRect {
+  int x = 0, y = 0, w = 0, h = 0;
+  bool Empty() const { return w <= 0 || h <= 0; }
+  DeviceRect Union(const DeviceRect& o) const;
+};
+// The device pixels that a logical rectangle touches, cut to the surface.
+DeviceRect ToDevice(const PlaneTransform& t, const Rect& r);
+
+// What a font request stands for on this system.
+struct ResolvedFont {
+  std::string family;  // the installed family that answers the request
+  std::string file;
+  bool bold = false;    // the installed face is bold (else bold is synthetic)
+  bool italic = false;  // the installed face is italic or oblique (else synthetic)
+  bool fixedCells = false;
+  bool scriptL = false;
+  double ascent = 0.88;  // of the em
+};
+const ResolvedFont& ResolveFont(const FontState& font);
+// The box around the glyphs' ink of a text operation, in logical units
+// (anti-aliasing aside); empty at the position when nothing is inked.
+Rect TextInkBounds(const DrawOp& op);
+
+// Paints the whole surface in the background colour.
+void PaintBackground(cairo_t* cr, const PlaneTransform& t);
+// Draws one operation (a Clear paints the plane in the background colour).
+// `cr` must be in device space (identity matrix).
+void RenderOp(cairo_t* cr, const PlaneTransform& t, const DrawOp& op);
+// The whole picture: background, then every operation in order.
+void RenderList(cairo_t* cr, const PlaneTransform& t, const DisplayList& list);
+// Repaints one device rectangle from the list.
+void RenderRegion(cairo_t* cr, const PlaneTransform& t, const DisplayList& list, const DeviceRect& region);
+// The picture as a new image surface (the caller destroys it).
+cairo_surface_t* RenderImage(const DisplayList& list, int width, int height);

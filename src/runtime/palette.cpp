@@ -1,0 +1,53 @@
+#include "runtime/palette.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Tight pairs (ratio): answers 5 on the box fill 13 (3.3), the prompt-box
+// colour 13 on the background (3.37) and on the menu panel 10 (3.71). 13 has
+// to stay between them: dark enough on white, light enough behind black and
+// behind the answers' colour.
+constexpr std::array<PaletteColour, 16> kPalette = {{
+    {0x00, 0x00, 0x00},  //  0 black: ordinary text
+    {0x00, 0x00, 0xA8},  //  1 blue
+    {0x00, 0x78, 0x00},  //  2 green
+    {0x00, 0x70, 0x7A},  //  3 teal: working steps
+    {0xFF, 0xC4, 0xC4},  //  4 light pink: press-any-key box
+    {0x70, 0x00, 0x68},  //  5 deep magenta: answers, typed characters
+    {0x7A, 0x4E, 0x00},  //  6 brown: labels
+    {0xB0, 0x20, 0x20},  //  7 red: headings, textbook pointers
+    {0x58, 0x58, 0x58},  //  8 dark grey
+    {0x10, 0x30, 0xA0},  //  9 blue: prompt texts
+    {0x0A, 0x3C, 0x1E},  // 10 dark green: main-menu panel
+    {0xB4, 0xF0, 0xF0},  // 11 light cyan: box fill
+    {0xFF, 0xDC, 0xA8},  // 12 light peach: next-step box
+    {0xE0, 0x50, 0xD0},  // 13 pink magenta: prompt-box borders, odd menu items
+    {0xC8, 0x96, 0x00},  // 14 amber: grid lines
+    {0xFF, 0xFF, 0xFF},  // 15 white: background
+}};
+
+double Linear(std::uint8_t channel) {
+  double c = channel / 255.0;
+  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+}  // namespace
+
+const std::array<PaletteColour, 16>& Palette() { return kPalette; }
+
+PaletteColour PaletteEntry(int colour) {
+  if (colour < 0 || colour > 15) colour = kBackgroundColour;
+  return kPalette[static_cast<size_t>(colour)];
+}
+
+double RelativeLuminance(PaletteColour c) {
+  return 0.2126 * Linear(c.r) + 0.7152 * Linear(c.g) + 0.0722 * Linear(c.b);
+}
+
+double ContrastRatio(int colourA, int colourB) {
+  double a = RelativeLuminance(PaletteEntry(colourA));
+  double b = RelativeLuminance(PaletteEntry(colourB));
+  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}

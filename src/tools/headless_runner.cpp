@@ -1,0 +1,522 @@
+// headless_runner: runs a program against the scripted backend and writes
+// what its window would show.
+//
+//   headless_runner [options] [PROGRAM]
+//
+// PROGRAM is one of the programs built with the project (lumrow, ...); with
+// none, a small built-in scene of every drawing operation runs. The key
+// script is given with --keys; each character is one key press, with these
+// escapes: \n or \r Enter, \b Backspace, \t Tab, \e Escape, \f character 12,
+// \s a blank, \\ a backslash, \_ a poll that finds no key, \xHH the byte HH.
+//
+// Into the output folder go a PNG of the screen at each key wait (the
+// picture just before the key is taken, named after the keys that led
+// there: 003-after-1-2.png, 004-after-1-2-Enter.png), one at the end
+// (NNN-end.png), and log.txt: every drawing operation, every formula text
+// that the typesetter was given (position and colour), and where each
+// picture was taken.
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "runtime/cairo_renderer.h"
+#include "runtime/display_list.h"
+#include "runtime/runtime.h"
+#include "runtime/scripted_backend.h"
+#include "runtime/text.h"
+
+#if defined(SR_HAVE_LUMROW)
+#include "lessons/lumrow/lumrow.h"
+#endif
+#if defined(SR_HAVE_PELLMERE) && __has_include("lessons/pellmere/pellmere.h")
+#include "lessons/pellmere/pellmere.h"
+#define SR_RUNNER_PELLMERE 1
+#endif
+#if defined(SR_HAVE_QUORREL) && __has_include("lessons/quorrel/quorrel.h")
+#include "lessons/quorrel/quorrel.h"
+#define SR_RUNNER_QUORREL 1
+#endif
+
+namespace {
+
+int SceneMain();
+
+struct Program {
+  const char* name;
+  int (*main)();
+};
+
+const std::vector<Program>& Programs() {
+  static const std::vector<Program> programs = {
+      {"scene", SceneMain},
+#if defined(SR_HAVE_LUMROW)
+      {"lumrow", LumrowMain},
+#endif
+#if defined(SR_RUNNER_PELLMERE)
+      {"pellmere", PellmereMain},
+#endif
+#if defined(SR_RUNNER_QUORREL)
+      {"quorrel", QuorrelMain},
+#endif
+  };
+  return programs;
+}
+
+// ---------------------------------------------------------------------------
+// The key script.
+
+// Splits a key script into poll results; false with a message on a bad escape.
+bool ParseKeys(const std::string& script, std::vector<std::string>& polls, std::string& error) {
+  for (size_t i = 0; i < script.size(); ++i) {
+    char c = script[i];
+    if (c != '\\') {
+      // A whole UTF-8 character is one key.
+      size_t n = SplitChars(script.substr(i, 4)).front().size();
+      polls.push_back(script.substr(i, n));
+      i += n - 1;
+      continue;
+    }
+    if (++i >= script.size()) {
+      error = "the key script ends with a lone backslash";
+      return false;
+    }
+    switch (script[i]) {
+      case 'n':
+      case 'r': polls.push_back("\r"); break;
+      case 'b': polls.push_back("\b"); break;
+      case 't': polls.push_back("\t"); break;
+      case 'e': polls.push_back("\x1b"); break;
+      case 'f': polls.push_back("\f"); break;
+      case 's': polls.push_back(" "); break;
+      case '\\': polls.push_back("\\"); break;
+      case '_': polls.push_back(""); break;
+      case 'x': {
+        std::string hex = script.substr(i + 1, 2);
+        char* end = nullptr;
+        long v = std::strtol(hex.c_str(), &end, 16);
+        if (hex.size() != 2 || *end != '\0') {
+          error = "\\x needs two hexadecimal digits";
+          return false;
+        }
+        polls.push_back(std::string(1, static_cast<char>(v)));
+        i += 2;
+        break;
+      }
+      default:
+        error = std::string("unknown escape \\") + script[i];
+        return false;
+    }
+  }
+  return true;
+}
+
+// A key as it reads in a file name or the log.
+std::string KeyLabel(const std::string& key) {
+  if (key == "\r" || key == "\n") return "Enter";
+  if (key == "\b") return "BS";
+  if (key == "\t") return "Tab";
+  if (key == "\x1b") return "Esc";
+  if (key == " ") return "Space";
+  if (key.size() == 1) {
+    unsigned char c = static_cast<unsigned char>(key[0]);
+    if (std::isalnum(c)) return key;
+    const char* names[] = {"-", "minus", ".", "dot", "/", "slash", "+", "plus", "*", "star", "=", "equals",
+                           "(", "lparen", ")", "rparen", ",", "comma", "_", "underscore"};
+    for (size_t i = 0; i + 1 < std::size(names); i += 2)
+      if (key == names[i]) return names[i + 1];
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "x%02X", c);
+    return buf;
+  }
+  // Not ASCII: its code point.
+  unsigned char b0 = static_cast<unsigned char>(key[0]);
+  char32_t cp = 0;
+  size_t n = key.size();
+  if ((b0 & 0xE0) == 0xC0) cp = b0 & 0x1F;
+  else if ((b0 & 0xF0) == 0xE0) cp = b0 & 0x0F;
+  else cp = b0 & 0x07;
+  for (size_t i = 1; i < n; ++i) cp = (cp << 6) | (static_cast<unsigned char>(key[i]) & 0x3F);
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "U%04X", static_cast<unsigned>(cp));
+  return buf;
+}
+
+std::string Quoted(const std::string& s) {
+  std::string out = "\"";
+  for (char c : s) {
+    unsigned char u = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') out += '\\', out += c;
+    else if (u < 0x20) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\x%02X", u);
+      out += buf;
+    } else out += c;
+  }
+  return out + "\"";
+}
+
+const char* KindName(OpKind kind) {
+  switch (kind) {
+    case OpKind::Line: return "Line";
+    case OpKind::Box: return "Box";
+    case OpKind::FilledBox: return "FilledBox";
+    case OpKind::Circle: return "Circle";
+    case OpKind::Arc: return "Arc";
+    case OpKind::Disc: return "Disc";
+    case OpKind::Sector: return "Sector";
+    case OpKind::Polyline: return "Polyline";
+    case OpKind::Polygon: return "Polygon";
+    case OpKind::Text: return "Text";
+    case OpKind::Clear: return "Clear";
+  }
+  return "?";
+}
+
+std::string Describe(const DrawOp& op) {
+  std::ostringstream o;
+  o << KindName(op.kind);
+  auto pt = [&](float x, float y) { o << " (" << x << "," << y << ")"; };
+  switch (op.kind) {
+    case OpKind::Line:
+    case OpKind::Box:
+    case OpKind::FilledBox:
+      pt(op.x1, op.y1);
+      pt(op.x2, op.y2);
+      break;
+    case OpKind::Circle:
+    case OpKind::Disc:
+      pt(op.x1, op.y1);
+      o << " r " << op.r;
+      break;
+    case OpKind::Arc:
+    case OpKind::Sector:
+      pt(op.x1, op.y1);
+      o << " r " << op.r << " from " << op.start << " to " << op.end;
+      break;
+    case OpKind::Polyline:
+    case OpKind::Polygon:
+      for (const Point& p : op.points) pt(p.x, p.y);
+      break;
+    case OpKind::Text:
+      pt(op.x1, op.y1);
+      break;
+    case OpKind::Clear:
+      return o.str();
+  }
+  o << " colour " << op.colour;
+  if (op.kind == OpKind::FilledBox || op.kind == OpKind::Disc || op.kind == OpKind::Sector || op.kind == OpKind::Polygon)
+    o << " fill " << op.fill;
+  if (op.kind == OpKind::Text) {
+    o << " font " << op.font.face << " " << op.font.size << (op.font.bold ? " bold" : "") << (op.font.italic ? " italic" : "")
+      << " hs " << op.hs << " vs " << op.vs << " " << Quoted(op.text);
+  } else {
+    o << " pen " << op.penWidth;
+  }
+  return o.str();
+}
+
+// ---------------------------------------------------------------------------
+// The backend: the scripted one, logging as it goes and keeping the picture.
+
+class RunnerBackend : public ScriptedBackend {
+ public:
+  RunnerBackend(std::ostream& log, bool allOps) : log_(log), allOps_(allOps) {}
+
+  void Draw(const DrawOp& op) override {
+    ScriptedBackend::Draw(op);
+    DisplayList::Change change = picture_.Add(op);
+    ++ops_;
+    if (allOps_ || change.kept || change.cleared)
+      log_ << "op " << ops_ << (change.kept || change.cleared ? ": " : " (hidden): ") << Describe(op) << "\n";
+  }
+  void NoteFormula(const std::string& text, float x, float y, int colour) override {
+    ScriptedBackend::NoteFormula(text, x, y, colour);
+    log_ << "formula (" << x << "," << y << ") colour " << colour << " " << Quoted(text) << "\n";
+  }
+  const DisplayList& Picture() const { return picture_; }
+
+ private:
+  std::ostream& log_;
+  bool allOps_;
+  DisplayList picture_;
+  long ops_ = 0;
+};
+
+struct Options {
+  std::string program = "scene";
+  std::string keys;
+  std::string out = "headless-out";
+  int width = 1440, height = 720;
+  std::string clock = "12:00:00";
+  std::vector<float> randoms;
+  bool allOps = false;
+};
+
+void Usage(std::FILE* to) {
+  std::fprintf(to,
+               "usage: headless_runner [options] [PROGRAM]\n"
+               "Runs PROGRAM against a key script and writes a PNG of the screen at each key wait\n"
+               "and at the end, and log.txt with the drawing operations and formula texts.\n"
+               "  PROGRAM            ");
+  for (const Program& p : Programs()) std::fprintf(to, "%s ", p.name);
+  std::fprintf(to,
+               "(default: scene, a built-in scene)\n"
+               "  -k, --keys KEYS    key presses; escapes: \\n or \\r Enter, \\b Backspace, \\t Tab,\n"
+               "                     \\e Escape, \\f character 12, \\s blank, \\\\ backslash,\n"
+               "                     \\_ a poll that finds no key, \\xHH a byte\n"
+               "  -o, --out DIR      output folder (default: headless-out), emptied of old PNGs\n"
+               "  --size WxH         picture size in pixels (default: 1440x720)\n"
+               "  --clock hh:mm:ss   the time of day the program reads, which seeds it (default: 12:00:00)\n"
+               "  --random r,r,...   fixed values for the random numbers, used first\n"
+               "  --all-ops          also log operations drawn out of sight (the measuring line)\n");
+}
+
+bool ParseArgs(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](std::string& into) {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "headless_runner: %s needs a value\n", a.c_str());
+        return false;
+      }
+      into = argv[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "-h" || a == "--help") {
+      Usage(stdout);
+      std::exit(0);
+    } else if (a == "-k" || a == "--keys") {
+      if (!value(o.keys)) return false;
+    } else if (a == "-o" || a == "--out") {
+      if (!value(o.out)) return false;
+    } else if (a == "--size") {
+      if (!value(v) || std::sscanf(v.c_str(), "%dx%d", &o.width, &o.height) != 2 || o.width < 16 || o.height < 16 ||
+          o.width > 8000 || o.height > 8000) {
+        std::fprintf(stderr, "headless_runner: --size wants WxH, e.g. 1920x1080\n");
+        return false;
+      }
+    } else if (a == "--clock") {
+      if (!value(o.clock)) return false;
+    } else if (a == "--random") {
+      if (!value(v)) return false;
+      std::stringstream ss(v);
+      std::string item;
+      while (std::getline(ss, item, ',')) {
+        char* end = nullptr;
+        float r = std::strtof(item.c_str(), &end);
+        if (end == item.c_str() || *end != '\0' || !(r >= 0 && r < 1)) {
+          std::fprintf(stderr, "headless_runner: random values lie in [0, 1): %s\n", item.c_str());
+          return false;
+        }
+        o.randoms.push_back(r);
+      }
+    } else if (a == "--all-ops") {
+      o.allOps = true;
+    } else if (!a.empty() && a[0] == '-') {
+      std::fprintf(stderr, "headless_runner: unknown option %s\n", a.c_str());
+      Usage(stderr);
+      return false;
+    } else {
+      o.program = a;
+    }
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// The built-in scene: every drawing operation, the fonts and the palette,
+// then an echo of the keys typed until Enter.
+
+void Label(float x, float y, const std::string& text, int colour = 0) { PsSYMBOL40(x, y, 1, 1, colour, text); }
+
+int SceneMain() {
+  FE_SETMAPMODE(1);
+  FE_MAXIMIZEWINDOW();
+  FE_SETFONTNAME("ｺﾞｼｯｸ");
+  FE_SETFONTSIZE(16);
+  FE_SETDRAWWIDTH(3);
+  PsCLS();
+  FE_SETFONTBOLD(-1);
+  PsSYMBOL40(24, 12, 2, 2, 7, "描画の見本");
+  FE_SETFONTBOLD(0);
+
+  // Pen widths 1 to 5.
+  for (int w = 1; w <= 5; ++w) {
+    FE_SETDRAWWIDTH(static_cast<float>(w));
+    PsLINE(24, 70 + w * 16.0f, 0, 200, 70 + w * 16.0f, 0, 0);
+    Label(208, 62 + w * 16.0f, std::to_string(w));
+  }
+  FE_SETDRAWWIDTH(3);
+  Label(24, 64, "線の太さ");
+  // Boxes, given by corners and by corner plus extent.
+  PsLINE(250, 80, 0, 370, 160, 3, 1);
+  PsLINE(390, 80, 1, 120, 80, 13, 2, 4);
+  Label(250, 170, "枠");
+  Label(390, 170, "塗り枠 13/4");
+  // Circle, arc and sector: clockwise from 3 o'clock.
+  PsCIRCLE(590, 120, 40, 5, 0, 0, 0, 0);
+  PsCIRCLE(690, 120, 40, 7, 0, 0.25f, 0, 0);
+  PsCIRCLE(790, 120, 40, 9, 0, 0.25f, 1, 11);
+  PsCIRCLE(890, 120, 40, 0, 0, 0, 1, 13);
+  FE_SETDRAWWIDTH(5);
+  PsCIRCLE(960, 120, 0.5f, 0, 0, 0, 1, 0);
+  FE_SETDRAWWIDTH(3);
+  Label(556, 170, "円　弧0-.25　扇形　円板　点");
+  // Polyline and polygon.
+  PsCONNECT({{1020, 80}, {1120, 80}, {1070, 160}}, 6, 1, 12);
+  PsCONNECT({{1150, 160}, {1175, 80}, {1200, 160}, {1225, 80}, {1250, 160}}, 0, 0, 0);
+  Label(1020, 170, "多角形　折れ線");
+
+  // Text: faces, stretches, bold and italic.
+  Label(24, 210, "ｺﾞｼｯｸ 16: 番号を入力して下さい。 abc 123 ﾝﾀ");
+  PsSYMBOL40(24, 236, 2, 3, 5, "あ１2.");
+  FE_SETFONTBOLD(-1);
+  PsSYMBOL40(200, 236, 3, 3, 0, "3+4=7");
+  FE_SETFONTITALIC(-1);
+  PsSYMBOL40(400, 236, 2, 3, 9, "斜体");
+  FE_SETFONTITALIC(0);
+  FE_SETFONTNAME("Times New Roman");
+  FE_SETFONTSIZE(8);
+  FE_SETFONTITALIC(-1);
+  PsSYMBOL40(554, 214, 10, 7, 0, "x");
+  FE_SETFONTITALIC(0);
+  FE_SETFONTNAME("ゴシック");
+  FE_SETFONTSIZE(16);
+  PsSYMBOL40(577, 236, 3, 2, 0, "2");
+  FE_SETFONTNAME("MT Extra");
+  PsSYMBOL40(640, 236, 6, 3, 0, "l");
+  FE_SETFONTNAME("ｺﾞｼｯｸ");
+  FE_SETFONTBOLD(0);
+  Label(24, 290, "伸長 2x3, 太字 3x3, 斜体, Times New Roman の x, MT Extra の l");
+
+  // The palette, with the number of each colour.
+  for (int c = 0; c < 16; ++c) {
+    float x = 24 + c * 84.0f;
+    PsLINE(x, 330, 1, 72, 56, 0, 2, static_cast<float>(c));
+    int ink = (c == 0 || c == 1 || c == 2 || c == 3 || c == 5 || c == 6 || c == 7 || c == 8 || c == 9 || c == 10) ? 15 : 0;
+    PsSYMBOL40(x + 8, 340, 2, 2, static_cast<float>(ink), std::to_string(c));
+  }
+  // The text colours on the background.
+  for (int c : {0, 3, 5, 6, 7, 8, 9, 13}) PsSYMBOL40(24 + c * 60.0f, 400, 2, 2, static_cast<float>(c), "字");
+  // Drawing outside the window is clipped without error.
+  PsSYMBOL40(0, 1800, 1, 1, 0, "out of sight");
+  PsLINE(1300, 700, 0, 1600, 900, 0, 0);
+
+  // Keys: echoed until Enter.
+  Label(24, 600, "キーを押して下さい（Enter で終わり）:");
+  float x = 340;
+  for (;;) {
+    PsCIRCLE(x + 8, 608, 4, 5, 0, 0, 1, 5);
+    std::string key = PfINKEY24();
+    PsCIRCLE(x + 8, 608, 4, 15, 0, 0, 1, 15);
+    if (key.empty()) continue;
+    if (key == "\r") break;
+    Label(x, 600, key == "\b" ? "←" : key, 5);
+    x += 16;
+    if (x > 1400) x = 340;
+  }
+  PsEND();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  if (!ParseArgs(argc, argv, o)) return 2;
+  const Program* program = nullptr;
+  for (const Program& p : Programs())
+    if (o.program == p.name) program = &p;
+  if (!program) {
+    std::fprintf(stderr, "headless_runner: no program %s here\n", o.program.c_str());
+    Usage(stderr);
+    return 2;
+  }
+  std::vector<std::string> polls;
+  std::string error;
+  if (!ParseKeys(o.keys, polls, error)) {
+    std::fprintf(stderr, "headless_runner: %s\n", error.c_str());
+    return 2;
+  }
+
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::create_directories(o.out, ec);
+  if (ec) {
+    std::fprintf(stderr, "headless_runner: cannot make %s: %s\n", o.out.c_str(), ec.message().c_str());
+    return 2;
+  }
+  for (const auto& entry : fs::directory_iterator(o.out))
+    if (entry.path().extension() == ".png") fs::remove(entry.path(), ec);
+  std::ofstream log(fs::path(o.out) / "log.txt");
+  if (!log) {
+    std::fprintf(stderr, "headless_runner: cannot write %s/log.txt\n", o.out.c_str());
+    return 2;
+  }
+  log << "# headless_runner " << o.program << " --keys '" << o.keys << "' --clock " << o.clock << "\n";
+
+  RunnerBackend rt(log, o.allOps);
+  rt.SetClock(o.clock);
+  rt.PushRandoms(o.randoms);
+  for (const std::string& p : polls) rt.PushPoll(p);
+
+  int shots = 0;
+  int pressed = 0;
+  std::vector<std::string> sinceEnter;
+  auto shoot = [&](const std::string& label) {
+    char name[32];
+    std::snprintf(name, sizeof name, "%03d-", shots++);
+    std::string file = name + label + ".png";
+    cairo_surface_t* surface = RenderImage(rt.Picture(), o.width, o.height);
+    cairo_status_t status = cairo_surface_write_to_png(surface, (fs::path(o.out) / file).c_str());
+    cairo_surface_destroy(surface);
+    if (status != CAIRO_STATUS_SUCCESS) std::fprintf(stderr, "headless_runner: cannot write %s\n", file.c_str());
+    log << "== picture " << file << "\n";
+    return file;
+  };
+  rt.onPoll = [&](const std::string& key) {
+    if (key.empty()) return;
+    std::string label = "start";
+    if (!sinceEnter.empty()) {
+      label = "after";
+      for (const std::string& k : sinceEnter) label += "-" + KeyLabel(k);
+    }
+    shoot(label);
+    log << "== key " << ++pressed << ": " << KeyLabel(key) << "\n";
+    if (sinceEnter.size() >= 8 || (!sinceEnter.empty() && sinceEnter.back() == "\r")) sinceEnter.clear();
+    sinceEnter.push_back(key);
+  };
+
+  SetRuntime(&rt);
+  int status = 0;
+  std::string how;
+  try {
+    status = program->main();
+    how = "returned " + std::to_string(status);
+  } catch (const ProgramEnd&) {
+    how = "ended";
+  } catch (const ScriptExhausted&) {
+    how = "stopped: the key script is used up";
+  } catch (const WindowClosed&) {
+    how = "window closed";
+  } catch (const RuntimeError& e) {
+    how = "runtime error " + std::to_string(e.code) + " at " + e.file + ":" + std::to_string(e.line);
+    status = 1;
+  } catch (const std::exception& e) {
+    how = std::string("failed: ") + e.what();
+    status = 1;
+  }
+  std::string last = shoot("end");
+  SetRuntime(nullptr);
+  log << "# " << how << " after " << pressed << " keys, " << rt.PollCount() << " polls\n";
+  std::printf("%s: %s after %d keys; %d pictures in %s (last %s)\n", o.program.c_str(), how.c_str(), pressed, shots,
+              o.out.c_str(), last.c_str());
+  return status;
+}

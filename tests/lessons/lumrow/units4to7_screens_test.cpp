@@ -1,0 +1,129 @@
+// Every screen of Lumrow's units 4 to 7: its key waits, what stands on the
+// screen at each wait, and that it draws the same picture however it is entered.
+
+#include <map>
+
+#include "units4to7_support.h"
+
+namespace {
+
+const std::string kWaitPrompt = "何かキーを押して下さい。";
+
+class ScreensTest : public UnitsTest {};
+
+// The screen needs exactly its number of key presses, and returns after them
+// with no wait of its own.
+TEST_F(ScreensTest, KeyWaits) {
+  for (const ScreenCase& s : AllScreens()) {
+    SCOPED_TRACE(s.name);
+    if (s.waits > 0) {
+      ResetAllRecords();
+      EXPECT_FALSE(RunWithKeys(s.screen, AnyKeys(s.waits - 1))) << "returned before its last wait";
+    }
+    ResetAllRecords();
+    EXPECT_TRUE(RunWithKeys(s.screen, AnyKeys(s.waits)));
+    EXPECT_EQ(rt.KeysLeft(), 0u);
+  }
+}
+
+// The last text drawn before each key wait: what a learner sees when asked to press a key.
+TEST_F(ScreensTest, WhatStandsAtEachWait) {
+  const std::map<std::string, std::vector<std::string>> expected = {
+      {"BasicProblems1To3", {"!180ﾝ", "5!2ﾝ"}},
+      {"B5RatioFigure", std::vector<std::string>(4, ScreenNamed("B5RatioFigure").signature)},
+      {"SquareDiagonalTask",
+       {"1cm", "1cm", "1cm", "1cm", "正方形の面積は？", "1cm^2", "2cm^2", "(2)1辺の長さは？", "!2ﾝcm", "の比は？",
+        " 1:!2ﾝ"}},
+      {"ChapterAProblems1To3", {"!16ﾝ-!9ﾝ=4-3", "2,3"}},
+      {"ChapterAProblem4", {"=2!2ﾝ"}},
+      {"ChapterBProblem1", {"=3", "=-8!2ﾝ", "=6"}},
+      {"ChapterBProblem2", {"=ﾀ!21ﾝ/7ﾀ"}},
+      {"ChapterBProblem3", {"答　14,15"}},
+  };
+  for (const auto& [name, lastTexts] : expected) {
+    SCOPED_TRACE(name);
+    const ScreenCase& s = ScreenNamed(name);
+    ResetAllRecords();
+    rt.ClearFormulas();
+    std::vector<std::string> seen;
+    rt.onPoll = [&](const std::string&) {
+      for (auto it = rt.Formulas().rbegin(); it != rt.Formulas().rend(); ++it)
+        if (it->text != kWaitPrompt) {
+          seen.push_back(it->text);
+          break;
+        }
+    };
+    EXPECT_TRUE(RunWithKeys(s.screen, AnyKeys(s.waits)));
+    rt.onPoll = nullptr;
+    EXPECT_EQ(seen, lastTexts);
+  }
+}
+
+// Every screen sets its own start values: entered after any other screen,
+// with the layout fields disturbed, it draws the same picture.
+TEST_F(ScreensTest, SamePictureHoweverEntered) {
+  for (const ScreenCase& s : AllScreens()) {
+    SCOPED_TRACE(s.name);
+    ResetAllRecords();
+    rt.ClearOps();
+    rt.ClearFormulas();
+    FE_SETDRAWWIDTH(3);
+    ASSERT_TRUE(RunWithKeys(s.screen, AnyKeys(s.waits)));
+    std::vector<FormulaNote> first = rt.Formulas();
+    std::vector<DrawOp> firstOps = rt.Ops();
+
+    ASSERT_TRUE(RunWithKeys(ShowBasicProblem6, ""));
+    LessonLayout.LabelColumn = 777;
+    LessonLayout.LeftMargin = 555;
+    LessonLayout.LineY = 333;
+    LessonLayout.LineEndX = 999;
+    NumberWork.RowX[1] = 123;
+    rt.ClearOps();
+    rt.ClearFormulas();
+    FE_SETDRAWWIDTH(3);
+    ASSERT_TRUE(RunWithKeys(s.screen, AnyKeys(s.waits)));
+    ASSERT_EQ(rt.Formulas().size(), first.size());
+    for (size_t i = 0; i < first.size(); ++i) {
+      EXPECT_EQ(rt.Formulas()[i].text, first[i].text);
+      EXPECT_FLOAT_EQ(rt.Formulas()[i].x, first[i].x) << first[i].text;
+      EXPECT_FLOAT_EQ(rt.Formulas()[i].y, first[i].y) << first[i].text;
+      EXPECT_EQ(rt.Formulas()[i].colour, first[i].colour) << first[i].text;
+    }
+    ASSERT_EQ(rt.Ops().size(), firstOps.size());
+    for (size_t i = 0; i < firstOps.size(); ++i) {
+      EXPECT_EQ(rt.Ops()[i].kind, firstOps[i].kind);
+      EXPECT_FLOAT_EQ(rt.Ops()[i].x1, firstOps[i].x1);
+      EXPECT_FLOAT_EQ(rt.Ops()[i].y1, firstOps[i].y1);
+      EXPECT_EQ(rt.Ops()[i].penWidth, firstOps[i].penWidth);
+    }
+  }
+}
+
+// What each screen leaves for the next: the pen width, and the sub-menu band
+// free (every erase takes it in).
+TEST_F(ScreensTest, PenWidthLeftForTheNextScreen) {
+  const std::map<std::string, int> widthAfter = {
+      {"B5RatioFigure", 2}, {"SquareDiagonalTask", 2}, {"SquarePrism", 5}};
+  for (const ScreenCase& s : AllScreens()) {
+    SCOPED_TRACE(s.name);
+    ResetAllRecords();
+    rt.ClearOps();
+    FE_SETDRAWWIDTH(3);
+    ASSERT_TRUE(RunWithKeys(s.screen, AnyKeys(s.waits)));
+    auto it = widthAfter.find(s.name);
+    EXPECT_EQ(FE_GETDRAWWIDTH(), it == widthAfter.end() ? 3 : it->second);
+    // The first thing drawn is the erase, from the top-left corner, in colour 15,
+    // down past the bottom band.
+    ASSERT_FALSE(rt.Ops().empty());
+    const DrawOp& erase = rt.Ops().front();
+    EXPECT_EQ(erase.kind, OpKind::FilledBox);
+    EXPECT_EQ(erase.x1, 0);
+    EXPECT_EQ(erase.y1, 0);
+    EXPECT_GE(erase.x2, 1320);
+    EXPECT_GE(erase.y2, 1300);
+    EXPECT_EQ(erase.colour, 15);
+    EXPECT_EQ(erase.fill, 15);
+  }
+}
+
+}  // namespace
