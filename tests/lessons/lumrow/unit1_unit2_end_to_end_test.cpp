@@ -8,11 +8,11 @@ using unit12::Keys;
 
 namespace {
 
-using EndToEndTest = ScriptedTest;
+using Units1And2EndToEndTest = ScriptedTest;
 
 // From the main menu through every offered item of units 1 and 2, back to
 // the main menu from each unit, and out with 8.
-TEST_F(EndToEndTest, EveryOfferedItemOfUnits1And2) {
+TEST_F(Units1And2EndToEndTest, EveryOfferedItemOfUnits1And2) {
   std::string keys;
   keys += "1\r";                                             // unit 1
   keys += "3\r" + Keys(3, "2") + Keys(3, "1");               // the adding drill, two examples

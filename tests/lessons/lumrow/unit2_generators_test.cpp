@@ -10,7 +10,7 @@ using unit12::Draw;
 
 namespace {
 
-class GeneratorTest : public ScriptedTest {
+class DistribGeneratorTest : public ScriptedTest {
  protected:
   void SetUp() override {
     ScriptedTest::SetUp();
@@ -23,7 +23,7 @@ class GeneratorTest : public ScriptedTest {
   static float Coef(int v) { return Draw(v, 2, 6); }
 };
 
-TEST_F(GeneratorTest, FormatCoefficientsTexts) {
+TEST_F(DistribGeneratorTest, FormatCoefficientsTexts) {
   struct Case {
     float value;
     const char *num, *numSigned, *aux, *auxSigned;
@@ -50,7 +50,7 @@ TEST_F(GeneratorTest, FormatCoefficientsTexts) {
   EXPECT_EQ(DrillMemory.LoopIndex, 21);
 }
 
-TEST_F(GeneratorTest, DifferenceOfSquaresWalksItsRange) {
+TEST_F(DistribGeneratorTest, DifferenceOfSquaresWalksItsRange) {
   // Every raw value of both draws; raw 4 stands for 7.
   const int value[6] = {0, 0, 2, 3, 7, 5};
   for (int ra = 2; ra <= 5; ++ra)
@@ -67,7 +67,7 @@ TEST_F(GeneratorTest, DifferenceOfSquaresWalksItsRange) {
     }
 }
 
-TEST_F(GeneratorTest, DifferenceOfSquaresRejections) {
+TEST_F(DistribGeneratorTest, DifferenceOfSquaresRejections) {
   // a equal to the previous radicand: drawn again, nothing recorded.
   DrillMemory.PreviousRadicand = 3;
   rt.PushRandoms({Raw7(3), Raw7(2), Raw7(5), Raw7(2)});
@@ -85,7 +85,7 @@ TEST_F(GeneratorTest, DifferenceOfSquaresRejections) {
   EXPECT_EQ(rt.RandomsLeft(), 0u);
 }
 
-TEST_F(GeneratorTest, SquareOfRootSumWalksItsRangeAndRejections) {
+TEST_F(DistribGeneratorTest, SquareOfRootSumWalksItsRangeAndRejections) {
   const int value[6] = {0, 0, 2, 3, 7, 5};
   for (int ra = 2; ra <= 5; ++ra)
     for (int rb = 2; rb <= 5; ++rb)
@@ -114,7 +114,7 @@ TEST_F(GeneratorTest, SquareOfRootSumWalksItsRangeAndRejections) {
   EXPECT_EQ(rt.RandomsLeft(), 0u);
 }
 
-TEST_F(GeneratorTest, RootBinomialProductWalksItsRange) {
+TEST_F(DistribGeneratorTest, RootBinomialProductWalksItsRange) {
   const int value[5] = {0, 0, 2, 3, 5};
   for (int ra = 2; ra <= 4; ++ra)
     for (int p = 2; p <= 7; ++p)
@@ -138,7 +138,7 @@ TEST_F(GeneratorTest, RootBinomialProductWalksItsRange) {
       }
 }
 
-TEST_F(GeneratorTest, RootBinomialProductRejections) {
+TEST_F(DistribGeneratorTest, RootBinomialProductRejections) {
   // a = previous, then p = q (after a was recorded), then a good attempt
   // that brings back the a found on entry.
   DrillMemory.PreviousRadicand = 2;

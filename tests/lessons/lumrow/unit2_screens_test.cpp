@@ -11,9 +11,9 @@ using unit12::Keys;
 
 namespace {
 
-using ScreensTest = ScriptedTest;
+using DistribScreensTest = ScriptedTest;
 
-TEST_F(ScreensTest, GoalsWaitForNothing) {
+TEST_F(DistribScreensTest, GoalsWaitForNothing) {
   ShowDistribFormulaGoals();
   EXPECT_EQ(rt.PollCount(), 0);
   const std::vector<FormulaNote>& f = rt.Formulas();
@@ -48,7 +48,7 @@ const AnswerScreen kAnswerScreens[] = {
     {"Q4", ShowDistribFormulaQuestion4Answers, 9, "問4 解答", 15, 44, 595},
 };
 
-TEST_F(ScreensTest, AnswerScreensWaitsTitleAndLayoutLeft) {
+TEST_F(DistribScreensTest, AnswerScreensWaitsTitleAndLayoutLeft) {
   for (const AnswerScreen& s : kAnswerScreens) {
     SCOPED_TRACE(s.name);
     ResetAllRecords();
@@ -72,7 +72,7 @@ TEST_F(ScreensTest, AnswerScreensWaitsTitleAndLayoutLeft) {
 }
 
 // Every worked problem: each "=" step has the value of the problem.
-TEST_F(ScreensTest, AnswerScreensWorkOutCorrectly) {
+TEST_F(DistribScreensTest, AnswerScreensWorkOutCorrectly) {
   for (const AnswerScreen& s : kAnswerScreens) {
     SCOPED_TRACE(s.name);
     ResetAllRecords();
@@ -94,7 +94,7 @@ TEST_F(ScreensTest, AnswerScreensWorkOutCorrectly) {
   }
 }
 
-TEST_F(ScreensTest, AnswerScreenPositions) {
+TEST_F(DistribScreensTest, AnswerScreenPositions) {
   struct Pos {
     void (*show)();
     int waits;
@@ -139,7 +139,7 @@ TEST_F(ScreensTest, AnswerScreenPositions) {
 
 // The first key of 問3 brings the two lines on the misused formula and the
 // problem together; the title stands alone before it.
-TEST_F(ScreensTest, Question3RevealsThreeLinesOnTheFirstKey) {
+TEST_F(DistribScreensTest, Question3RevealsThreeLinesOnTheFirstKey) {
   int formulasAtSecondWait = -1;
   int waits = 0;
   rt.onPoll = [&](const std::string&) {
@@ -151,7 +151,7 @@ TEST_F(ScreensTest, Question3RevealsThreeLinesOnTheFirstKey) {
 }
 
 // The goals come with the entry; the sub-menu line follows without a key.
-TEST_F(ScreensTest, EntryShowsGoalsThenTheSubMenu) {
+TEST_F(DistribScreensTest, EntryShowsGoalsThenTheSubMenu) {
   rt.TypeKeys("11\r");
   UnitDistribFormula();
   EXPECT_EQ(rt.KeysLeft(), 0u);
@@ -166,7 +166,7 @@ int MenuLines(const std::string& drawn) {
   return n;
 }
 
-TEST_F(ScreensTest, SubMenuChoicesThatShowTheLineAgain) {
+TEST_F(DistribScreensTest, SubMenuChoicesThatShowTheLineAgain) {
   for (const char* choice : {"1", "2", "3", "4", "5", "0", "12", "-1", "", "11.4", "0.6"}) {
     SCOPED_TRACE(choice);
     ResetAllRecords();
@@ -180,7 +180,7 @@ TEST_F(ScreensTest, SubMenuChoicesThatShowTheLineAgain) {
   }
 }
 
-TEST_F(ScreensTest, SubMenuChoicesThatOpenAScreen) {
+TEST_F(DistribScreensTest, SubMenuChoicesThatOpenAScreen) {
   struct Case {
     const char* choice;
     const char* firstText;
@@ -212,7 +212,7 @@ TEST_F(ScreensTest, SubMenuChoicesThatOpenAScreen) {
 }
 
 // A finished screen goes back to the sub-menu, not to the goals.
-TEST_F(ScreensTest, ScreensReturnToTheSubMenu) {
+TEST_F(DistribScreensTest, ScreensReturnToTheSubMenu) {
   rt.TypeKeys("8\r" + Keys(4) + "11\r");
   UnitDistribFormula();
   EXPECT_EQ(rt.KeysLeft(), 0u);
