@@ -78,7 +78,8 @@ void AddSubRootsDrill() {
     GenTwoRootTerms();
     L.LeftMargin = 88;
     L.LineY = 30;
-    Erase(0, L.LineY + 55, 1760, 1500);
+    // From just under the heading, so that no radical bar of the last example stays.
+    Erase(0, L.LineY + 50, 1760, 1500);
     const std::string question = w.NumText[1] + w.TaskText[1] + w.NumText[2] + w.TaskText[1];
     const std::string answer = "=" + w.NumText[3] + w.TaskText[3];
     TextLine(0, L.LeftMargin - 44, L.LineY + 60, question);
