@@ -141,6 +141,14 @@ class MarkupValue {
   size_t pos_ = 0;
 };
 
+// True when a coefficient 1 is written before a root ("1!" not preceded by
+// another digit), which the drills write as nothing.
+inline bool HasDigitOneBeforeRoot(const std::string& markup) {
+  for (size_t at = markup.find("1!"); at != std::string::npos; at = markup.find("1!", at + 1))
+    if (at == 0 || markup[at - 1] < '0' || markup[at - 1] > '9') return true;
+  return false;
+}
+
 // Splits a chain "q=s1=s2=..." at its "=" signs.
 inline std::vector<std::string> Segments(const std::string& chain) {
   std::vector<std::string> out(1);

@@ -1,5 +1,4 @@
 #include <map>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -139,7 +138,6 @@ TEST_F(AddSubTest, EveryExampleWorksOutToTheQuestionsValue) {
   ASSERT_EQ(questions.size(), cases.size());
   ASSERT_EQ(answers.size(), cases.size());
   ASSERT_EQ(reasons.size(), cases.size());
-  const std::regex digitOne("(^|[^0-9])1!");
   for (size_t i = 0; i < cases.size(); ++i) {
     const Case& c = cases[i];
     const double root = std::sqrt(kRadicands[c.index - 1]);
@@ -148,7 +146,7 @@ TEST_F(AddSubTest, EveryExampleWorksOutToTheQuestionsValue) {
     unit12::ExpectChainHolds(questions[i] + answers[i]);
     unit12::ExpectChainHolds(reasons[i]);
     EXPECT_EQ(reasons[i].rfind(questions[i], 0), 0u);
-    EXPECT_FALSE(std::regex_search(questions[i] + answers[i], digitOne));
+    EXPECT_FALSE(unit12::HasDigitOneBeforeRoot(questions[i] + answers[i]));
   }
 }
 

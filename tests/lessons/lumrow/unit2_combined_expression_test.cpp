@@ -1,6 +1,5 @@
 #include <cmath>
 #include <map>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -170,19 +169,26 @@ TEST_F(CombinedDrillTest, EveryExampleWorksOutToTheQuestionsValue) {
 
   std::vector<std::vector<FormulaNote>> passes = Passes();
   ASSERT_EQ(passes.size(), examples.size());
-  const std::regex digitKept(R"(^=\([23]!\d+ﾝ\)\\2[+-]\d+\*)");
-  const std::regex digitOneBeforeRoot(R"((^|[^0-9])1!)");
   for (size_t i = 0; i < passes.size(); ++i) {
     ASSERT_EQ(passes[i].size(), 10u);
     const std::string chain = Chain(passes[i]);
     SCOPED_TRACE(chain);
     unit12::ExpectChainHolds(chain);
     EXPECT_NEAR(unit12::MarkupValue::Of(unit12::Segments(chain)[0]), examples[i].Value(), 1e-6);
-    EXPECT_TRUE(std::regex_search(passes[i][1].text, digitKept));  // b + c keeps its digit
+    // b + c keeps its digit, 1 included, before "*": "=(2!3ﾝ)\2+1*2!3ﾝ..."
+    const std::string& d2 = passes[i][1].text;
+    const size_t square = d2.find(")\\2");
+    ASSERT_NE(square, std::string::npos) << d2;
+    const size_t times = d2.find('*', square);
+    ASSERT_NE(times, std::string::npos) << d2;
+    const std::string between = d2.substr(square + 3, times - square - 3);
+    EXPECT_TRUE(between.size() >= 2 && (between[0] == '+' || between[0] == '-') &&
+                between.find_first_not_of("0123456789", 1) == std::string::npos)
+        << d2;
     const std::string answer = passes[i].back().text;
-    EXPECT_FALSE(std::regex_search(answer, digitOneBeforeRoot));
+    EXPECT_FALSE(unit12::HasDigitOneBeforeRoot(answer));
     for (size_t row = 3; row < passes[i].size(); ++row)
-      EXPECT_FALSE(std::regex_search(passes[i][row].text, digitOneBeforeRoot)) << passes[i][row].text;
+      EXPECT_FALSE(unit12::HasDigitOneBeforeRoot(passes[i][row].text)) << passes[i][row].text;
   }
 }
 
