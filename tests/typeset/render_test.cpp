@@ -87,10 +87,11 @@ class TypesetPictureTest : public ScriptedTest {
   // the overline's end.
   void ExpectSignsMeetOverlines(const Picture& picture) {
     const auto ops = Visible(Ops());
+    const auto lines = OfKind(ops, OpKind::Line);
     for (const DrawOp& sign : OfKind(ops, OpKind::Polyline)) {
       const Point top = sign.points[0], corner = sign.points[1];
       const DrawOp* overline = nullptr;
-      for (const DrawOp& line : OfKind(ops, OpKind::Line))
+      for (const DrawOp& line : lines)
         if (line.y1 == top.y && line.x1 >= corner.x && line.x1 <= top.x && (!overline || line.x2 > overline->x2))
           overline = &line;
       if (!overline) continue;  // an empty root closed at once
