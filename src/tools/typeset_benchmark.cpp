@@ -8,6 +8,10 @@
 #include <cstdlib>
 #include <string>
 
+#include <cairo.h>
+
+#include "runtime/cairo_renderer.h"
+#include "runtime/display_list.h"
 #include "runtime/runtime.h"
 #include "runtime/scripted_backend.h"
 #include "shell/records.h"
@@ -70,16 +74,28 @@ int main(int argc, char** argv) {
   }
   const double typeset = Seconds(std::chrono::steady_clock::now() - start) / screens;
 
+  // The first picture loads the fonts.
   start = std::chrono::steady_clock::now();
   rt.WritePng(output, 1920, 1080);
   const double firstRender = Seconds(std::chrono::steady_clock::now() - start);
+
+  // The picture alone, without writing it out.
+  start = std::chrono::steady_clock::now();
+  for (int n = 0; n < renders; ++n) {
+    DisplayList list;
+    for (const DrawOp& op : rt.Ops()) list.Add(op);
+    cairo_surface_destroy(RenderImage(list, 1920, 1080));
+  }
+  const double renderOnly = Seconds(std::chrono::steady_clock::now() - start) / renders;
+
   start = std::chrono::steady_clock::now();
   for (int n = 0; n < renders; ++n) rt.WritePng(output, 1920, 1080);
   const double render = Seconds(std::chrono::steady_clock::now() - start) / renders;
 
   std::printf("typeset one screen of 12 formulas (%zu drawing operations, measurements included): %.1f us (mean of %d)\n",
               ops, typeset * 1e6, screens);
-  std::printf("render that screen into 1920x1080 and write %s: %.1f ms (mean of %d; first render %.1f ms)\n",
+  std::printf("render that screen into a 1920x1080 image: %.1f ms (mean of %d)\n", renderOnly * 1e3, renders);
+  std::printf("render it and write the PNG %s: %.1f ms (mean of %d; the first, fonts loaded cold, %.1f ms)\n",
               output.c_str(), render * 1e3, renders, firstRender * 1e3);
   SetRuntime(nullptr);
   return 0;
