@@ -21,6 +21,11 @@ constexpr double kTurn = 2 * std::numbers::pi;
 constexpr char32_t kScriptSmallL = 0x2113;
 constexpr double kSyntheticSlant = 0.2;
 
+// Narrow marks that the Japanese fixed-pitch faces set at the left of their
+// cell, not in its middle: the typesetter gives a point or a prime only a
+// few units before the next glyph, so a centred mark would run into it.
+bool SitsLeftInCell(char32_t cp) { return cp == U'.' || cp == U',' || cp == U'\'' || cp == U'°'; }
+
 // ---------------------------------------------------------------------------
 // Fonts
 
@@ -240,14 +245,14 @@ std::vector<PlacedGlyph> LayOutText(const DrawOp& op) {
       double advance = ext.x_advance;
       double offset = 0;
       if (primary.info.fixedCells) {
-        // A fixed-pitch face: the glyph is centred in its cell, and one
-        // wider than the cell is narrowed to fit.
+        // A fixed-pitch face: the glyph is centred in its cell (narrow marks
+        // sit at its left), and one wider than the cell is narrowed to fit.
         if (advance > cell && advance > 0) {
           g.matrix.xx *= cell / advance;
           g.matrix.xy *= cell / advance;
           advance = cell;
         }
-        offset = (cell - advance) / 2;
+        offset = SitsLeftInCell(cp) ? 0 : (cell - advance) / 2;
       } else {
         cell = advance;
       }

@@ -10,7 +10,8 @@
 // a full-width glyph at size 16, stretch 1 is 16 units wide; the baseline
 // lies the font's ascent below the top. The Gothic faces keep fixed cells (a
 // half-width character takes half an em, every other character one em, the
-// glyph centred in its cell); the serif faces use their own advances.
+// glyph centred in its cell, the narrow marks . , ' ° at its left); the
+// serif faces use their own advances.
 // Font names: "ｺﾞｼｯｸ" and "ゴシック" are IPAexGothic, "Times New Roman" is
 // Liberation Serif, "MT Extra" is Liberation Serif with "l" drawn as "ℓ".
 // A character that the face lacks is taken from IPAexGothic. Bold and

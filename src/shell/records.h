@@ -258,6 +258,7 @@ struct DrillMemoryRecord {
   float RandomPick = 0;
   float LoopIndex = 0;
   float DrillRadicand = 0;
+  std::string BinomialSign;  // "+" or "-": the sign of the squared-binomial drill
 };
 
 inline TextPenRecord TextPen;

@@ -15,10 +15,16 @@ struct ProgramDefinition {
   std::function<void()> mainMenu;  // the program's main menu; returns only through PsEND
   bool reseedFromClock = true;     // false where the program carries no ReseedRandom
 };
+// The start-up seeds the random generator from the clock in every program.
+// ReseedRandom seeds it again from the clock; in a program that carries no
+// such routine (reseedFromClock false) it leaves the generator alone.
 
 // The start-up: error handler, window, font, pen, seed, title, arrays, answer
 // field, then the main menu. Returns the exit status: 0 when the program
-// ended (PsEND) or the window was closed.
+// ended (PsEND) or the window was closed. A runtime error anywhere after the
+// start-up's first step shows the error screen, which then waits for the
+// window to close. ScriptExhausted (the tests' key script used up) passes
+// through.
 int ProgramMain(const ProgramDefinition& program);
 void ReseedRandom();
 // Shows the error screen for `error` and idles until the window is closed.

@@ -131,8 +131,9 @@ TEST_F(AnswerEntryTest, LabelClearAndFinalErase) {
 }
 
 TEST_F(AnswerEntryTest, WhatTheEntryLeavesInThePen) {
-  // Nothing typed: the pen ends after the label, ink 0.
-  Enter("x\r");
+  // Nothing typed (ignored keys only): nothing echoed, the pen ends after the label, ink 0.
+  Enter("x+= \r");
+  EXPECT_TRUE(Echoes().empty());
   EXPECT_EQ(TextPen.InkColour, 0);
   EXPECT_EQ(TextPen.PenX, 1040);
   EXPECT_EQ(TextPen.PenY, 648);

@@ -1,4 +1,53 @@
+// Unit 2: the distributive law and the product formulas. Its entry, goals,
+// sub-menu and the coefficient texts shared by its drills.
 #include "lessons/lumrow/lumrow.h"
+#include "lessons/lumrow/unit2.h"
+#include "runtime/text.h"
+#include "shell/lesson_script.h"
+#include "shell/records.h"
+#include "shell/shell.h"
 
-// Not written yet: the menu item comes straight back to the main menu.
-void UnitDistribFormula() {}
+const std::string kDistribFormulaMenuLine =
+    " ①復習1　②課1 ③問1　④課2分配　⑤復習2　⑥課3　⑦問2　⑧問3　⑨課４　⑩問4　⑪終了";
+
+void UnitDistribFormula() {
+  ShowDistribFormulaGoals();
+  DistribFormulaMenu();
+}
+
+void DistribFormulaMenu() {
+  // Items 1 to 5 have no screens in this program: choosing them shows the line again.
+  RunSubMenu(kDistribFormulaMenuLine, 11,
+             {nullptr, nullptr, nullptr, nullptr, nullptr, ProductFormulaDrills,
+              ShowDistribFormulaQuestion2Answers, ShowDistribFormulaQuestion3Answers, CombinedExpressionDrill,
+              ShowDistribFormulaQuestion4Answers});
+}
+
+void ShowDistribFormulaGoals() {
+  auto& L = LessonLayout;
+  L.LeftMargin = 44;
+  L.LineY = 240;
+  TextLine(3, L.LeftMargin, L.LineY, "<めあて>");
+  TextLine(0, L.LeftMargin + 32, L.LineY + 65, "分配法則や乗法公式を使って、");
+  TextLine(0, L.LeftMargin + 32, L.LineY + 60, "! ﾝをふくむ式を計算しよう。");
+}
+
+void FormatCoefficients() {
+  auto& w = NumberWork;
+  float& i = DrillMemory.LoopIndex;
+  NumbersToTexts();
+  for (i = 1; i <= 20; ++i) {
+    w.NumText[20 + i] = (w.NumArr[i] > 0 ? "+" : "") + w.NumText[i];
+    w.AuxText[20 + i] = (w.AuxArr[i] > 0 ? "+" : "") + w.AuxText[i];
+  }
+  for (i = 1; i <= 20; ++i) {
+    if (w.NumArr[i] == 1 || w.NumArr[i] == -1) {
+      w.NumText[20 + i] = PfKLEFT24(w.NumText[20 + i], 1);
+      w.NumText[i] = w.NumArr[i] == 1 ? "" : "-";
+    }
+  }
+  for (i = 1; i <= 20; ++i) {
+    if (w.NumArr[i] == 0) w.NumText[i] = "";
+    if (w.AuxArr[i] == 0) w.AuxText[i] = "";
+  }
+}

@@ -1,0 +1,146 @@
+// Unit 2, item 6: three drills on the product formulas with roots, one after
+// the other on one page, and their question generators.
+#include "lessons/lumrow/unit2.h"
+#include "runtime/runtime.h"
+#include "shell/lesson_script.h"
+#include "shell/records.h"
+#include "shell/shell.h"
+
+namespace {
+
+// A radicand from {2, 3, 5, 7}: 2 to 5, with 7 in place of 4.
+float RadicandUpTo7() {
+  int r = RandomInt(2, 4);
+  return static_cast<float>(r == 4 ? 7 : r);
+}
+
+// A radicand from {2, 3, 5}: 2 to 4, with 5 in place of 4.
+float RadicandUpTo5() {
+  int r = RandomInt(2, 3);
+  return static_cast<float>(r == 4 ? 5 : r);
+}
+
+}  // namespace
+
+void GenDifferenceOfSquares() {
+  auto& w = NumberWork;
+  for (;;) {
+    w.AuxArr[1] = RadicandUpTo7();
+    w.AuxArr[2] = RadicandUpTo7();
+    if (w.AuxArr[1] == DrillMemory.PreviousRadicand) continue;
+    DrillMemory.PreviousRadicand = w.AuxArr[1];
+    w.AuxArr[3] = w.AuxArr[1] - w.AuxArr[2];
+    if (w.AuxArr[3] == 0) continue;
+    break;
+  }
+  FormatCoefficients();
+}
+
+void GenSquareOfRootSum() {
+  auto& w = NumberWork;
+  do {
+    w.AuxArr[1] = RadicandUpTo7();
+    w.AuxArr[2] = RadicandUpTo7();
+  } while (w.AuxArr[1] == w.AuxArr[2] || w.AuxArr[1] == DrillMemory.PreviousRadicand);
+  DrillMemory.PreviousRadicand = w.AuxArr[1];
+  w.AuxArr[3] = w.AuxArr[1] * w.AuxArr[2];
+  w.AuxArr[4] = w.AuxArr[1] + w.AuxArr[2];
+  FormatCoefficients();
+  DrillMemory.RandomPick = static_cast<float>(RandomInt(1, 2));
+  DrillMemory.BinomialSign = DrillMemory.RandomPick == 1 ? "+" : "-";
+}
+
+void GenRootBinomialProduct() {
+  auto& w = NumberWork;
+  for (;;) {
+    w.AuxArr[1] = RadicandUpTo5();
+    if (w.AuxArr[1] == DrillMemory.PreviousRadicand) continue;
+    DrillMemory.PreviousRadicand = w.AuxArr[1];
+    w.NumArr[1] = static_cast<float>(RandomInt(2, 6));
+    w.NumArr[2] = static_cast<float>(RandomInt(2, 6));
+    if (w.NumArr[1] == w.NumArr[2]) continue;
+    break;
+  }
+  w.NumArr[2] = -w.NumArr[2];
+  w.NumArr[3] = w.NumArr[1] + w.NumArr[2];
+  w.NumArr[4] = w.NumArr[1] * w.NumArr[2];
+  w.NumArr[5] = w.AuxArr[1] + w.NumArr[4];
+  FormatCoefficients();
+  // The constant term keeps its digit where the coefficient form would drop it.
+  if (w.NumArr[5] == -1) w.NumText[5] = "-1";
+}
+
+void ProductFormulaDrills() {
+  auto& w = NumberWork;
+  auto& L = LessonLayout;
+  const std::string& sign = DrillMemory.BinomialSign;
+
+  Erase(0, 0, 1760, 1500);
+  L.LeftMargin = 132;
+  L.LineY = 30;
+  TextLine(0, L.LeftMargin - 88, L.LineY, "課3 次の計算をしなさい。");
+  AnswerField.AnswerValue = 3;
+
+  // (√a+√b)(√a−√b)
+  while (AnswerField.AnswerValue != 1) {
+    GenDifferenceOfSquares();
+    L.LeftMargin = 88;
+    L.LineY = 30;
+    Erase(0, L.LineY + 55, 1760, 1800);
+    const std::string& a = w.AuxText[1];
+    const std::string& b = w.AuxText[2];
+    TextLine(0, L.LeftMargin - 44, L.LineY + 60, "① (!" + a + "ﾝ+!" + b + "ﾝ)(!" + a + "ﾝ-!" + b + "ﾝ)");
+    WaitAnyKey();
+    TextAt(3, L.LeftMargin, L.LineY + 75, "=(!" + a + "ﾝ)\\2-(!" + b + "ﾝ)\\2");
+    WaitAnyKey();
+    TextLine(0, L.LeftMargin, L.LineY + 150, "=" + a + "-" + b);
+    WaitAnyKey();
+    TextLine(3, L.LineEndX, L.LineY, "=" + w.AuxText[3]);
+    NextStepPrompt();
+  }
+  TextAt(5, L.LineEndX + 44, L.LineY, "乗法公式4");
+  AnswerField.AnswerValue = 3;
+
+  // (√a±√b)²
+  while (AnswerField.AnswerValue != 1) {
+    GenSquareOfRootSum();
+    L.LeftMargin = 88;
+    L.LineY = 255;
+    Erase(0, L.LineY + 75, 1760, 1500);
+    const std::string& a = w.AuxText[1];
+    const std::string& b = w.AuxText[2];
+    TextLine(0, L.LeftMargin - 44, L.LineY + 75, "② (!" + a + "ﾝ" + sign + "!" + b + "ﾝ)\\2");
+    WaitAnyKey();
+    TextAt(3, L.LeftMargin, L.LineY + 75,
+           "=(!" + a + "ﾝ)\\2" + sign + "2*!" + a + "ﾝ*!" + b + "ﾝ+(!" + b + "ﾝ)\\2");
+    WaitAnyKey();
+    TextLine(0, L.LeftMargin, L.LineY + 150, "=" + a + sign + "2!" + w.AuxText[3] + "ﾝ" + w.AuxText[22]);
+    WaitAnyKey();
+    TextLine(3, L.LeftMargin, L.LineY + 75, "=" + w.AuxText[4] + sign + "2!" + w.AuxText[3] + "ﾝ");
+    NextStepPrompt();
+  }
+  TextAt(5, L.LineEndX + 132, L.LineY - 75, "乗法公式２・３");
+  AnswerField.AnswerValue = 3;
+
+  // (√a+p)(√a−q), in the right-hand column
+  while (AnswerField.AnswerValue != 1) {
+    GenRootBinomialProduct();
+    L.LeftMargin = 748;
+    L.LineY = 30;
+    Erase(L.LeftMargin, L.LineY, 1760, 350);
+    const std::string root = "!" + w.AuxText[1] + "ﾝ";
+    TextLine(0, L.LeftMargin - 44, L.LineY, "③ (" + root + w.NumText[21] + ")(" + root + w.NumText[22] + ")");
+    WaitAnyKey();
+    TextLine(3, L.LeftMargin, L.LineY + 75,
+             "=(" + root + ")\\2+(" + w.NumText[1] + w.NumText[22] + ")" + root);
+    TextLine(3, L.LeftMargin + 264, L.LineY + 75, w.NumText[21] + "*(" + w.NumText[2] + ")");
+    WaitAnyKey();
+    TextLine(0, L.LeftMargin, L.LineY + 75, "=" + w.AuxText[1] + w.NumText[23] + root + w.NumText[24]);
+    WaitAnyKey();
+    TextLine(3, L.LeftMargin, L.LineY + 75, "=" + w.NumText[5] + w.NumText[23] + root);
+    NextStepPrompt();
+  }
+  TextAt(5, L.LeftMargin + 220, L.LineY + 75, "乗法公式1");
+  WaitAnyKey();
+  TextLine(0, 418, 570, "教科書P60 問2,問3　をしなさい。");
+}

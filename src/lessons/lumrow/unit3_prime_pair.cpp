@@ -1,0 +1,112 @@
+// Unit 3, items 3 and 4: x = √a+√b and y = √a-√b for two random primes,
+// x^2-xy worked by the distributive law and x^2-y^2 by product formula 4.
+#include <string>
+#include <vector>
+
+#include "lessons/lumrow/unit3.h"
+#include "runtime/runtime.h"
+#include "shell/lesson_script.h"
+#include "shell/records.h"
+#include "shell/shell.h"
+
+void GenPrimePair() {
+  auto& primes = NumberWork.FigX;
+  auto& aux = NumberWork.AuxArr;
+  const auto& auxText = NumberWork.AuxText;
+  auto& task = NumberWork.TaskText;
+  auto& memory = DrillMemory;
+
+  primes[1] = 2;
+  primes[2] = 3;
+  primes[3] = 5;
+  primes[4] = 7;
+  // a: one of the first three primes; its entry is then taken out of the table.
+  memory.RandomPick = RandomInt(1, 3);
+  aux[1] = primes[memory.RandomPick];
+  for (memory.LoopIndex = memory.RandomPick; memory.LoopIndex <= 3; memory.LoopIndex += 1)
+    primes[memory.LoopIndex] = primes[memory.LoopIndex + 1];
+  // b: one of the three primes left.
+  memory.RandomPick = RandomInt(1, 3);
+  aux[2] = primes[memory.RandomPick];
+  aux[3] = aux[1] * aux[2];
+  aux[4] = 2 * aux[2];
+  NumbersToTexts();
+
+  task[1] = "!" + auxText[1] + "ﾝ+!" + auxText[2] + "ﾝ";   // x
+  task[2] = "!" + auxText[1] + "ﾝ-!" + auxText[2] + "ﾝ";   // y
+  task[3] = "(" + task[1] + ")";
+  task[4] = "(" + task[2] + ")";
+  task[5] = "-!" + auxText[1] + "ﾝ+!" + auxText[2] + "ﾝ";  // -y without its bracket
+  NumberWork.RadicalTexts[1] = "!" + auxText[3] + "ﾝ";
+}
+
+namespace {
+
+struct PrimePairRows {
+  std::string expression;
+  std::string firstStep;
+  std::vector<std::string> working;  // the rows after "x,yの値を代入して"; the last is the answer
+};
+
+// One page: the question, the expression, then every row after a key.
+void ShowPrimePairPage(const PrimePairRows& rows) {
+  auto& lay = LessonLayout;
+  const auto& task = NumberWork.TaskText;
+
+  Erase(0, 0, 1320, 1300);
+  lay.LeftMargin = 88;
+  lay.LineY = 30;
+  TextLine(7, lay.LeftMargin, lay.LineY, "Q1");
+  TextLine(0, lay.LineEndX, lay.LineY, "x=" + task[1] + ",y=" + task[2] + " のとき、次の式の値を求めなさい。");
+  TextLine(3, lay.LeftMargin, lay.LineY + 70, rows.expression);
+  WaitAnyKey();
+  TextLine(3, lay.LineEndX, lay.LineY, rows.firstStep);
+  WaitAnyKey();
+  TextLine(7, lay.LeftMargin + 108, lay.LineY + 60, "x,yの値を代入して");
+  for (size_t i = 0; i < rows.working.size(); ++i) {
+    WaitAnyKey();
+    bool answer = i + 1 == rows.working.size();
+    TextLine(answer ? 5 : 0, lay.LeftMargin, lay.LineY + 60, rows.working[i]);
+  }
+}
+
+}  // namespace
+
+void PrimePairWorkedExample() {
+  AnswerField.AnswerValue = 3;
+  while (AnswerField.AnswerValue != 1) {
+    GenPrimePair();
+    const auto& t = NumberWork.TaskText;
+    const auto& aux = NumberWork.AuxText;
+    const std::string& rootAB = NumberWork.RadicalTexts[1];
+    ShowPrimePairPage({"① x^2-xy",
+                       "=x(x-y)",
+                       {
+                           "=" + t[3] + "{" + t[1] + "-" + t[4] + "}",
+                           "=" + t[3] + "(" + t[1] + t[5] + ")",
+                           "=" + t[3] + "*2!" + aux[2] + "ﾝ",
+                           "=!" + aux[1] + "ﾝ*2!" + aux[2] + "ﾝ+!" + aux[2] + "ﾝ*2!" + aux[2] + "ﾝ",
+                           "=2" + rootAB + "+2*" + aux[2],
+                           "=2" + rootAB + "+" + aux[4],
+                       }});
+    NextStepPrompt();
+  }
+}
+
+void PrimePairFormulaExample() {
+  AnswerField.AnswerValue = 3;
+  while (AnswerField.AnswerValue != 1) {
+    GenPrimePair();
+    const auto& t = NumberWork.TaskText;
+    const auto& aux = NumberWork.AuxText;
+    ShowPrimePairPage({"② x^2-y^2",
+                       "=(x+y)(x-y)",
+                       {
+                           "=(" + t[1] + "+" + t[2] + "){" + t[1] + "-" + t[4] + "}",
+                           "=2!" + aux[1] + "ﾝ(" + t[1] + t[5] + ")",
+                           "=2!" + aux[1] + "ﾝ*2!" + aux[2] + "ﾝ",
+                           "=4" + NumberWork.RadicalTexts[1],
+                       }});
+    NextStepPrompt();
+  }
+}

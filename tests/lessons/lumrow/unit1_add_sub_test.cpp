@@ -1,0 +1,153 @@
+#include <map>
+#include <string>
+#include <vector>
+
+#include "fixture.h"
+#include "lessons/lumrow/lumrow.h"
+#include "lessons/lumrow/unit1.h"
+#include "shell/records.h"
+#include "unit12_support.h"
+
+using unit12::Draw;
+using unit12::Keys;
+
+namespace {
+
+constexpr int kRadicands[8] = {2, 3, 5, 6, 7, 10, 11, 13};
+
+// The draws of one example of the adding drill: radicand index 1..8, then
+// each coefficient as its size 1..9 and its sign (1 plus, 2 minus).
+std::vector<float> TermDraws(int index, int a, int b) {
+  return {Draw(index, 1, 8), Draw(std::abs(a), 1, 9), Draw(a > 0 ? 1 : 2, 1, 2), Draw(std::abs(b), 1, 9),
+          Draw(b > 0 ? 1 : 2, 1, 2)};
+}
+
+class AddSubTest : public ScriptedTest {
+ protected:
+  void SetUp() override {
+    ScriptedTest::SetUp();
+    rt.RequireScriptedRandoms(true);
+  }
+};
+
+TEST_F(AddSubTest, GeneratorTakesEachRadicandAndAvoidsThePreviousOne) {
+  for (int index = 1; index <= 8; ++index) {
+    DrillMemory.PreviousRadicand = 0;
+    rt.PushRandoms(TermDraws(index, 4, -7));
+    GenTwoRootTerms();
+    EXPECT_EQ(NumberWork.AuxArr[1], kRadicands[index - 1]);
+    EXPECT_EQ(DrillMemory.PreviousRadicand, kRadicands[index - 1]);
+    EXPECT_EQ(NumberWork.TaskText[1], "!" + std::to_string(kRadicands[index - 1]) + "ﾝ");
+  }
+  // A draw of the previous radicand is drawn again, before any coefficient.
+  DrillMemory.PreviousRadicand = 6;
+  rt.PushRandoms({Draw(4, 1, 8), Draw(4, 1, 8)});
+  rt.PushRandoms(TermDraws(2, 1, 1));
+  GenTwoRootTerms();
+  EXPECT_EQ(NumberWork.AuxArr[1], 3);
+  EXPECT_EQ(DrillMemory.PreviousRadicand, 3);
+  EXPECT_EQ(rt.RandomsLeft(), 0u);
+}
+
+TEST_F(AddSubTest, CoefficientTexts) {
+  struct Case {
+    int a, b;
+    const char *lead, *follow, *sum, *fullA, *fullB, *answerRoot;
+  };
+  const Case cases[] = {
+      {1, 1, "", "+", "2", "1", "+1", "!5ﾝ"},        {-1, -1, "-", "-", "-2", "-1", "-1", "!5ﾝ"},
+      {9, -9, "9", "-9", "0", "9", "-9", ""},       {-3, 4, "-3", "+4", "", "-3", "+4", "!5ﾝ"},
+      {2, -3, "2", "-3", "-", "2", "-3", "!5ﾝ"},    {-8, 2, "-8", "+2", "-6", "-8", "+2", "!5ﾝ"},
+  };
+  for (const Case& c : cases) {
+    DrillMemory.PreviousRadicand = 0;
+    rt.PushRandoms(TermDraws(3, c.a, c.b));
+    GenTwoRootTerms();
+    SCOPED_TRACE(testing::Message() << c.a << ", " << c.b);
+    EXPECT_EQ(NumberWork.NumArr[1], c.a);
+    EXPECT_EQ(NumberWork.NumArr[2], c.b);
+    EXPECT_EQ(NumberWork.NumArr[3], c.a + c.b);
+    EXPECT_EQ(NumberWork.NumText[1], c.lead);
+    EXPECT_EQ(NumberWork.NumText[2], c.follow);
+    EXPECT_EQ(NumberWork.NumText[3], c.sum);
+    EXPECT_EQ(NumberWork.NumText[11], c.fullA);
+    EXPECT_EQ(NumberWork.NumText[12], c.fullB);
+    EXPECT_EQ(NumberWork.TaskText[3], c.answerRoot);
+  }
+}
+
+// One example on the screen: the question with its answer, "なぜ？", the
+// reason, each after a key press, then the next-step prompt.
+TEST_F(AddSubTest, DrillScreenLayout) {
+  DrillMemory.PreviousRadicand = 0;
+  rt.PushRandoms(TermDraws(3, -3, 7));
+  rt.TypeKeys(Keys(3, "1"));
+  AddSubRootsDrill();
+  EXPECT_EQ(rt.KeysLeft(), 0u);
+  std::vector<FormulaNote> expected = {
+      {"課1 次の計算をしなさい。", 44, 30, 0},
+      {"-3!5ﾝ+7!5ﾝ", 44, 90, 0},
+      {"=4!5ﾝ", -1, 90, 5},
+      {"なぜ？", 88, 165, 3},
+      {"!5ﾝを文字のように考えて、同類項と同じようにまとめる。", 88, 240, 0},
+      {"-3!5ﾝ+7!5ﾝ=(-3+7)!5ﾝ=4!5ﾝ", 88, 310, 3},
+      {"m!aﾝ+n!aﾝ=(m+n)!aﾝ　　m!aﾝ-n!aﾝ=(m-n)!aﾝ", 88, 405, 5},
+      {"教科書P58 問1　をしなさい。", 418, 570, 0},
+  };
+  std::vector<FormulaNote> drawn = unit12::PageFormulas(rt);
+  ASSERT_EQ(drawn.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(drawn[i].text, expected[i].text);
+    if (expected[i].x >= 0) {
+      EXPECT_EQ(drawn[i].x, expected[i].x) << expected[i].text;
+    }
+    EXPECT_EQ(drawn[i].y, expected[i].y) << expected[i].text;
+    EXPECT_EQ(drawn[i].colour, expected[i].colour) << expected[i].text;
+  }
+  // The answer continues the question's line.
+  EXPECT_EQ(drawn[2].x, unit12::EndOf(drawn[1]));
+}
+
+// Every radicand with every pair of signed coefficients, in one run of the
+// drill: the answer and each step of the reason have the question's value.
+TEST_F(AddSubTest, EveryExampleWorksOutToTheQuestionsValue) {
+  struct Case {
+    int index, a, b;
+  };
+  std::map<int, std::vector<Case>> groups;
+  for (int index = 1; index <= 8; ++index)
+    for (int a = -9; a <= 9; ++a)
+      for (int b = -9; b <= 9; ++b)
+        if (a != 0 && b != 0) groups[index].push_back({index, a, b});
+  DrillMemory.PreviousRadicand = 7;  // left by another drill; 7 is radicand number 5
+  std::vector<Case> cases = unit12::RoundRobin(groups, 5);
+  for (size_t i = 0; i < cases.size(); ++i) {
+    rt.PushRandoms(TermDraws(cases[i].index, cases[i].a, cases[i].b));
+    rt.TypeKeys(Keys(3, i + 1 == cases.size() ? "1" : "2"));
+  }
+  AddSubRootsDrill();
+  EXPECT_EQ(rt.KeysLeft(), 0u);
+  EXPECT_EQ(rt.RandomsLeft(), 0u);
+
+  std::vector<std::string> questions, answers, reasons;
+  for (const FormulaNote& f : rt.Formulas()) {
+    if (f.y == 90 && f.colour == 0) questions.push_back(f.text);
+    if (f.y == 90 && f.colour == 5) answers.push_back(f.text);
+    if (f.y == 310 && f.colour == 3) reasons.push_back(f.text);
+  }
+  ASSERT_EQ(questions.size(), cases.size());
+  ASSERT_EQ(answers.size(), cases.size());
+  ASSERT_EQ(reasons.size(), cases.size());
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    const double root = std::sqrt(kRadicands[c.index - 1]);
+    SCOPED_TRACE(reasons[i]);
+    EXPECT_NEAR(unit12::MarkupValue::Of(questions[i]), (c.a + c.b) * root, 1e-6);
+    unit12::ExpectChainHolds(questions[i] + answers[i]);
+    unit12::ExpectChainHolds(reasons[i]);
+    EXPECT_EQ(reasons[i].rfind(questions[i], 0), 0u);
+    EXPECT_FALSE(unit12::HasDigitOneBeforeRoot(questions[i] + answers[i]));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,225 @@
+#include <string>
+#include <vector>
+
+#include "fixture.h"
+#include "lessons/lumrow/lumrow.h"
+#include "lessons/lumrow/unit2.h"
+#include "shell/records.h"
+#include "unit12_support.h"
+
+using unit12::Keys;
+
+namespace {
+
+using DistribScreensTest = ScriptedTest;
+
+TEST_F(DistribScreensTest, GoalsWaitForNothing) {
+  ShowDistribFormulaGoals();
+  EXPECT_EQ(rt.PollCount(), 0);
+  const std::vector<FormulaNote>& f = rt.Formulas();
+  ASSERT_EQ(f.size(), 3u);
+  EXPECT_EQ(f[0].text, "<めあて>");
+  EXPECT_EQ(f[0].colour, 3);
+  EXPECT_EQ(f[1].text, "分配法則や乗法公式を使って、");
+  EXPECT_EQ(f[2].text, "! ﾝをふくむ式を計算しよう。");
+  const float pos[3][2] = {{44, 240}, {76, 305}, {76, 365}};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(f[i].x, pos[i][0]);
+    EXPECT_EQ(f[i].y, pos[i][1]);
+  }
+  EXPECT_EQ(LessonLayout.LeftMargin, 44);
+  EXPECT_EQ(LessonLayout.LineY, 365);
+  EXPECT_EQ(LessonLayout.LineEndX, TextPen.PenX);
+  EXPECT_GT(LessonLayout.LineEndX, 76 + 28);
+  EXPECT_EQ(TextPen.InkColour, 0);
+}
+
+struct AnswerScreen {
+  const char* name;
+  void (*show)();
+  int waits;
+  const char* title;
+  float titleY, leftMarginAfter, lineYAfter;
+};
+
+const AnswerScreen kAnswerScreens[] = {
+    {"Q2", ShowDistribFormulaQuestion2Answers, 12, "問2 解答", 30, 748, 580},
+    {"Q3", ShowDistribFormulaQuestion3Answers, 4, "問3 解答", 30, 44, 450},
+    {"Q4", ShowDistribFormulaQuestion4Answers, 9, "問4 解答", 15, 44, 595},
+};
+
+TEST_F(DistribScreensTest, AnswerScreensWaitsTitleAndLayoutLeft) {
+  for (const AnswerScreen& s : kAnswerScreens) {
+    SCOPED_TRACE(s.name);
+    ResetAllRecords();
+    rt.ClearFormulas();
+    rt.TypeKeys(Keys(s.waits - 1));
+    EXPECT_THROW(s.show(), ScriptExhausted);  // one key short: still waiting
+    ResetAllRecords();
+    rt.ClearFormulas();
+    rt.TypeKeys(Keys(s.waits));
+    s.show();
+    EXPECT_EQ(rt.KeysLeft(), 0u);
+    const std::vector<FormulaNote> f = unit12::PageFormulas(rt);
+    ASSERT_FALSE(f.empty());
+    EXPECT_EQ(f[0].text, s.title);
+    EXPECT_EQ(f[0].x, 44);
+    EXPECT_EQ(f[0].y, s.titleY);
+    EXPECT_EQ(f[0].colour, 3);
+    EXPECT_EQ(LessonLayout.LeftMargin, s.leftMarginAfter);
+    EXPECT_EQ(LessonLayout.LineY, s.lineYAfter);
+  }
+}
+
+// Every worked problem: each "=" step has the value of the problem.
+TEST_F(DistribScreensTest, AnswerScreensWorkOutCorrectly) {
+  for (const AnswerScreen& s : kAnswerScreens) {
+    SCOPED_TRACE(s.name);
+    ResetAllRecords();
+    rt.ClearFormulas();
+    rt.TypeKeys(Keys(s.waits));
+    s.show();
+    std::vector<std::string> chains;
+    for (const FormulaNote& f : unit12::PageFormulas(rt)) {
+      if (f.text.rfind("(", 0) == 0 && f.text.size() == 3) {
+        chains.emplace_back();  // a label starts a problem
+      } else if (f.text == " (!5ﾝ-!3ﾝ)\\2") {
+        chains.push_back(f.text);  // the problem of 問3 has no label
+      } else if (!chains.empty() && (chains.back().empty() || f.text[0] == '=')) {
+        chains.back() += f.text;
+      }
+    }
+    ASSERT_EQ(chains.size(), std::string(s.name) == "Q2" ? 5u : std::string(s.name) == "Q3" ? 1u : 2u);
+    for (const std::string& chain : chains) unit12::ExpectChainHolds(chain);
+  }
+}
+
+TEST_F(DistribScreensTest, AnswerScreenPositions) {
+  struct Pos {
+    void (*show)();
+    int waits;
+    size_t index;  // among the page formulas
+    const char* text;
+    float x, y;
+    int colour;
+  };
+  const Pos cases[] = {
+      {ShowDistribFormulaQuestion2Answers, 12, 1, "(1)", 44, 100, 7},
+      {ShowDistribFormulaQuestion2Answers, 12, 2, "(2!2ﾝ+1)(!2ﾝ-2)", -1, 100, 0},
+      {ShowDistribFormulaQuestion2Answers, 12, 6, "=2-3!2ﾝ", -1, 310, 5},
+      {ShowDistribFormulaQuestion2Answers, 12, 11, "(3)", 748, 20, 7},
+      {ShowDistribFormulaQuestion2Answers, 12, 22, "=7-2", 748, 580, 0},
+      {ShowDistribFormulaQuestion2Answers, 12, 23, "=5", -1, 580, 5},
+      {ShowDistribFormulaQuestion3Answers, 4, 1, "(x-a)\\2=x^2-2ax+a^2 を", 44, 100, 3},
+      {ShowDistribFormulaQuestion3Answers, 4, 2, "(x-a)\\2=x^2-a^2　としている。", 44, 170, 3},
+      {ShowDistribFormulaQuestion3Answers, 4, 6, "=8-2!15ﾝ", 44, 450, 5},
+      {ShowDistribFormulaQuestion4Answers, 9, 2, "(!2ﾝ+1)(!2ﾝ-1)+!2ﾝ(!2ﾝ-1)", -1, 85, 3},
+      {ShowDistribFormulaQuestion4Answers, 9, 6, "(2)", 44, 315, 7},
+      {ShowDistribFormulaQuestion4Answers, 9, 10, "=9+2!18ﾝ-(9-2!18ﾝ)", -1, 455, 0},
+      {ShowDistribFormulaQuestion4Answers, 9, 13, "=12!2ﾝ", -1, 595, 5},
+  };
+  for (const Pos& c : cases) {
+    SCOPED_TRACE(c.text);
+    ResetAllRecords();
+    rt.ClearFormulas();
+    rt.TypeKeys(Keys(c.waits));
+    c.show();
+    const std::vector<FormulaNote> f = unit12::PageFormulas(rt);
+    ASSERT_GT(f.size(), c.index);
+    EXPECT_EQ(f[c.index].text, c.text);
+    EXPECT_EQ(f[c.index].y, c.y);
+    EXPECT_EQ(f[c.index].colour, c.colour);
+    if (c.x >= 0) {
+      EXPECT_EQ(f[c.index].x, c.x);
+    } else {
+      EXPECT_EQ(f[c.index].x, unit12::EndOf(f[c.index - 1]));  // straight after the text before it
+    }
+  }
+}
+
+// The first key of 問3 brings the two lines on the misused formula and the
+// problem together; the title stands alone before it.
+TEST_F(DistribScreensTest, Question3RevealsThreeLinesOnTheFirstKey) {
+  int formulasAtSecondWait = -1;
+  int waits = 0;
+  rt.onPoll = [&](const std::string&) {
+    if (++waits == 2) formulasAtSecondWait = static_cast<int>(unit12::PageFormulas(rt).size());
+  };
+  rt.TypeKeys(Keys(4));
+  ShowDistribFormulaQuestion3Answers();
+  EXPECT_EQ(formulasAtSecondWait, 4);
+}
+
+// The goals come with the entry; the sub-menu line follows without a key.
+TEST_F(DistribScreensTest, EntryShowsGoalsThenTheSubMenu) {
+  rt.TypeKeys("11\r");
+  UnitDistribFormula();
+  EXPECT_EQ(rt.KeysLeft(), 0u);
+  EXPECT_EQ(rt.Formulas().at(0).text, "<めあて>");
+  EXPECT_NE(DrawnText().find("⑪終了"), std::string::npos);
+}
+
+// The number of times the sub-menu line has been drawn.
+int MenuLines(const std::string& drawn) {
+  int n = 0;
+  for (size_t at = drawn.find("⑪終了"); at != std::string::npos; at = drawn.find("⑪終了", at + 1)) ++n;
+  return n;
+}
+
+TEST_F(DistribScreensTest, SubMenuChoicesThatShowTheLineAgain) {
+  for (const char* choice : {"1", "2", "3", "4", "5", "0", "12", "-1", "", "11.4", "0.6"}) {
+    SCOPED_TRACE(choice);
+    ResetAllRecords();
+    rt.ClearOps();
+    rt.ClearFormulas();
+    rt.TypeKeys(std::string(choice) + "\r11\r");
+    DistribFormulaMenu();
+    EXPECT_EQ(rt.KeysLeft(), 0u);
+    EXPECT_EQ(MenuLines(DrawnText()), 2);
+    EXPECT_TRUE(unit12::PageFormulas(rt).empty());
+  }
+}
+
+TEST_F(DistribScreensTest, SubMenuChoicesThatOpenAScreen) {
+  struct Case {
+    const char* choice;
+    const char* firstText;
+  };
+  const Case cases[] = {
+      {"6", "課3 次の計算をしなさい。"}, {"6.4", "課3 次の計算をしなさい。"}, {"7", "問2 解答"}, {"8", "問3 解答"},
+      {"9", "課4 次の計算をしなさい。"}, {"10", "問4 解答"},                   {"9.6", "問4 解答"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.choice);
+    ResetAllRecords();
+    rt.ClearFormulas();
+    rt.TypeKeys(std::string(c.choice) + "\r");
+    EXPECT_THROW(DistribFormulaMenu(), ScriptExhausted);  // stopped at the screen's first wait
+    const std::vector<FormulaNote> f = unit12::PageFormulas(rt);
+    ASSERT_FALSE(f.empty());
+    EXPECT_EQ(f[0].text, c.firstText);
+    EXPECT_EQ(AnswerField.MenuChoice, std::stof(c.choice));
+  }
+  // The last item leaves at once, also from a value that rounds to it.
+  for (const char* choice : {"11", "10.7"}) {
+    ResetAllRecords();
+    rt.ClearOps();
+    rt.TypeKeys(std::string(choice) + "\r");
+    DistribFormulaMenu();
+    EXPECT_EQ(rt.KeysLeft(), 0u) << choice;
+    EXPECT_EQ(MenuLines(DrawnText()), 1) << choice;
+  }
+}
+
+// A finished screen goes back to the sub-menu, not to the goals.
+TEST_F(DistribScreensTest, ScreensReturnToTheSubMenu) {
+  rt.TypeKeys("8\r" + Keys(4) + "11\r");
+  UnitDistribFormula();
+  EXPECT_EQ(rt.KeysLeft(), 0u);
+  int goals = 0;
+  for (const FormulaNote& f : rt.Formulas()) goals += f.text == "<めあて>";
+  EXPECT_EQ(goals, 1);
+  EXPECT_EQ(MenuLines(DrawnText()), 2);
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+// Lumrow from its start: unit 3 from the main menu, every item of its
+// sub-menu in turn, back to the main menu and the end of the program.
+#include <string>
+
+#include "lessons/lumrow/lumrow.h"
+#include "unit3_support.h"
+
+namespace {
+
+class Unit3EndToEndTest : public ScriptedTest {};
+
+TEST_F(Unit3EndToEndTest, EveryItemAndBack) {
+  auto keys = [](int n) { return std::string(static_cast<size_t>(n), ' '); };
+  std::string script = "3\r";
+  script += "1\r" + keys(8);
+  script += "2\r" + keys(15);
+  script += "3\r" + keys(8) + "2\r" + keys(8) + "1\r";  // two examples
+  script += "4\r" + keys(6) + "1\r";
+  script += "5\r" + keys(5) + "7\r" + keys(5) + "1\r" + keys(1);
+  script += "6\r" + keys(10);
+  script += "7\r" + keys(9);
+  script += "8\r" + keys(6);
+  script += "9\r";  // back to the main menu
+  script += "3\r9\r";  // once more in and out
+  script += "8\r";  // the end
+  rt.TypeKeys(script);
+  EXPECT_EQ(RunProgram(LumrowMain), 0);
+  EXPECT_FALSE(ShowsErrorScreen());
+  EXPECT_EQ(rt.KeysLeft(), 0u);
+  int goals = 0;
+  for (const FormulaNote& f : unit3::LessonFormulas(rt)) goals += f.text == "<めあて>";
+  EXPECT_EQ(goals, 2);
+}
+
+}  // namespace

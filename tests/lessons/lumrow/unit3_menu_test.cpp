@@ -1,0 +1,92 @@
+// Unit 3's frame: the goals screen, the item line and the sub-menu dispatch.
+#include <string>
+#include <vector>
+
+#include "lessons/lumrow/lumrow.h"
+#include "lessons/lumrow/unit3.h"
+#include "runtime/text.h"
+#include "unit3_support.h"
+
+namespace {
+
+using unit3::ExpectPlaced;
+using unit3::LessonFormulas;
+
+class Unit3MenuTest : public ScriptedTest {};
+
+TEST_F(Unit3MenuTest, GoalsThenTheItemLine) {
+  rt.TypeKeys("9\r");
+  UnitValueOfExpressions();
+  EXPECT_EQ(rt.KeysLeft(), 0u);
+  auto f = LessonFormulas(rt);
+  ASSERT_EQ(f.size(), 3u);
+  EXPECT_EQ(f[0].text, "<めあて>");
+  EXPECT_EQ(f[1].text, "! ﾝをふくむ式の計算を使って、");
+  EXPECT_EQ(f[2].text, "式の値を求めよう。");
+  ExpectPlaced(f, {{0, 44, 240, 3}, {1, 76, 305, 0}, {2, 76, 365, 0}});
+  EXPECT_EQ(PfKLEN(kValueOfExpressionsItemLine), 56);
+  EXPECT_EQ(PfLEN(kValueOfExpressionsItemLine), 97);
+}
+
+// The choice as typed decides: below 1 or above 9 shows the item line again,
+// anything else runs the item its nearest whole number names; 9 leaves.
+TEST_F(Unit3MenuTest, Dispatch) {
+  const std::vector<std::string> refused = {};
+  const std::vector<std::string> leaves = {"leaves"};
+  struct Case {
+    std::string typed;
+    std::vector<std::string> firstText;  // the screen's first text (one of them)
+  } cases[] = {
+      {"1", {"<式の値復習>"}}, {"2", {"課題"}},          {"3", {"Q1"}},       {"4", {"Q1"}},
+      {"5", {"Q2"}},           {"6", {"問5 解答"}},      {"7", {"問6 解答"}}, {"8", {"<やってみよう> 次の式の分母を有理化しなさい。"}},
+      {"1.4", {"<式の値復習>"}}, {"5/2", {"課題", "Q1"}}, {"", refused},       {"0", refused},
+      {"-3", refused},         {"10", refused},          {"9.2", refused},    {"0.8", refused},
+      {"9", leaves},           {"8.6", leaves},
+  };
+  for (const Case& c : cases) {
+    rt.ClearFormulas();
+    if (c.firstText == refused || c.firstText == leaves) {
+      // Nothing is drawn; a refused choice reads a new one, and 9 leaves.
+      rt.TypeKeys(c.typed + "\r");
+      if (c.firstText == refused) rt.TypeKeys("9\r");
+      ValueOfExpressionsMenu();
+      EXPECT_EQ(rt.KeysLeft(), 0u) << c.typed;
+      EXPECT_TRUE(LessonFormulas(rt).empty()) << c.typed;
+      continue;
+    }
+    rt.TypeKeys(c.typed + "\r");
+    EXPECT_THROW(ValueOfExpressionsMenu(), ScriptExhausted) << c.typed;  // the screen waits for a key
+    auto f = LessonFormulas(rt);
+    ASSERT_FALSE(f.empty()) << c.typed;
+    bool known = false;
+    for (const std::string& t : c.firstText) known = known || f[0].text == t;
+    EXPECT_TRUE(known) << c.typed << ": " << f[0].text;
+  }
+  // Item 4 is the second worked example, not the first.
+  rt.ClearFormulas();
+  rt.TypeKeys("4\r");
+  EXPECT_THROW(ValueOfExpressionsMenu(), ScriptExhausted);
+  auto f = LessonFormulas(rt);
+  ASSERT_EQ(f.size(), 3u);
+  EXPECT_EQ(f[2].text, "② x^2-y^2");
+}
+
+TEST_F(Unit3MenuTest, ChoiceIsKeptAsTyped) {
+  rt.TypeKeys("1.4\r");
+  EXPECT_THROW(ValueOfExpressionsMenu(), ScriptExhausted);
+  EXPECT_FLOAT_EQ(AnswerField.MenuChoice, 1.4f);
+  EXPECT_EQ(AnswerField.AnswerValue, 10);
+}
+
+// A screen comes back to the item line, not to the goals.
+TEST_F(Unit3MenuTest, GoalsOncePerEntry) {
+  rt.TypeKeys("1\r" + std::string(8, ' ') + "6\r" + std::string(10, ' ') + "9\r");
+  UnitValueOfExpressions();
+  EXPECT_EQ(rt.KeysLeft(), 0u);
+  int goals = 0;
+  for (const FormulaNote& f : LessonFormulas(rt)) goals += f.text == "<めあて>";
+  EXPECT_EQ(goals, 1);
+  EXPECT_EQ(LessonFormulas(rt).back().text, "=4!6ﾝ");
+}
+
+}  // namespace
