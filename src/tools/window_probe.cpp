@@ -6,8 +6,9 @@
 //   list N            the number of operations the window keeps (after each key)
 //   closed            the window was closed (exit status 0)
 //
-// Between keys it blinks an entry cursor as the programs do. The window test
-// drives it with xdotool.
+// Between keys it blinks an entry cursor as the programs do. With "idle" as
+// its second argument it idles instead, as the error screen does, taking no
+// keys. The window test drives it with xdotool.
 #include <cstdio>
 #include <string>
 
@@ -16,6 +17,7 @@
 
 int main(int argc, char** argv) {
   std::string title = argc > 1 ? argv[1] : "window_probe";
+  bool idle = argc > 2 && std::string(argv[2]) == "idle";
   WindowBackend window(title);
   SetRuntime(&window);
   try {
@@ -36,6 +38,7 @@ int main(int argc, char** argv) {
     window.DeviceSize(w, h);
     std::printf("window %d %d\n", w, h);
     std::fflush(stdout);
+    while (idle) PbCheckAll();
     for (;;) {
       PsCIRCLE(1064, 656, 4, 5, 0, 0, 1, 5);
       std::string key = PfINKEY24();

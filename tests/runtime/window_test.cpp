@@ -37,10 +37,13 @@ Box InkOf(const Screenshot& s, std::uint32_t colour, int sx0, int sy0, int sx1, 
 
 class WindowTest : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { Start(""); }
+
+  void Start(const std::string& mode) {
     ASSERT_TRUE(x.Running()) << x.Error();
-    probe = std::make_unique<Child>(std::vector<std::string>{std::string(SR_BINARY_DIR) + "/window_probe", kTitle},
-                                    x.Display());
+    std::vector<std::string> argv = {std::string(SR_BINARY_DIR) + "/window_probe", kTitle};
+    if (!mode.empty()) argv.push_back(mode);
+    probe = std::make_unique<Child>(argv, x.Display());
     ASSERT_TRUE(probe->Started());
     std::string line;
     ASSERT_TRUE(probe->WaitForLine("window ", line, 20s)) << "the probe showed no window: " << probe->Output();
@@ -145,6 +148,21 @@ TEST_F(WindowTest, ClosingTheWindowEndsWithStatusZero) {
   ASSERT_TRUE(probe->WaitForExit(status, 10s)) << "the program did not end when its window was closed";
   EXPECT_EQ(status, 0);
   EXPECT_NE(probe->Output().find("closed"), std::string::npos);
+}
+
+class IdleWindowTest : public WindowTest {
+ protected:
+  void SetUp() override { Start("idle"); }
+};
+
+TEST_F(IdleWindowTest, ClosingTheIdlingWindowEndsWithStatusZero) {
+  // Keys typed while the program idles (the error screen) do nothing.
+  ASSERT_TRUE(TypeText(x.Display(), "12"));
+  ASSERT_TRUE(CloseWindow(x.Display(), id));
+  int status = -1;
+  ASSERT_TRUE(probe->WaitForExit(status, 10s)) << "the program did not end when its window was closed";
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(probe->Output().find("key"), std::string::npos);
 }
 
 }  // namespace
