@@ -171,7 +171,9 @@ struct WindowBackend::Impl {
     const unsigned char* src = cairo_image_surface_get_data(cache);
     int srcPitch = cairo_image_surface_get_stride(cache);
     unsigned char* dst = static_cast<unsigned char*>(surface->pixels);
-    bool sameFormat = surface->format->format == SDL_PIXELFORMAT_RGB888 || surface->format->format == SDL_PIXELFORMAT_ARGB8888;
+    // Cairo's RGB24 is SDL's RGB888 (0x00RRGGBB in native order); any other
+    // window format is converted.
+    bool sameFormat = surface->format->format == SDL_PIXELFORMAT_RGB888;
     if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
     bool changed = exposed || !sameFormat;
     if (!changed) {
@@ -210,8 +212,9 @@ struct WindowBackend::Impl {
       case SDL_WINDOWEVENT:
         switch (e.window.event) {
           case SDL_WINDOWEVENT_CLOSE: closed = true; break;
+          // A new size is rendered at the next drawing or showing.
           case SDL_WINDOWEVENT_SIZE_CHANGED:
-          case SDL_WINDOWEVENT_RESIZED: EnsureCache(); exposed = true; break;
+          case SDL_WINDOWEVENT_RESIZED:
           case SDL_WINDOWEVENT_EXPOSED:
           case SDL_WINDOWEVENT_SHOWN:
           case SDL_WINDOWEVENT_RESTORED:
