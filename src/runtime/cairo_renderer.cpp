@@ -21,6 +21,11 @@ constexpr double kTurn = 2 * std::numbers::pi;
 constexpr char32_t kScriptSmallL = 0x2113;
 constexpr double kSyntheticSlant = 0.2;
 
+// Narrow marks that the Japanese fixed-pitch faces set at the left of their
+// cell, not in its middle: the typesetter gives a point or a prime only a
+// few units before the next glyph, so a centred mark would run into it.
+bool SitsLeftInCell(char32_t cp) { return cp == U'.' || cp == U',' || cp == U'\'' || cp == U'°'; }
+
 // ---------------------------------------------------------------------------
 // Fonts
 
@@ -39,10 +44,11 @@ struct FontKey {
 };
 
 // The fonts live as long as the program: faces are few and cairo keeps its
-// glyph caches on them.
+// glyph caches on them. The cache is never destroyed, so that nothing that
+// still draws at exit finds it gone.
 std::map<FontKey, LoadedFont>& FontCache() {
-  static std::map<FontKey, LoadedFont> cache;
-  return cache;
+  static auto* cache = new std::map<FontKey, LoadedFont>;
+  return *cache;
 }
 
 std::string FamilyFor(const std::string& face, bool& fixedCells, bool& scriptL) {
@@ -239,14 +245,14 @@ std::vector<PlacedGlyph> LayOutText(const DrawOp& op) {
       double advance = ext.x_advance;
       double offset = 0;
       if (primary.info.fixedCells) {
-        // A fixed-pitch face: the glyph is centred in its cell, and one
-        // wider than the cell is narrowed to fit.
+        // A fixed-pitch face: the glyph is centred in its cell (narrow marks
+        // sit at its left), and one wider than the cell is narrowed to fit.
         if (advance > cell && advance > 0) {
           g.matrix.xx *= cell / advance;
           g.matrix.xy *= cell / advance;
           advance = cell;
         }
-        offset = (cell - advance) / 2;
+        offset = SitsLeftInCell(cp) ? 0 : (cell - advance) / 2;
       } else {
         cell = advance;
       }
@@ -401,6 +407,13 @@ DeviceRect DeviceRect::Union(const DeviceRect& o) const {
   int nx = std::min(x, o.x), ny = std::min(y, o.y);
   int ex = std::max(x + w, o.x + o.w), ey = std::max(y + h, o.y + o.h);
   return DeviceRect{nx, ny, ex - nx, ey - ny};
+}
+
+DeviceRect DeviceRect::Intersection(const DeviceRect& o) const {
+  int x0 = std::max(x, o.x), y0 = std::max(y, o.y);
+  int x1 = std::min(x + w, o.x + o.w), y1 = std::min(y + h, o.y + o.h);
+  if (x1 <= x0 || y1 <= y0) return DeviceRect{};
+  return DeviceRect{x0, y0, x1 - x0, y1 - y0};
 }
 
 DeviceRect ToDevice(const PlaneTransform& t, const Rect& r) {

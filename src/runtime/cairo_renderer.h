@@ -10,7 +10,8 @@
 // a full-width glyph at size 16, stretch 1 is 16 units wide; the baseline
 // lies the font's ascent below the top. The Gothic faces keep fixed cells (a
 // half-width character takes half an em, every other character one em, the
-// glyph centred in its cell); the serif faces use their own advances.
+// glyph centred in its cell, the narrow marks . , ' ° at its left); the
+// serif faces use their own advances.
 // Font names: "ｺﾞｼｯｸ" and "ゴシック" are IPAexGothic, "Times New Roman" is
 // Liberation Serif, "MT Extra" is Liberation Serif with "l" drawn as "ℓ".
 // A character that the face lacks is taken from IPAexGothic. Bold and
@@ -40,6 +41,7 @@ struct DeviceRect {
   int x = 0, y = 0, w = 0, h = 0;
   bool Empty() const { return w <= 0 || h <= 0; }
   DeviceRect Union(const DeviceRect& o) const;
+  DeviceRect Intersection(const DeviceRect& o) const;
 };
 // The device pixels that a logical rectangle touches, cut to the surface.
 DeviceRect ToDevice(const PlaneTransform& t, const Rect& r);

@@ -118,6 +118,23 @@ bool SameGeometry(const DrawOp& a, const DrawOp& b) {
   return true;
 }
 
+namespace {
+
+// True when `line` lies on `longer` (both horizontal or both vertical, same
+// colour and pen width) and covers no more of it.
+bool LiesOnLongerLine(const DrawOp& line, const DrawOp& longer) {
+  if (line.kind != OpKind::Line || longer.kind != OpKind::Line) return false;
+  if (line.colour != longer.colour || line.penWidth != longer.penWidth) return false;
+  auto within = [](float a0, float a1, float b0, float b1) {
+    return std::min(a0, a1) >= std::min(b0, b1) && std::max(a0, a1) <= std::max(b0, b1);
+  };
+  if (line.y1 == line.y2 && longer.y1 == longer.y2 && line.y1 == longer.y1) return within(line.x1, line.x2, longer.x1, longer.x2);
+  if (line.x1 == line.x2 && longer.x1 == longer.x2 && line.x1 == longer.x1) return within(line.y1, line.y2, longer.y1, longer.y2);
+  return false;
+}
+
+}  // namespace
+
 DisplayList::Change DisplayList::Add(const DrawOp& op) {
   Change change;
   if (op.kind == OpKind::Clear) {
@@ -134,6 +151,10 @@ DisplayList::Change DisplayList::Add(const DrawOp& op) {
 
   auto covered = [&](const Entry& e) {
     if (e.key == entry.key && SameGeometry(e.op, op)) return true;
+    // A radical's overline is drawn again, longer, after every glyph: the
+    // longer copy replaces the shorter, whose repeated anti-aliased edges
+    // would otherwise make the line's start look thicker.
+    if (LiesOnLongerLine(e.op, op)) return true;
     return op.kind == OpKind::FilledBox && FilledArea(op).Contains(e.bounds);
   };
   auto end = std::remove_if(entries_.begin(), entries_.end(), covered);

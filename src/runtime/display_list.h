@@ -7,6 +7,8 @@
 //    measuring line at y 1800, say) is not kept;
 //  - an operation identical in geometry to an earlier one (the entry cursor,
 //    drawn and erased on every poll) replaces it, whatever the colours;
+//  - a horizontal or vertical line replaces an earlier line of the same
+//    colour and width that lies on it (an overline that grows glyph by glyph);
 //  - a filled box replaces every earlier operation whose ink it covers.
 // So nothing grows with the number of polls of a waiting program.
 #pragma once

@@ -170,3 +170,16 @@ const FontState& CurrentFont() { return g_font; }
 void NoteFormula(const std::string& text, float x, float y, float colour) {
   if (g_backend) g_backend->NoteFormula(text, x, y, static_cast<int>(std::lround(std::isfinite(colour) ? colour : 0)));
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+// Built with AddressSanitizer: the libraries under the window and the fonts
+// keep memory (parsed configuration, caches) that they never free. Leaks are
+// looked for in this program's own code. Weak, so that a program may
+// give its own list.
+extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n"
+         "leak:libX11.so\n"
+         "leak:libSDL2\n"
+         "leak:libdbus-1.so\n";
+}
+#endif

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
+#include "runtime/runtime.h"
 #include "runtime/text.h"
 
 namespace {
@@ -47,6 +49,57 @@ TEST(Characters, CountCharactersNotBytes) {
   EXPECT_TRUE(IsSingleByteChar("a"));
   EXPECT_FALSE(IsSingleByteChar("√"));
   EXPECT_FALSE(IsSingleByteChar("　"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Characters, ClassesFollowTheirCodePage932Length) {
+  // One byte: ASCII and the half-width katakana and punctuation; two bytes:
+  // everything else, the full-width forms, Greek and the math signs.
+  for (const char* one : {"a", "0", "!", "^", "\\", "ﾝ", "ﾀ", "ｰ", "｡", "ﾟ"}) EXPECT_TRUE(IsSingleByteChar(one)) << one;
+  for (const char* two : {"あ", "漢", "０", "Ａ", "×", "÷", "±", "°", "√", "①", "χ", "―", "　", "ℓ"})
+    EXPECT_FALSE(IsSingleByteChar(two)) << two;
+}
+
+TEST(Characters, CountingWorksOnMixedTexts) {
+  const std::string s = "x=-!2ﾝ+ﾀ3/4ﾀ　答え";
+  EXPECT_EQ(PfKLEN(s), 15);
+  EXPECT_EQ(PfLEN(s), 12 + 3 * 2);
+  EXPECT_EQ(PfKMID24(s, 4, 3), "!2ﾝ");
+  EXPECT_EQ(PfKMID24(s, 14), "答え");
+  EXPECT_EQ(PfKMID24(s, 16), "");
+  EXPECT_EQ(PfKMID24(s, 15, 5), "え");
+  EXPECT_EQ(PfKLEFT24(s, 0), "");
+  EXPECT_EQ(PfKRIGHT24(s, 40), s);
+  EXPECT_EQ(PfKINSTR(s, "ﾀ"), 8);
+  EXPECT_EQ(PfKINSTR(s, "ﾀ", 9), 12);
+  EXPECT_EQ(PfKINSTR(s, "ﾀ", 13), 0);
+  EXPECT_EQ(PfKINSTR(s, "答え"), 14);
+  EXPECT_EQ(SplitChars("aあﾝ").size(), 3u);
+}
+
+TEST(NumberText, ValueReadsSignsPointsAndExponents) {
+  struct Case {
+    const char* text;
+    float value;
+  } cases[] = {{"+3", 3},    {"-.5", -0.5f}, {"1e3", 1000}, {"2.5E-1", 0.25f}, {"1e", 1},   {"3.", 3},
+               {"  7 8", 7}, {"９", 0},      {"-0", 0},     {"12abc", 12},     {"1/0", 1}, {"0.0001", 0.0001f}};
+  for (const Case& c : cases) EXPECT_FLOAT_EQ(PfVAL(c.text), c.value) << c.text;
+  EXPECT_THROW(PfVAL("1e99"), RuntimeError);
+}
+
+TEST(NumberText, WholeAndNearestNumbers) {
+  EXPECT_FLOAT_EQ(PnFInt(2.7f), 2);
+  EXPECT_FLOAT_EQ(PnFInt(-2.2f), -3);
+  EXPECT_EQ(PbFstInt(2.5f), 3);
+  EXPECT_EQ(PbFstInt(-2.5f), -3);
+  EXPECT_EQ(PbFstInt(1.49f), 1);
+  EXPECT_THROW(PbFstInt(std::numeric_limits<float>::quiet_NaN()), RuntimeError);
+  EXPECT_THROW(PfSTR244(std::numeric_limits<float>::infinity()), RuntimeError);
+  EXPECT_EQ(PfSTR244(-0.0f), " 0");
+  EXPECT_EQ(PfSTR244(999999.6f), " 1000000");
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // The four-formula drill of unit 3: its generator walked through every draw,
 // the worked solution checked by value, and the drill's loop and closing.
 #include <cmath>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -47,12 +46,28 @@ class Unit3DrillTest : public ScriptedTest {
   }
 };
 
+// A sign that doubles up or opens a term with "+": "+-", "-+", "--", "++", "=+", "(+".
+bool HasDoubledSign(const std::string& text) {
+  for (const char* pair : {"+-", "-+", "--", "++", "=+", "(+"})
+    if (text.find(pair) != std::string::npos) return true;
+  return false;
+}
+
+// A coefficient 1 written before a root or a letter at the start of a term.
+bool HasWrittenUnitCoefficient(const std::string& text) {
+  const std::string termStarts = "=+-(*";
+  const std::string followers = "!xyab";
+  for (size_t i = 0; i + 1 < text.size(); ++i)
+    if (text[i] == '1' && followers.find(text[i + 1]) != std::string::npos &&
+        (i == 0 || termStarts.find(text[i - 1]) != std::string::npos))
+      return true;
+  return false;
+}
+
 // Every combination of draws of an accepted attempt: the question, the
 // expression, its factorised form and every worked line are checked against
 // the example computed here from the draws.
 TEST_F(Unit3DrillTest, EveryDrawGivesAWorkedSolutionOfEqualValues) {
-  const std::regex badSigns(R"(\+-|-\+|--|\+\+|=\+|\(\+)");
-  const std::regex unitCoefficient(R"((^|[=+\-(*])1[!xyab])");
   int examples = 0;
   for (int a = 1; a <= 8; ++a)
     for (int b = 1; b <= 8; ++b)
@@ -108,8 +123,8 @@ TEST_F(Unit3DrillTest, EveryDrawGivesAWorkedSolutionOfEqualValues) {
                   EXPECT_NEAR(ValueOf(page[line].text.substr(1)), expected, 1e-9) << where << " " << page[line].text;
                 }
                 for (int i = 1; i <= 7; ++i) {
-                  EXPECT_FALSE(std::regex_search(page[i].text, badSigns)) << where << " " << page[i].text;
-                  EXPECT_FALSE(std::regex_search(page[i].text, unitCoefficient)) << where << " " << page[i].text;
+                  EXPECT_FALSE(HasDoubledSign(page[i].text)) << where << " " << page[i].text;
+                  EXPECT_FALSE(HasWrittenUnitCoefficient(page[i].text)) << where << " " << page[i].text;
                 }
                 if (::testing::Test::HasFailure()) return;
               }

@@ -1,18 +1,62 @@
-// Lumrow from its start-up: every item of units 4 to 7 in turn from the main
-// menu, then 8 ends the run.
+// Lumrow from its start-up: every offered item of all seven units in turn
+// from the main menu, each unit left by its last item, then 8 ends the run.
 
 #include "units4to7_support.h"
 
 namespace {
 
-class LumrowUnits4To7EndToEnd : public UnitsTest {};
+class LumrowEndToEnd : public UnitsTest {};
 
-TEST_F(LumrowUnits4To7EndToEnd, EveryItemThenEnd) {
+TEST_F(LumrowEndToEnd, EveryUnitItemByItemThenEnd) {
   std::string keys;
+  // `waits` presses of any key, then a typed entry confirmed with Enter.
+  auto step = [&](int waits, const std::string& entry) {
+    keys += AnyKeys(waits);
+    if (!entry.empty()) keys += Typed(entry);
+  };
   auto item = [&](const std::string& entry, const std::string& screen) {
     keys += Typed(entry);
     if (!screen.empty()) keys += AnyKeys(ScreenNamed(screen).waits);
   };
+
+  // Unit 1: the adding drill (two examples), an item not offered, 終了.
+  step(0, "1");
+  step(0, "3");
+  step(3, "2");
+  step(3, "1");
+  step(0, "4");
+  step(0, "11");
+  // Unit 2: an item not offered, then items 6 to 10 and 終了.
+  step(0, "2");
+  step(0, "1");
+  step(0, "6");
+  step(3, "1");
+  step(3, "0");
+  step(3, "1");
+  step(3, "1");
+  step(1, "7");
+  step(12, "8");
+  step(4, "9");
+  step(8, "5");
+  step(8, "1");
+  step(1, "10");
+  step(9, "11");
+  // Unit 3: items 1 to 8 (the drills two examples or one), then 終了.
+  step(0, "3");
+  step(0, "1");
+  step(8, "2");
+  step(15, "3");
+  step(8, "2");
+  step(8, "1");
+  step(0, "4");
+  step(6, "1");
+  step(0, "5");
+  step(5, "7");
+  step(5, "1");
+  step(1, "6");
+  step(10, "7");
+  step(9, "8");
+  step(6, "9");
   // Unit 4
   item("4", "");
   item("1", "BasicProblems1To3");
@@ -40,19 +84,26 @@ TEST_F(LumrowUnits4To7EndToEnd, EveryItemThenEnd) {
   item("4", "ChapterBProblem4");
   item("6", "ChapterBProblem1");
   item("5", "");
+  // The end
   item("8", "");
   rt.TypeKeys(keys);
 
   EXPECT_EQ(RunProgram(LumrowMain), 0);
   EXPECT_FALSE(ShowsErrorScreen());
   EXPECT_EQ(rt.KeysLeft(), 0u);
+  // Units 1 to 3 by a text of each of their items' screens.
+  for (const char* text : {"教科書P58 問1　をしなさい。", "問2 解答", "問3 解答", "問4 解答"})
+    EXPECT_GE(CountOf(text), 1) << text;
   EXPECT_EQ(ScreensShown(),
             (std::vector<std::string>{"BasicProblems1To3", "BasicProblem4", "BasicProblem5", "BasicProblem6",
                                       "B5RatioFigure", "SquareDiagonalTask", "ChapterAProblems1To3",
                                       "ChapterAProblem4", "ChapterAProblem5", "SquarePrism", "ChapterBProblem1",
                                       "ChapterBProblem2", "ChapterBProblem3", "ChapterBProblem4",
                                       "ChapterBProblem1"}));
-  EXPECT_EQ(CountOf("<めあて>"), 1);
+  // Every sub-menu entry above was read: each pass of a sub-menu clears the band once.
+  EXPECT_EQ(FilledBoxesAt(0, 657, 992, 720).size(), 3u + 7u + 9u + 5u + 3u + 5u + 6u);
+  // The goals of units 1, 2, 3 and 5, once each.
+  EXPECT_EQ(CountOf("<めあて>"), 4);
 }
 
 }  // namespace

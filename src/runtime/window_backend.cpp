@@ -1,0 +1,350 @@
+#include "runtime/window_backend.h"
+
+#include <SDL.h>
+#include <cairo.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "runtime/cairo_renderer.h"
+#include "runtime/display_list.h"
+#include "runtime/text.h"
+
+namespace {
+
+// How long a poll that finds no key sleeps on the event queue.
+constexpr int kPollSleepMs = 16;
+// Keys typed ahead of the program; more are dropped.
+constexpr size_t kMaxQueuedKeys = 256;
+
+}  // namespace
+
+std::string HalfWidthKey(const std::string& ch) {
+  static const struct {
+    const char* from;
+    const char* to;
+  } kMap[] = {
+      {"０", "0"}, {"１", "1"}, {"２", "2"}, {"３", "3"}, {"４", "4"}, {"５", "5"}, {"６", "6"},
+      {"７", "7"}, {"８", "8"}, {"９", "9"}, {"－", "-"}, {"．", "."}, {"／", "/"}, {"−", "-"}, {"ー", "-"},
+  };
+  for (const auto& m : kMap)
+    if (ch == m.from) return m.to;
+  return ch;
+}
+
+struct WindowBackend::Impl {
+  SDL_Window* window = nullptr;
+  DisplayList list;
+  PlaneTransform transform;
+  cairo_surface_t* cache = nullptr;  // the picture at device resolution
+  cairo_t* cr = nullptr;
+  DeviceRect dirty;      // changed since the last present
+  bool exposed = false;  // the window needs its pixels again
+  bool closed = false;
+  bool composing = false;  // an input method holds uncommitted text
+  std::deque<std::string> keys;
+  long presents = 0;
+
+  // The entry cursor is drawn and erased on every poll: each time the newest
+  // operation is replaced by one of the same geometry in another colour.
+  // The pixels of its area are kept for each colour, so that the toggling
+  // costs a copy. Any other drawing makes them stale.
+  struct Tile {
+    int colour = 0, fill = 0;
+    DeviceRect rect;
+    std::vector<std::uint32_t> pixels;
+  };
+  std::vector<Tile> tiles;
+
+  ~Impl() {
+    DropCache();
+    if (window) SDL_DestroyWindow(window);
+    SDL_Quit();
+  }
+
+  void DropCache() {
+    if (cr) cairo_destroy(cr);
+    if (cache) cairo_surface_destroy(cache);
+    cr = nullptr;
+    cache = nullptr;
+  }
+
+  void PixelSize(int& w, int& h) const {
+    SDL_GetWindowSizeInPixels(window, &w, &h);
+    if (w < 1) w = 1;
+    if (h < 1) h = 1;
+  }
+
+  // (Re)creates the cache at the window's size and renders the list into it.
+  void Rebuild() {
+    int w = 0, h = 0;
+    PixelSize(w, h);
+    DropCache();
+    tiles.clear();
+    transform = PlaneTransform::Fit(w, h);
+    cache = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    cr = cairo_create(cache);
+    RenderList(cr, transform, list);
+    dirty = DeviceRect{0, 0, w, h};
+    exposed = true;
+  }
+
+  void EnsureCache() {
+    int w = 0, h = 0;
+    PixelSize(w, h);
+    if (!cache || w != transform.width || h != transform.height) Rebuild();
+  }
+
+  void CopyTile(const DeviceRect& r, std::vector<std::uint32_t>& pixels, bool toCache) {
+    cairo_surface_flush(cache);
+    unsigned char* data = cairo_image_surface_get_data(cache);
+    int stride = cairo_image_surface_get_stride(cache);
+    if (!toCache) pixels.resize(static_cast<size_t>(r.w) * r.h);
+    for (int y = 0; y < r.h; ++y) {
+      auto* row = reinterpret_cast<std::uint32_t*>(data + (r.y + y) * stride) + r.x;
+      std::uint32_t* saved = pixels.data() + static_cast<size_t>(y) * r.w;
+      if (toCache) std::memcpy(row, saved, static_cast<size_t>(r.w) * 4);
+      else std::memcpy(saved, row, static_cast<size_t>(r.w) * 4);
+    }
+    if (toCache) cairo_surface_mark_dirty_rectangle(cache, r.x, r.y, r.w, r.h);
+  }
+
+  void Draw(const DrawOp& op) {
+    EnsureCache();
+    bool toggle = list.Size() > 0 && SameGeometry(list.Entries().back().op, op);
+    DisplayList::Change change = list.Add(op);
+    if (toggle && change.kept) {
+      DeviceRect area = ToDevice(transform, change.bounds);
+      for (Tile& t : tiles)
+        if (t.colour == op.colour && t.fill == op.fill && t.rect.x == area.x && t.rect.y == area.y && t.rect.w == area.w &&
+            t.rect.h == area.h) {
+          CopyTile(area, t.pixels, true);
+          dirty = dirty.Union(area);
+          return;
+        }
+      RenderRegion(cr, transform, list, area);
+      if (tiles.size() >= 4) tiles.erase(tiles.begin());
+      tiles.push_back(Tile{op.colour, op.fill, area, {}});
+      CopyTile(area, tiles.back().pixels, false);
+      dirty = dirty.Union(area);
+      return;
+    }
+    if (change.kept || change.cleared) tiles.clear();
+    if (change.cleared) {
+      PaintBackground(cr, transform);
+      dirty = DeviceRect{0, 0, transform.width, transform.height};
+    } else if (change.kept) {
+      DeviceRect area = ToDevice(transform, change.bounds);
+      if (change.removed) {
+        // What the operation replaced must not shine through its edges.
+        RenderRegion(cr, transform, list, area);
+      } else {
+        RenderOp(cr, transform, op);
+      }
+      dirty = dirty.Union(area);
+    }
+  }
+
+  // Copies the changed pixels to the window, when they differ from what it shows.
+  void Present() {
+    EnsureCache();
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (!surface) return;
+    if (surface->w != transform.width || surface->h != transform.height) {
+      Rebuild();
+      surface = SDL_GetWindowSurface(window);
+      if (!surface) return;
+    }
+    DeviceRect r = exposed ? DeviceRect{0, 0, transform.width, transform.height} : dirty;
+    r = r.Intersection(DeviceRect{0, 0, std::min(surface->w, transform.width), std::min(surface->h, transform.height)});
+    dirty = DeviceRect{};
+    if (r.Empty()) {
+      exposed = false;
+      return;
+    }
+    cairo_surface_flush(cache);
+    const unsigned char* src = cairo_image_surface_get_data(cache);
+    int srcPitch = cairo_image_surface_get_stride(cache);
+    unsigned char* dst = static_cast<unsigned char*>(surface->pixels);
+    bool sameFormat = surface->format->format == SDL_PIXELFORMAT_RGB888 || surface->format->format == SDL_PIXELFORMAT_ARGB8888;
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    bool changed = exposed || !sameFormat;
+    if (!changed) {
+      for (int y = r.y; y < r.y + r.h && !changed; ++y)
+        changed = std::memcmp(src + y * srcPitch + r.x * 4, dst + y * surface->pitch + r.x * 4, static_cast<size_t>(r.w) * 4) != 0;
+    }
+    if (changed) {
+      if (sameFormat) {
+        for (int y = r.y; y < r.y + r.h; ++y)
+          std::memcpy(dst + y * surface->pitch + r.x * 4, src + y * srcPitch + r.x * 4, static_cast<size_t>(r.w) * 4);
+      } else {
+        SDL_ConvertPixels(r.w, r.h, SDL_PIXELFORMAT_RGB888, src + r.y * srcPitch + r.x * 4, srcPitch,
+                          surface->format->format, dst + r.y * surface->pitch + r.x * surface->format->BytesPerPixel,
+                          surface->pitch);
+      }
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (changed) {
+      SDL_Rect rect{r.x, r.y, r.w, r.h};
+      if (exposed) SDL_UpdateWindowSurface(window);
+      else SDL_UpdateWindowSurfaceRects(window, &rect, 1);
+      ++presents;
+    }
+    exposed = false;
+  }
+
+  void QueueKey(const std::string& key) {
+    if (keys.size() < kMaxQueuedKeys) keys.push_back(key);
+  }
+
+  void Handle(const SDL_Event& e) {
+    switch (e.type) {
+      case SDL_QUIT:
+        closed = true;
+        break;
+      case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_CLOSE: closed = true; break;
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+          case SDL_WINDOWEVENT_RESIZED: EnsureCache(); exposed = true; break;
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_SHOWN:
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_MAXIMIZED: exposed = true; break;
+          default: break;
+        }
+        break;
+      case SDL_TEXTEDITING:
+        composing = e.edit.text[0] != '\0';
+        break;
+      case SDL_TEXTINPUT:
+        composing = false;
+        for (const std::string& ch : SplitChars(e.text.text)) QueueKey(HalfWidthKey(ch));
+        break;
+      case SDL_KEYDOWN: {
+        if (composing) break;  // the input method takes Enter and Backspace
+        SDL_Keycode sym = e.key.keysym.sym;
+        bool numLock = (e.key.keysym.mod & KMOD_NUM) != 0;
+        if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER || sym == SDLK_RETURN2) QueueKey("\r");
+        else if (sym == SDLK_BACKSPACE) QueueKey("\b");
+        else if (sym == SDLK_ESCAPE) QueueKey("\x1b");
+        else if (sym == SDLK_TAB) QueueKey("\t");
+        else if (!numLock && sym >= SDLK_KP_1 && sym <= SDLK_KP_9) QueueKey(std::string(1, static_cast<char>('1' + (sym - SDLK_KP_1))));
+        else if (!numLock && sym == SDLK_KP_0) QueueKey("0");
+        else if (!numLock && sym == SDLK_KP_PERIOD) QueueKey(".");
+        break;
+      }
+      default:
+        break;
+    }
+  }
+
+  // Handles the events already queued, without asking the X server again.
+  void Drain() {
+    SDL_Event events[16];
+    int n = 0;
+    while ((n = SDL_PeepEvents(events, 16, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT)) > 0)
+      for (int i = 0; i < n; ++i) Handle(events[i]);
+  }
+  // Fetches what the window system has and handles it.
+  void Pump() {
+    SDL_PumpEvents();
+    Drain();
+  }
+  // Sleeps until an event comes or `ms` milliseconds pass, then handles
+  // whatever came.
+  void Wait(int ms) {
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, ms)) {
+      Handle(e);
+      Drain();
+    }
+  }
+};
+
+WindowBackend::WindowBackend(const std::string& title) : impl_(std::make_unique<Impl>()) {
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // The picture is drawn by Cairo: the window only needs its pixels shown,
+  // which the plain framebuffer does without starting OpenGL.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    std::fprintf(stderr, "%s: cannot open a window: %s\n", title.c_str(), SDL_GetError());
+    std::exit(1);
+  }
+  impl_->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   static_cast<int>(kPlaneWidth), static_cast<int>(kPlaneHeight),
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!impl_->window) {
+    std::fprintf(stderr, "%s: cannot open a window: %s\n", title.c_str(), SDL_GetError());
+    std::exit(1);
+  }
+  SDL_StartTextInput();
+  impl_->Rebuild();
+  impl_->Pump();
+  impl_->Present();
+}
+
+WindowBackend::~WindowBackend() = default;
+
+void WindowBackend::Draw(const DrawOp& op) { impl_->Draw(op); }
+
+std::string WindowBackend::PollKey() {
+  Impl& w = *impl_;
+  if (w.closed) throw WindowClosed{};
+  if (w.keys.empty()) {
+    // Nothing typed ahead: show what changed, then sleep on the queue.
+    w.Present();
+    w.Wait(kPollSleepMs);
+    if (w.closed) throw WindowClosed{};
+    if (w.exposed) w.Present();
+  } else {
+    w.Present();
+  }
+  if (w.keys.empty()) return std::string();
+  std::string key = w.keys.front();
+  w.keys.pop_front();
+  return key;
+}
+
+void WindowBackend::Idle() {
+  Impl& w = *impl_;
+  if (w.closed) throw WindowClosed{};
+  w.Present();
+  w.Wait(kPollSleepMs);
+  if (w.closed) throw WindowClosed{};
+  if (w.exposed) w.Present();
+  w.keys.clear();  // nobody reads them
+}
+
+std::string WindowBackend::TimeOfDay() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
+  return buf;
+}
+
+void WindowBackend::SetTitle(const std::string& title) { SDL_SetWindowTitle(impl_->window, title.c_str()); }
+
+void WindowBackend::MaximizeWindow() {
+  SDL_MaximizeWindow(impl_->window);
+  impl_->Pump();
+}
+
+size_t WindowBackend::DisplayListSize() const { return impl_->list.Size(); }
+
+long WindowBackend::Presents() const { return impl_->presents; }
+
+void WindowBackend::DeviceSize(int& width, int& height) const { impl_->PixelSize(width, height); }
+
+void WindowBackend::Present() {
+  impl_->Pump();
+  impl_->Present();
+}

@@ -1,0 +1,55 @@
+// The real window: SDL2 for the window and the keys, Cairo for the picture.
+//
+// The window is titled, resizable and opens maximised. The picture is kept
+// as a display list (see display_list.h) and rendered at device resolution
+// into a cached surface, one operation at a time as it is drawn; a resize
+// renders the list again at the new size, so the picture stays crisp. What
+// changed is shown at the next wait.
+//
+// Keys come from SDL text input, so an input method and the numeric keypad
+// work: Enter (either key) gives "\r", Backspace "\b", Escape "\x1b", Tab
+// "\t". The full-width digits, "－", "．", "／" (and the minus sign "−" and
+// the long vowel mark "ー" that a Japanese input method gives for the minus
+// key) arrive as their half-width keys.
+//
+// A poll that finds no key shows what changed and sleeps on the event queue
+// for a few milliseconds, so a waiting program uses next to no CPU. Closing
+// the window makes the next wait throw WindowClosed.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "runtime/runtime.h"
+
+class WindowBackend : public Runtime {
+ public:
+  // Opens the window; on failure (no display) prints why and exits with status 1.
+  explicit WindowBackend(const std::string& title);
+  ~WindowBackend() override;
+  WindowBackend(const WindowBackend&) = delete;
+  WindowBackend& operator=(const WindowBackend&) = delete;
+
+  void Draw(const DrawOp& op) override;
+  std::string PollKey() override;
+  std::string TimeOfDay() override;
+  void Idle() override;
+  void SetTitle(const std::string& title) override;
+  void MaximizeWindow() override;
+
+  // For tools and tests.
+  size_t DisplayListSize() const;
+  long Presents() const;  // how often changed pixels were shown
+  void DeviceSize(int& width, int& height) const;
+  // Shows what changed now (the waits do it themselves).
+  void Present();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// Maps a typed character to the key the programs take: the full-width
+// digits and signs of an input method to their half-width forms; anything
+// else unchanged.
+std::string HalfWidthKey(const std::string& ch);

@@ -1,0 +1,168 @@
+// The real window under a private X server: keys typed with xdotool arrive
+// as the programs take them, the text lands where its logical coordinates
+// say (also after a resize), and closing the window ends the program with
+// status 0. The window is window_probe's (src/tools).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "runtime/cairo_renderer.h"
+#include "runtime/palette.h"
+#include "xvfb.h"
+
+namespace {
+
+using namespace xtest;
+
+std::uint32_t Rgb(int colour) {
+  PaletteColour c = PaletteEntry(colour);
+  return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+}
+
+struct Box {
+  int x0 = 0, y0 = 0, x1 = -1, y1 = -1;  // inclusive; empty when x1 < x0
+  bool Empty() const { return x1 < x0; }
+};
+
+// The box around the pixels of exactly `colour` within a search area.
+Box InkOf(const Screenshot& s, std::uint32_t colour, int sx0, int sy0, int sx1, int sy1) {
+  Box b{s.width, s.height, -1, -1};
+  for (int y = std::max(0, sy0); y < std::min(s.height, sy1); ++y)
+    for (int x = std::max(0, sx0); x < std::min(s.width, sx1); ++x)
+      if (s.At(x, y) == colour) b.x0 = std::min(b.x0, x), b.y0 = std::min(b.y0, y), b.x1 = std::max(b.x1, x), b.y1 = std::max(b.y1, y);
+  return b;
+}
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Start(""); }
+
+  void Start(const std::string& mode) {
+    ASSERT_TRUE(x.Running()) << x.Error();
+    std::vector<std::string> argv = {std::string(SR_BINARY_DIR) + "/window_probe", kTitle};
+    if (!mode.empty()) argv.push_back(mode);
+    probe = std::make_unique<Child>(argv, x.Display());
+    ASSERT_TRUE(probe->Started());
+    std::string line;
+    ASSERT_TRUE(probe->WaitForLine("window ", line, 20s)) << "the probe showed no window: " << probe->Output();
+    ASSERT_TRUE(FindWindow(x.Display(), kTitle, id, 10s)) << "no window titled " << kTitle;
+    ASSERT_TRUE(FocusWindow(x.Display(), id));
+  }
+
+  // The keys the probe reports next, as byte strings.
+  std::vector<std::string> NextKeys(size_t n, std::vector<int>* listSizes = nullptr) {
+    std::vector<std::string> keys;
+    std::string line;
+    while (keys.size() < n && probe->WaitForLine("key", line, 10s)) {
+      std::string bytes;
+      for (size_t i = 4; i + 2 <= line.size(); i += 3) bytes += static_cast<char>(std::stoi(line.substr(i, 2), nullptr, 16));
+      keys.push_back(bytes);
+      if (listSizes && probe->WaitForLine("list ", line, 10s)) listSizes->push_back(std::stoi(line.substr(5)));
+    }
+    return keys;
+  }
+
+  // Takes screenshots until `ok` holds for one (the window may still be
+  // catching up with a resize); false after the time-out.
+  template <typename Pred>
+  bool ScreenshotWhen(Screenshot& shot, Pred ok, Millis timeout = 10s) {
+    auto deadline = std::chrono::steady_clock::now() + timeout;
+    std::string error;
+    do {
+      if (TakeScreenshot(x.Display(), id, shot, &error) && ok(shot)) return true;
+      if (error.find("not installed") != std::string::npos) break;
+    } while (std::chrono::steady_clock::now() < deadline);
+    ADD_FAILURE() << "no suitable screenshot: " << error;
+    return false;
+  }
+
+  // Checks that the probe's text "平方根の加減" (six full-width glyphs at
+  // (200, 300), stretched 2 x 3 at size 16: cells of 32 x 48 units) covers
+  // its cells at the transform of a window of the shot's size.
+  void ExpectTextWhereItsCoordinatesSay(const Screenshot& shot) {
+    PlaneTransform t = PlaneTransform::Fit(shot.width, shot.height);
+    double left = t.DeviceX(200), top = t.DeviceY(300), right = t.DeviceX(392), bottom = t.DeviceY(348);
+    Box ink = InkOf(shot, Rgb(0), static_cast<int>(t.DeviceX(150)), static_cast<int>(t.DeviceY(200)),
+                    static_cast<int>(t.DeviceX(450)), static_cast<int>(t.DeviceY(400)));
+    ASSERT_FALSE(ink.Empty()) << "no text pixels at all";
+    double slack = 1 + 2 * t.scale;  // glyphs sit a little inside their cells
+    EXPECT_GE(ink.x0, left - 1);
+    EXPECT_LE(ink.x0, left + slack + 2 * t.scale);
+    EXPECT_LE(ink.x1, right + 1);
+    EXPECT_GE(ink.x1, right - slack - 2 * t.scale);
+    EXPECT_GE(ink.y0, top - 1);
+    EXPECT_LE(ink.y0, top + slack + 3 * t.scale);
+    EXPECT_LE(ink.y1, bottom + 1);
+    EXPECT_GE(ink.y1, bottom - slack - 4 * t.scale);
+    // The margins outside the plane show the background.
+    if (t.offsetY >= 2) {
+      EXPECT_TRUE(InkOf(shot, Rgb(0), 0, 0, shot.width, static_cast<int>(t.offsetY) - 1).Empty());
+    }
+  }
+
+  static constexpr const char* kTitle = "SR window test";
+  XvfbServer x;
+  std::unique_ptr<Child> probe;
+  unsigned long id = 0;
+};
+
+TEST_F(WindowTest, KeysArriveAsTheProgramsTakeThem) {
+  ASSERT_TRUE(TypeText(x.Display(), "12"));
+  ASSERT_TRUE(PressKeys(x.Display(), {"Return", "BackSpace", "KP_Enter"}));
+  ASSERT_TRUE(TypeText(x.Display(), "５－．／7"));
+  std::vector<int> sizes;
+  std::vector<std::string> keys = NextKeys(10, &sizes);
+  std::vector<std::string> expected = {"1", "2", "\r", "\b", "\r", "5", "-", ".", "/", "7"};
+  EXPECT_EQ(keys, expected);
+  // The cursor blinked between the keys; the window keeps no more operations for it.
+  ASSERT_FALSE(sizes.empty());
+  EXPECT_EQ(*std::min_element(sizes.begin(), sizes.end()), *std::max_element(sizes.begin(), sizes.end()));
+}
+
+TEST_F(WindowTest, TextLandsWhereItsCoordinatesSay) {
+  Screenshot shot;
+  ASSERT_TRUE(ScreenshotWhen(shot, [](const Screenshot& s) { return s.width > 0; }));
+  ExpectTextWhereItsCoordinatesSay(shot);
+  // The other primitives are there in their colours: the filled box (fill 4,
+  // border 13) and the disc (fill 11).
+  PlaneTransform t = PlaneTransform::Fit(shot.width, shot.height);
+  EXPECT_EQ(shot.At(static_cast<int>(t.DeviceX(140)), static_cast<int>(t.DeviceY(130))), Rgb(4));
+  EXPECT_EQ(shot.At(static_cast<int>(t.DeviceX(600)), static_cast<int>(t.DeviceY(130))), Rgb(11));
+
+  // A narrower, taller window: the plane is scaled down and centred, and the
+  // text is rendered afresh at the new size.
+  ASSERT_TRUE(ResizeWindow(x.Display(), id, 1000, 800));
+  ASSERT_TRUE(ScreenshotWhen(shot, [](const Screenshot& s) {
+    if (s.width != 1000 || s.height != 800) return false;
+    PlaneTransform t2 = PlaneTransform::Fit(s.width, s.height);
+    return s.At(static_cast<int>(t2.DeviceX(600)), static_cast<int>(t2.DeviceY(130))) == Rgb(11);
+  }));
+  ExpectTextWhereItsCoordinatesSay(shot);
+}
+
+TEST_F(WindowTest, ClosingTheWindowEndsWithStatusZero) {
+  ASSERT_TRUE(CloseWindow(x.Display(), id));
+  int status = -1;
+  ASSERT_TRUE(probe->WaitForExit(status, 10s)) << "the program did not end when its window was closed";
+  EXPECT_EQ(status, 0);
+  EXPECT_NE(probe->Output().find("closed"), std::string::npos);
+}
+
+class IdleWindowTest : public WindowTest {
+ protected:
+  void SetUp() override { Start("idle"); }
+};
+
+TEST_F(IdleWindowTest, ClosingTheIdlingWindowEndsWithStatusZero) {
+  // Keys typed while the program idles (the error screen) do nothing.
+  ASSERT_TRUE(TypeText(x.Display(), "12"));
+  ASSERT_TRUE(CloseWindow(x.Display(), id));
+  int status = -1;
+  ASSERT_TRUE(probe->WaitForExit(status, 10s)) << "the program did not end when its window was closed";
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(probe->Output().find("key"), std::string::npos);
+}
+
+}  // namespace

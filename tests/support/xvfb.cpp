@@ -1,0 +1,327 @@
+#include "xvfb.h"
+
+#include <X11/Xlib.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+extern char** environ;
+
+namespace xtest {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int RemainingMs(Clock::time_point deadline) {
+  auto left = std::chrono::duration_cast<Millis>(deadline - Clock::now()).count();
+  return left < 0 ? 0 : static_cast<int>(left);
+}
+
+// The environment of a child: ours with DISPLAY replaced.
+std::vector<std::string> ChildEnvironment(const std::string& display) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e)
+    if (std::strncmp(*e, "DISPLAY=", 8) != 0) env.emplace_back(*e);
+  if (!display.empty()) env.push_back("DISPLAY=" + display);
+  return env;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& strings) {
+  std::vector<char*> out;
+  for (std::string& s : strings) out.push_back(s.data());
+  out.push_back(nullptr);
+  return out;
+}
+
+// Forks and runs argv with `env`; in the child, stdin is /dev/null, stdout
+// goes to `stdoutFd` (or /dev/null when -1) and `extraFd` becomes fd 3.
+pid_t Spawn(std::vector<std::string> argv, std::vector<std::string> env, int stdoutFd, int extraFd, bool quiet) {
+  std::vector<char*> args = Pointers(argv);
+  std::vector<char*> envp = Pointers(env);
+  pid_t pid = fork();
+  if (pid != 0) return pid;
+  int devnull = open("/dev/null", O_RDWR);
+  dup2(devnull, 0);
+  dup2(stdoutFd >= 0 ? stdoutFd : devnull, 1);
+  if (quiet) dup2(devnull, 2);
+  if (extraFd >= 0) dup2(extraFd, 3);
+  execvpe(args[0], args.data(), envp.data());
+  std::fprintf(stderr, "cannot run %s: %s\n", args[0], std::strerror(errno));
+  _exit(127);
+}
+
+std::string Hex(unsigned long id) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "0x%lx", id);
+  return buf;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+Child::Child(const std::vector<std::string>& argv, const std::string& display) {
+  int fds[2];
+  if (argv.empty() || pipe2(fds, O_CLOEXEC) != 0) return;
+  pid_ = Spawn(argv, ChildEnvironment(display), fds[1], -1, false);
+  close(fds[1]);
+  if (pid_ < 0) {
+    close(fds[0]);
+    return;
+  }
+  out_ = fds[0];
+}
+
+Child::~Child() {
+  if (pid_ > 0 && !exited_) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+  if (out_ >= 0) close(out_);
+}
+
+bool Child::ReadSome(Millis timeout) {
+  if (out_ < 0) return false;
+  pollfd p{out_, POLLIN, 0};
+  int ready = poll(&p, 1, static_cast<int>(timeout.count()));
+  if (ready <= 0) return false;
+  char buf[65536];
+  ssize_t n = read(out_, buf, sizeof buf);
+  if (n <= 0) {
+    close(out_);
+    out_ = -1;
+    return false;
+  }
+  output_.append(buf, static_cast<size_t>(n));
+  return true;
+}
+
+bool Child::WaitForLine(const std::string& prefix, std::string& line, Millis timeout) {
+  auto deadline = Clock::now() + timeout;
+  for (;;) {
+    size_t end;
+    while ((end = output_.find('\n', consumed_)) != std::string::npos) {
+      std::string candidate = output_.substr(consumed_, end - consumed_);
+      consumed_ = end + 1;
+      if (candidate.compare(0, prefix.size(), prefix) == 0) {
+        line = candidate;
+        return true;
+      }
+    }
+    int left = RemainingMs(deadline);
+    if (left == 0 || out_ < 0) return false;
+    ReadSome(Millis(left));
+  }
+}
+
+void Child::ReadRest(Millis timeout) {
+  auto deadline = Clock::now() + timeout;
+  while (out_ >= 0 && RemainingMs(deadline) > 0) ReadSome(Millis(RemainingMs(deadline)));
+}
+
+bool Child::WaitForExit(int& status, Millis timeout) {
+  if (pid_ <= 0) return false;
+  auto deadline = Clock::now() + timeout;
+  while (!exited_) {
+    int raw = 0;
+    pid_t r = waitpid(pid_, &raw, WNOHANG);
+    if (r == pid_) {
+      exited_ = true;
+      status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : WIFSIGNALED(raw) ? -WTERMSIG(raw) : -1;
+      break;
+    }
+    int left = RemainingMs(deadline);
+    if (left == 0) return false;
+    // Keep the pipe drained so that the program can finish writing; when
+    // it is closed, look again shortly.
+    if (out_ >= 0) ReadSome(Millis(std::min(left, 20)));
+    else std::this_thread::sleep_for(Millis(std::min(left, 5)));
+  }
+  ReadRest(Millis(std::max(RemainingMs(deadline), 100)));
+  status = status_;
+  return true;
+}
+
+int RunCommand(const std::vector<std::string>& argv, const std::string& display, std::string* output, Millis timeout) {
+  Child child(argv, display);
+  if (!child.Started()) return -1;
+  int status = -1;
+  if (!child.WaitForExit(status, timeout)) return -1;
+  if (output) *output = child.Output();
+  return status;
+}
+
+// ---------------------------------------------------------------------------
+
+XvfbServer::XvfbServer(int width, int height, Millis timeout) {
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC) != 0) {
+    error_ = "cannot make a pipe";
+    return;
+  }
+  // Xvfb picks a free display number itself and writes it to fd 3 once it
+  // accepts connections.
+  std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+  pid_ = Spawn({"Xvfb", "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"},
+               ChildEnvironment(""), -1, fds[1], true);
+  close(fds[1]);
+  if (pid_ < 0) {
+    close(fds[0]);
+    error_ = "cannot fork for Xvfb";
+    return;
+  }
+  auto deadline = Clock::now() + timeout;
+  std::string number;
+  while (number.find('\n') == std::string::npos) {
+    pollfd p{fds[0], POLLIN, 0};
+    int left = RemainingMs(deadline);
+    if (left == 0 || poll(&p, 1, left) <= 0) {
+      error_ = "Xvfb reported no display within " + std::to_string(timeout.count()) + " ms";
+      break;
+    }
+    char buf[32];
+    ssize_t n = read(fds[0], buf, sizeof buf);
+    if (n <= 0) {
+      int raw = 0;
+      waitpid(pid_, &raw, 0);
+      pid_ = -1;
+      int code = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+      error_ = code == 127 ? "Xvfb is not installed (install the xvfb package)"
+                           : "Xvfb ended at start-up with status " + std::to_string(code);
+      break;
+    }
+    number.append(buf, static_cast<size_t>(n));
+  }
+  close(fds[0]);
+  if (!error_.empty()) return;
+  number.erase(number.find('\n'));
+  display_ = ":" + number;
+  running_ = true;
+}
+
+XvfbServer::~XvfbServer() {
+  if (pid_ <= 0) return;
+  kill(pid_, SIGTERM);
+  auto deadline = Clock::now() + 5s;
+  while (waitpid(pid_, nullptr, WNOHANG) == 0) {
+    if (RemainingMs(deadline) == 0) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+      break;
+    }
+    std::this_thread::sleep_for(5ms);
+  }
+}
+
+// ---------------------------------------------------------------------------
+
+bool FindWindow(const std::string& display, const std::string& title, unsigned long& id, Millis timeout) {
+  std::string pattern = "^";
+  for (char c : title) {
+    if (std::strchr("\\^$.|?*+()[]{}", c)) pattern += '\\';
+    pattern += c;
+  }
+  pattern += "$";
+  auto deadline = Clock::now() + timeout;
+  for (;;) {
+    std::string out;
+    if (RunCommand({"xdotool", "search", "--onlyvisible", "--name", pattern}, display, &out, 5s) == 0) {
+      unsigned long found = std::strtoul(out.c_str(), nullptr, 10);
+      if (found != 0) {
+        id = found;
+        return true;
+      }
+    }
+    if (RemainingMs(deadline) == 0) return false;
+    std::this_thread::sleep_for(Millis(std::min(RemainingMs(deadline), 50)));
+  }
+}
+
+bool FocusWindow(const std::string& display, unsigned long id) {
+  return RunCommand({"xdotool", "windowfocus", "--sync", std::to_string(id)}, display) == 0;
+}
+
+bool TypeText(const std::string& display, const std::string& text) {
+  return RunCommand({"xdotool", "type", "--delay", "30", "--", text}, display) == 0;
+}
+
+bool PressKeys(const std::string& display, const std::vector<std::string>& keys) {
+  std::vector<std::string> argv = {"xdotool", "key", "--delay", "30"};
+  argv.insert(argv.end(), keys.begin(), keys.end());
+  return RunCommand(argv, display) == 0;
+}
+
+bool ResizeWindow(const std::string& display, unsigned long id, int width, int height) {
+  return RunCommand({"xdotool", "windowsize", std::to_string(id), std::to_string(width), std::to_string(height)},
+                    display) == 0;
+}
+
+bool CloseWindow(const std::string& display, unsigned long id) {
+  Display* d = XOpenDisplay(display.c_str());
+  if (!d) return false;
+  XEvent ev{};
+  ev.xclient.type = ClientMessage;
+  ev.xclient.window = id;
+  ev.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+  ev.xclient.format = 32;
+  ev.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+  ev.xclient.data.l[1] = CurrentTime;
+  Status sent = XSendEvent(d, id, False, NoEventMask, &ev);
+  XSync(d, False);
+  XCloseDisplay(d);
+  return sent != 0;
+}
+
+bool TakeScreenshot(const std::string& display, unsigned long id, Screenshot& shot, std::string* error) {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = why;
+    return false;
+  };
+  std::string data;
+  int status = RunCommand({"xwd", "-id", Hex(id), "-silent"}, display, &data);
+  if (status != 0) return fail(status == 127 ? "xwd is not installed (x11-apps)" : "xwd failed");
+  // The XWD format: a header of big-endian 32-bit fields, the window name,
+  // the colour map, then the pixels row by row.
+  auto field = [&](size_t i) -> std::uint32_t {
+    const auto* p = reinterpret_cast<const unsigned char*>(data.data()) + 4 * i;
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+  };
+  if (data.size() < 100) return fail("xwd wrote too little");
+  std::uint32_t headerSize = field(0), format = field(2), width = field(4), height = field(5);
+  std::uint32_t byteOrder = field(7), bitsPerPixel = field(11), bytesPerLine = field(12);
+  std::uint32_t redMask = field(14), greenMask = field(15), blueMask = field(16), colours = field(19);
+  if (format != 2 || bitsPerPixel != 32) return fail("xwd picture is not 32-bit ZPixmap");
+  size_t offset = headerSize + static_cast<size_t>(colours) * 12;
+  if (data.size() < offset + static_cast<size_t>(bytesPerLine) * height) return fail("xwd picture is cut short");
+  auto shiftOf = [](std::uint32_t mask) {
+    int s = 0;
+    while (mask && !(mask & 1)) mask >>= 1, ++s;
+    return s;
+  };
+  int rs = shiftOf(redMask), gs = shiftOf(greenMask), bs = shiftOf(blueMask);
+  shot.width = static_cast<int>(width);
+  shot.height = static_cast<int>(height);
+  shot.pixels.assign(static_cast<size_t>(width) * height, 0);
+  for (std::uint32_t y = 0; y < height; ++y) {
+    const auto* row = reinterpret_cast<const unsigned char*>(data.data()) + offset + static_cast<size_t>(y) * bytesPerLine;
+    for (std::uint32_t x = 0; x < width; ++x) {
+      const unsigned char* p = row + 4 * x;
+      std::uint32_t v = byteOrder == 0 ? (std::uint32_t{p[3]} << 24 | std::uint32_t{p[2]} << 16 | std::uint32_t{p[1]} << 8 | p[0])
+                                       : (std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | std::uint32_t{p[2]} << 8 | p[3]);
+      std::uint32_t r = (v & redMask) >> rs, g = (v & greenMask) >> gs, b = (v & blueMask) >> bs;
+      shot.pixels[static_cast<size_t>(y) * width + x] = (r << 16) | (g << 8) | b;
+    }
+  }
+  return true;
+}
+
+}  // namespace xtest

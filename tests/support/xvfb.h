@@ -1,0 +1,109 @@
+// Helpers for tests of real windows: a private X server (Xvfb), programs
+// run against it, and xdotool, xwd and Xlib to drive and look at a window.
+// Every wait has a time-out; nothing here sleeps for a fixed time to let
+// something happen.
+//
+//   XvfbServer x;                                   // picks a free display
+//   ASSERT_TRUE(x.Running()) << x.Error();
+//   Child app({SR_BINARY_DIR "/lumrow"}, x.Display());
+//   unsigned long id = 0;
+//   ASSERT_TRUE(FindWindow(x.Display(), "Lumrow", id, 10s));
+//   FocusWindow(x.Display(), id);
+//   TypeText(x.Display(), "1");  PressKeys(x.Display(), {"Return"});
+//   Screenshot shot;  TakeScreenshot(x.Display(), id, shot);
+//   CloseWindow(x.Display(), id);
+//   int status;  app.WaitForExit(status, 5s);
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace xtest {
+
+using namespace std::chrono_literals;
+using Millis = std::chrono::milliseconds;
+
+// A program run with DISPLAY set to `display` (unless empty), its standard
+// output read line by line; standard error goes to the test's own.
+class Child {
+ public:
+  Child(const std::vector<std::string>& argv, const std::string& display);
+  ~Child();  // kills the program if it still runs
+  Child(const Child&) = delete;
+  Child& operator=(const Child&) = delete;
+
+  bool Started() const { return pid_ > 0; }
+  pid_t Pid() const { return pid_; }
+  // Reads lines until one starts with `prefix` (earlier ones are kept in
+  // Output()); false when the time runs out or the output ends first.
+  bool WaitForLine(const std::string& prefix, std::string& line, Millis timeout);
+  // Waits for the program to end: its exit status, or -signal when killed.
+  bool WaitForExit(int& status, Millis timeout);
+  // Everything read so far.
+  const std::string& Output() const { return output_; }
+  // Reads to the end of the output (the program has ended or will soon).
+  void ReadRest(Millis timeout);
+
+ private:
+  bool ReadSome(Millis timeout);  // false on time-out or end of output
+  pid_t pid_ = -1;
+  int out_ = -1;
+  bool exited_ = false;
+  int status_ = 0;
+  std::string output_;
+  size_t consumed_ = 0;  // of output_, by WaitForLine
+};
+
+// Runs a command to its end (killed after `timeout`): its exit status, or
+// -1 when it could not be run or did not end in time.
+int RunCommand(const std::vector<std::string>& argv, const std::string& display, std::string* output = nullptr,
+               Millis timeout = 10s);
+
+// Xvfb on a display number that it picks itself, stopped when the object
+// goes. Waits (up to `timeout`) until the server accepts connections.
+class XvfbServer {
+ public:
+  explicit XvfbServer(int width = 1600, int height = 900, Millis timeout = 15s);
+  ~XvfbServer();
+  XvfbServer(const XvfbServer&) = delete;
+  XvfbServer& operator=(const XvfbServer&) = delete;
+
+  bool Running() const { return running_; }
+  const std::string& Error() const { return error_; }
+  const std::string& Display() const { return display_; }  // ":93"
+
+ private:
+  pid_t pid_ = -1;
+  bool running_ = false;
+  std::string display_;
+  std::string error_;
+};
+
+// The first top-level window titled `title`, found within `timeout`.
+bool FindWindow(const std::string& display, const std::string& title, unsigned long& id, Millis timeout = 10s);
+// Gives the window the keyboard focus (no window manager is needed).
+bool FocusWindow(const std::string& display, unsigned long id);
+// Types a UTF-8 text into the focused window, as xdotool type does
+// (characters missing from the keyboard map, "５" say, are mapped on the fly).
+bool TypeText(const std::string& display, const std::string& text);
+// Presses keys by their X keysym names: "Return", "KP_Enter", "BackSpace".
+bool PressKeys(const std::string& display, const std::vector<std::string>& keys);
+// Asks the X server to resize the window (the change arrives later).
+bool ResizeWindow(const std::string& display, unsigned long id, int width, int height);
+// Asks the window to close, as its close button does (WM_DELETE_WINDOW).
+bool CloseWindow(const std::string& display, unsigned long id);
+
+// A picture of a window, 0xRRGGBB per pixel.
+struct Screenshot {
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> pixels;
+  std::uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+// Takes a picture of the window with xwd.
+bool TakeScreenshot(const std::string& display, unsigned long id, Screenshot& shot, std::string* error = nullptr);
+
+}  // namespace xtest
