@@ -44,11 +44,11 @@ class WindowTest : public ::testing::Test {
     std::vector<std::string> argv = {std::string(SR_BINARY_DIR) + "/window_probe", kTitle};
     if (!mode.empty()) argv.push_back(mode);
     probe = std::make_unique<Child>(argv, x.Display());
-    ASSERT_TRUE(probe->Started());
+    ASSERT_TRUE(probe->Started()) << "cannot run the window probe";
     std::string line;
     ASSERT_TRUE(probe->WaitForLine("window ", line, 20s)) << "the probe showed no window: " << probe->Output();
     ASSERT_TRUE(FindWindow(x.Display(), kTitle, id, 10s)) << "no window titled " << kTitle;
-    ASSERT_TRUE(FocusWindow(x.Display(), id));
+    ASSERT_TRUE(FocusWindow(x.Display(), id)) << "cannot focus the window";
   }
 
   // The keys the probe reports next, as byte strings.
@@ -157,8 +157,8 @@ class IdleWindowTest : public WindowTest {
 
 TEST_F(IdleWindowTest, ClosingTheIdlingWindowEndsWithStatusZero) {
   // Keys typed while the program idles (the error screen) do nothing.
-  ASSERT_TRUE(TypeText(x.Display(), "12"));
-  ASSERT_TRUE(CloseWindow(x.Display(), id));
+  ASSERT_TRUE(TypeText(x.Display(), "12")) << "xdotool type failed";
+  ASSERT_TRUE(CloseWindow(x.Display(), id)) << "cannot send the close request";
   int status = -1;
   ASSERT_TRUE(probe->WaitForExit(status, 10s)) << "the program did not end when its window was closed";
   EXPECT_EQ(status, 0);

@@ -246,8 +246,14 @@ bool FindWindow(const std::string& display, const std::string& title, unsigned l
   }
 }
 
-bool FocusWindow(const std::string& display, unsigned long id) {
-  return RunCommand({"xdotool", "windowfocus", "--sync", std::to_string(id)}, display) == 0;
+bool FocusWindow(const std::string& display, unsigned long id, Millis timeout) {
+  // A window that is still being mapped refuses the focus: try again.
+  auto deadline = Clock::now() + timeout;
+  for (;;) {
+    if (RunCommand({"xdotool", "windowfocus", "--sync", std::to_string(id)}, display, nullptr, 5s) == 0) return true;
+    if (RemainingMs(deadline) == 0) return false;
+    std::this_thread::sleep_for(Millis(std::min(RemainingMs(deadline), 50)));
+  }
 }
 
 bool TypeText(const std::string& display, const std::string& text) {

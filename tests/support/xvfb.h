@@ -86,7 +86,7 @@ class XvfbServer {
 // The first top-level window titled `title`, found within `timeout`.
 bool FindWindow(const std::string& display, const std::string& title, unsigned long& id, Millis timeout = 10s);
 // Gives the window the keyboard focus (no window manager is needed).
-bool FocusWindow(const std::string& display, unsigned long id);
+bool FocusWindow(const std::string& display, unsigned long id, Millis timeout = 10s);
 // Types a UTF-8 text into the focused window, as xdotool type does
 // (characters missing from the keyboard map, "５" say, are mapped on the fly).
 bool TypeText(const std::string& display, const std::string& text);
