@@ -1,6 +1,7 @@
 #include "runtime/window_backend.h"
 
 #include <SDL.h>
+#include <X11/Xlib.h>
 #include <cairo.h>
 
 #include <cstdio>
@@ -21,6 +22,21 @@ namespace {
 constexpr int kPollSleepMs = 16;
 // Keys typed ahead of the program; more are dropped.
 constexpr size_t kMaxQueuedKeys = 256;
+
+// Once the program has ended nothing the X server reports can matter. The
+// window system library sends its wake-up messages to the window over a
+// second connection; one still in flight when the window is destroyed comes
+// back as an error when that connection closes, and the default handler
+// would end the process with status 1 instead of 0. The handler is put in
+// place before the library starts, since the library hands back to whatever
+// handler it found when it quits.
+bool g_ending = false;
+XErrorHandler g_previousErrorHandler = nullptr;
+
+int HandleXError(Display* display, XErrorEvent* error) {
+  if (g_ending || !g_previousErrorHandler) return 0;
+  return g_previousErrorHandler(display, error);
+}
 
 }  // namespace
 
@@ -63,6 +79,7 @@ struct WindowBackend::Impl {
 
   ~Impl() {
     DropCache();
+    g_ending = true;
     if (window) SDL_DestroyWindow(window);
     SDL_Quit();
   }
@@ -271,6 +288,12 @@ struct WindowBackend::Impl {
 };
 
 WindowBackend::WindowBackend(const std::string& title) : impl_(std::make_unique<Impl>()) {
+  g_ending = false;
+  static const bool handlerInstalled = [] {
+    g_previousErrorHandler = XSetErrorHandler(HandleXError);
+    return true;
+  }();
+  (void)handlerInstalled;
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // The picture is drawn by Cairo: the window only needs its pixels shown,
