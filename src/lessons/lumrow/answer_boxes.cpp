@@ -1,4 +1,5 @@
 #include "lessons/lumrow/units4to7.h"
+#include "shell/lesson_script.h"
 #include "shell/records.h"
 #include "typeset/typeset.h"
 
@@ -25,4 +26,18 @@ void AnswerTitleBox(float x, float y, const std::string& title) { BoxAt(x, y, 36
 
 void ProblemNumberBox(float x, float y, float width, const std::string& number) {
   BoxAt(x, y, width, 44, 13, 4, 3, number);
+}
+
+void StartAnswerPage(const std::string& title) {
+  Erase(0, 0, 1320, 1300);
+  LessonLayout.LabelColumn = 40;
+  LessonLayout.LeftMargin = LessonLayout.LabelColumn + 54;
+  LessonLayout.LineY = 30;
+  AnswerTitleBox(LessonLayout.LeftMargin, LessonLayout.LineY, title);
+}
+
+void StartRightColumn(float offset) {
+  LessonLayout.LabelColumn = LessonLayout.LeftMargin + offset;
+  LessonLayout.LeftMargin = LessonLayout.LabelColumn + 54;
+  LessonLayout.LineY = 30;
 }

@@ -10,22 +10,7 @@
 namespace {
 
 LessonLayoutRecord& L = LessonLayout;
-
-// Every answer screen: erase the page, set the start values, draw the title box.
-void StartAnswerPage() {
-  Erase(0, 0, 1320, 1300);
-  L.LabelColumn = 40;
-  L.LeftMargin = L.LabelColumn + 54;
-  L.LineY = 30;
-  AnswerTitleBox(L.LeftMargin, L.LineY, "P62基本の問題");
-}
-
-// The right column starts `offset` right of the left column's text.
-void RightColumn(float offset) {
-  L.LabelColumn = L.LeftMargin + offset;
-  L.LeftMargin = L.LabelColumn + 54;
-  L.LineY = 30;
-}
+const std::string kTitle = "P62基本の問題";
 
 }  // namespace
 
@@ -39,7 +24,7 @@ void BasicProblemsP62Menu() {
 // Problems 1 to 3: a√b as √n, √n as a√b, rationalising. Problems 2 and 3
 // each come after a key press; problem 3 opens the right column.
 void ShowBasicProblems1To3() {
-  StartAnswerPage();
+  StartAnswerPage(kTitle);
   ProblemNumberBox(L.LabelColumn, L.LineY + 60, 40, "1");
   TextLine(3, L.LabelColumn, L.LineY + 60, "(1)");
   TextLine(0, L.LineEndX, L.LineY, "3!2ﾝ=!3^2*2ﾝ=");
@@ -62,7 +47,7 @@ void ShowBasicProblems1To3() {
   TextLine(0, L.LineEndX, L.LineY, "!50ﾝ=");
   TextLine(5, L.LineEndX, L.LineY, "5!2ﾝ");
   WaitAnyKey();
-  RightColumn(440);
+  StartRightColumn(440);
   ProblemNumberBox(L.LabelColumn, L.LineY, 40, "3");
   TextLine(3, L.LabelColumn, L.LineY + 70, "(1)");
   TextLine(0, L.LineEndX, L.LineY, "ﾀ3/!2ﾝﾀ=ﾀ3*!2ﾝ/!2ﾝ*!2ﾝﾀ=");
@@ -78,7 +63,7 @@ void ShowBasicProblems1To3() {
 
 // Problem 4: products and quotients of roots.
 void ShowBasicProblem4() {
-  StartAnswerPage();
+  StartAnswerPage(kTitle);
   ProblemNumberBox(L.LineEndX + 10, L.LineY, 40, "4");
   TextLine(3, L.LabelColumn, L.LineY + 60, "(1)");
   TextLine(0, L.LineEndX, L.LineY, "!32ﾝ*!20ﾝ");
@@ -93,7 +78,7 @@ void ShowBasicProblem4() {
   TextLine(0, L.LeftMargin, L.LineY + 60, "=2*!3ﾝ*!5ﾝ*3!3ﾝ");
   TextLine(0, L.LeftMargin, L.LineY + 60, "=2*3*3*!5ﾝ=");
   TextLine(5, L.LineEndX, L.LineY, "18!5ﾝ");
-  RightColumn(440);
+  StartRightColumn(440);
   TextLine(3, L.LabelColumn, L.LineY, "(4)");
   TextLine(0, L.LineEndX, L.LineY, "!3ﾝ/!10ﾝ");
   TextLine(0, L.LeftMargin, L.LineY + 70, "=ﾀ!3ﾝ/!10ﾝﾀ=ﾀ!3ﾝ*!10ﾝ/!10ﾝ*!10ﾝﾀ=");
@@ -111,7 +96,7 @@ void ShowBasicProblem4() {
 
 // Problem 5: sums and differences of roots.
 void ShowBasicProblem5() {
-  StartAnswerPage();
+  StartAnswerPage(kTitle);
   ProblemNumberBox(L.LineEndX + 10, L.LineY, 40, "5");
   TextLine(3, L.LabelColumn, L.LineY + 60, "(1)");
   TextLine(0, L.LineEndX, L.LineY, "8!2ﾝ+4!2ﾝ");
@@ -127,7 +112,7 @@ void ShowBasicProblem5() {
   TextLine(0, L.LineEndX, L.LineY, "4!3ﾝ-3!6ﾝ-!3ﾝ+2!6ﾝ");
   TextLine(0, L.LeftMargin, L.LineY + 60, "=4!3ﾝ-!3ﾝ-3!6ﾝ+2!6ﾝ");
   TextLine(5, L.LeftMargin, L.LineY + 60, "=3!3ﾝ-!6ﾝ");
-  RightColumn(440);
+  StartRightColumn(440);
   TextLine(3, L.LabelColumn, L.LineY, "(5)");
   TextLine(0, L.LineEndX, L.LineY, "!32ﾝ+!8ﾝ");
   TextLine(0, L.LineEndX, L.LineY, "=4!2ﾝ+2!2ﾝ=");
@@ -149,7 +134,7 @@ void ShowBasicProblem5() {
 
 // Problem 6: the distributive law and the product formulas.
 void ShowBasicProblem6() {
-  StartAnswerPage();
+  StartAnswerPage(kTitle);
   ProblemNumberBox(L.LineEndX + 10, L.LineY, 40, "6");
   TextLine(3, L.LabelColumn, L.LineY + 60, "(1)");
   TextLine(0, L.LineEndX, L.LineY, "!5ﾝ(!10ﾝ-1)");
@@ -160,7 +145,7 @@ void ShowBasicProblem6() {
   TextLine(0, L.LeftMargin, L.LineY + 60, "=(!7ﾝ)\\2-2*!7ﾝ*!3ﾝ+(!3ﾝ)\\2");
   TextLine(0, L.LeftMargin, L.LineY + 60, "=7-2!21ﾝ+3");
   TextLine(5, L.LeftMargin, L.LineY + 60, "=10-2!21ﾝ");
-  RightColumn(560);
+  StartRightColumn(560);
   TextLine(3, L.LabelColumn, L.LineY, "(3)");
   TextLine(0, L.LineEndX, L.LineY, "(!5ﾝ+2)(!5ﾝ-2)");
   TextLine(0, L.LeftMargin, L.LineY + 60, "=(!5ﾝ)\\2-2^2");

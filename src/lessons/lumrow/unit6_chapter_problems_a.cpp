@@ -12,26 +12,11 @@
 namespace {
 
 LessonLayoutRecord& L = LessonLayout;
-
-// A page of problems 1 to 4: erase it, set the start values, draw the title box.
-void StartAnswerPage() {
-  Erase(0, 0, 1320, 1300);
-  L.LabelColumn = 40;
-  L.LeftMargin = L.LabelColumn + 54;
-  L.LineY = 30;
-  AnswerTitleBox(L.LeftMargin, L.LineY, "章の問題A(P66)");
-}
-
-// The right column starts `offset` right of the left column's text.
-void RightColumn(float offset) {
-  L.LabelColumn = L.LeftMargin + offset;
-  L.LeftMargin = L.LabelColumn + 54;
-  L.LineY = 30;
-}
+const std::string kTitle = "章の問題A(P66)";
 
 // A page of problem 4: the frame and the number box right of the title.
 void StartProblem4Page() {
-  StartAnswerPage();
+  StartAnswerPage(kTitle);
   ProblemNumberBox(L.LineEndX + 44, L.LineY, 44, "4");
 }
 
@@ -48,7 +33,7 @@ void ChapterProblemsAMenu() {
 // colour 7, the answer in colour 5), the whole numbers between roots, and two
 // comparisons. Problems 2 and 3 each come after a key press.
 void ShowChapterAProblems1To3() {
-  StartAnswerPage();
+  StartAnswerPage(kTitle);
   ProblemNumberBox(L.LabelColumn, L.LineY + 60, 40, "1");
   TextLine(3, L.LabelColumn, L.LineY + 60, "(1)");
   TextLine(0, L.LineEndX, L.LineY, "64の平方根は");
@@ -82,7 +67,7 @@ void ShowChapterAProblems1To3() {
   TextLine(0, L.LeftMargin, L.LineY + 60, "だから ");
   TextLine(5, L.LineEndX, L.LineY, "2,3");
   WaitAnyKey();
-  RightColumn(520);
+  StartRightColumn(520);
   ProblemNumberBox(L.LabelColumn, L.LineY, 40, "3");
   TextLine(3, L.LabelColumn, L.LineY + 50, "(1)");
   TextLine(0, L.LineEndX, L.LineY, "3 ,!11ﾝ");
@@ -111,7 +96,7 @@ void ShowChapterAProblem4() {
   TextLine(3, L.LabelColumn, L.LineY + 80, "(3)");
   TextLine(0, L.LineEndX, L.LineY, "!42ﾝ/!14ﾝ=#ﾀ42/14ﾀﾝ");
   TextLine(5, L.LineEndX, L.LineY, "=!3ﾝ");
-  RightColumn(480);
+  StartRightColumn(480);
   TextLine(3, L.LabelColumn, L.LineY, "(4)");
   TextLine(0, L.LineEndX, L.LineY, "10/!15ﾝ=ﾀ10/!15ﾝﾀ=ﾀ10*!15ﾝ/!15ﾝ*!15ﾝﾀ");
   TextLine(0, L.LeftMargin, L.LineY + 90, "=ﾀ10!15ﾝ/15ﾀ");
@@ -142,7 +127,7 @@ void ShowChapterAProblem4() {
   TextLine(3, L.LabelColumn, L.LineY + 100, "(10)");
   TextLine(0, L.LineEndX, L.LineY, "!3ﾝ(!12ﾝ+2!18ﾝ)");
   TextLine(0, L.LeftMargin, L.LineY + 60, "=!3ﾝ*!12ﾝ+!3ﾝ*2!18ﾝ");
-  RightColumn(560);
+  StartRightColumn(560);
   TextLine(0, L.LeftMargin, L.LineY, "=!3ﾝ*2!3ﾝ+!3ﾝ*2*3!2ﾝ");
   TextLine(5, L.LeftMargin, L.LineY + 60, "=6+6!6ﾝ");
   TextLine(3, L.LabelColumn, L.LineY + 60, "(11)");

@@ -15,7 +15,7 @@ LessonLayoutRecord& L = LessonLayout;
 
 // Every answer screen: erase the whole screen, draw the title box at the left
 // margin and the problem's number `gap` to its right.
-void StartAnswerPage(float gap, const std::string& number) {
+void StartProblemPage(float gap, const std::string& number) {
   Erase(0, 0, 1760, 1800);
   L.LineY = 30;
   AnswerTitleBox(L.LeftMargin, L.LineY, "章の問題B(P67)");
@@ -37,7 +37,7 @@ void ChapterProblemsBMenu() {
 void ShowChapterBProblem1() {
   L.LabelColumn = 40;
   L.LeftMargin = L.LabelColumn + 54;
-  StartAnswerPage(20, "1");
+  StartProblemPage(20, "1");
   TextLine(3, L.LabelColumn, L.LineY + 60, "(1)");
   TextLine(0, L.LineEndX, L.LineY, "!75ﾝ/5!2ﾝ*!6ﾝ");
   TextLine(0, L.LeftMargin, L.LineY + 60, "=5!3ﾝ/5!2ﾝ*!6ﾝ");
@@ -76,7 +76,7 @@ void ShowChapterBProblem1() {
 // key press.
 void ShowChapterBProblem2() {
   L.LeftMargin = 44;
-  StartAnswerPage(44, "2");
+  StartProblemPage(44, "2");
   TextLine(3, L.LeftMargin - 22, L.LineY + 100, "(1)");
   TextLine(0, L.LineEndX + 22, L.LineY, "ﾀ!15ﾝ/!7ﾝ*!5ﾝﾀ");
   TextLine(0, L.LeftMargin, L.LineY + 120, "=ﾀ!3ﾝ*!5ﾝ*!7ﾝ*!5ﾝ/!7ﾝ*!5ﾝ*!7ﾝ*!5ﾝﾀ");
@@ -98,7 +98,7 @@ void ShowChapterBProblem2() {
 // whole. 3.7² is worked out here and shown as its number text.
 void ShowChapterBProblem3() {
   L.LeftMargin = 44;
-  StartAnswerPage(44, "3");
+  StartProblemPage(44, "3");
   TextLine(3, L.LeftMargin - 22, L.LineY + 80, "(1)");
   NumberWork.NumArr[1] = std::pow(3.7f, 2.0f);
   NumbersToTexts();
@@ -115,7 +115,7 @@ void ShowChapterBProblem3() {
 // Problem 4: a(a + 4) for the decimal part a of √7, its equals signs in one column.
 void ShowChapterBProblem4() {
   L.LeftMargin = 44;
-  StartAnswerPage(44, "4");
+  StartProblemPage(44, "4");
   TextLine(0, L.LeftMargin, L.LineY + 70, "2^2<7<3^2 だから !7ﾝの整数部分は2となり、");
   TextLine(0, L.LeftMargin, L.LineY + 80, "!7ﾝ=2+a　と表せ、a=!7ﾝ-2");
   TextLine(0, L.LeftMargin, L.LineY + 80, "a(a+4)");

@@ -54,3 +54,10 @@ void ShowChapterBProblem4();
 void AnswerTitleBox(float x, float y, const std::string& title);
 // A problem's number: `width` x 44, text 13 on fill 3, border 4.
 void ProblemNumberBox(float x, float y, float width, const std::string& number);
+// The start of an answer page of units 4 and 6: erase 1320 x 1300 from the
+// top-left corner, labels at x 40, text lines at x 94 from y 30, and the
+// title box there.
+void StartAnswerPage(const std::string& title);
+// The right column of such a page starts `offset` right of the left
+// column's text, again from y 30.
+void StartRightColumn(float offset);
