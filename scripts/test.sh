@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs every test twice: a normal build with warnings treated as
-# errors, then a build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Builds and runs every test twice, warnings treated as errors: a normal
+# build, then a build with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,9 +11,7 @@ cmake -S . -B build -DSR_WERROR=ON -DSR_SANITIZE=OFF
 cmake --build build -j"$jobs"
 (cd build && ctest -j"$jobs" --output-on-failure)
 
-# Warnings are not errors here: the sanitizers make the compiler's flow
-# analysis report false "may be used uninitialized" in library headers.
 export UBSAN_OPTIONS="print_stacktrace=1"
-cmake -S . -B build-sanitize -DSR_WERROR=OFF -DSR_SANITIZE=ON
+cmake -S . -B build-sanitize -DSR_WERROR=ON -DSR_SANITIZE=ON
 cmake --build build-sanitize -j"$jobs"
 (cd build-sanitize && ctest -j"$jobs" --output-on-failure)
