@@ -218,7 +218,7 @@ std::vector<PlacedGlyph> LayOutText(const DrawOp& op) {
   double emY = static_cast<double>(op.font.size) * op.vs * metrics.scaleY;
   if (!(emX > 0) || !(emY > 0)) return out;
 
-  double baseline = op.y1 + primary.info.ascent * emY;
+  double baseline = op.y1 + (metrics.baseline > 0 ? metrics.baseline : primary.info.ascent) * emY;
   double x = op.x1;
   for (const std::string& ch : SplitChars(op.text)) {
     char32_t cp = Decode(ch);

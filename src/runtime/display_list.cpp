@@ -54,7 +54,7 @@ Rect Rect::Intersection(const Rect& o) const {
 
 FaceMetrics FaceMetricsFor(const std::string& face) {
   if (face == "ｺﾞｼｯｸ" || face == "ゴシック") return FaceMetrics{true, 1, 1};
-  if (face == "Times New Roman") return FaceMetrics{false, 0.57f, 1.29f};
+  if (face == "Times New Roman") return FaceMetrics{false, 0.64f, 1.05f, 1.095f};
   if (face == "MT Extra") return FaceMetrics{false, 0.57f, 1.0f};
   return FaceMetrics{};
 }

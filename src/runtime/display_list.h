@@ -35,11 +35,14 @@ constexpr Rect kPlaneRect{0, 0, kPlaneWidth, kPlaneHeight};
 // How a face name is drawn. The Gothic faces ("ｺﾞｼｯｸ", "ゴシック") keep
 // fixed cells with the em square s*hs across and s*vs down at size s. The
 // serif faces are scaled by (scaleX, scaleY) on top of that, so that the
-// typesetter's italic letters and script l, placed for a narrow face,
-// keep to their advances and sit on the Gothic digits' baseline.
+// typesetter's italic letters and script l, placed for a narrow face, keep
+// to their advances; `baseline` (when above 0) puts their baseline that many
+// of their ems below the cell's top instead of the font's own ascent, so
+// that they sit on the Gothic digits' baseline.
 struct FaceMetrics {
   bool gothic = false;
   float scaleX = 1, scaleY = 1;
+  float baseline = 0;
 };
 FaceMetrics FaceMetricsFor(const std::string& face);
 
