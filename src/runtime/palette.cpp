@@ -5,15 +5,16 @@
 
 namespace {
 
-// Tight pairs (ratio): answers 5 on the box fill 13 (3.3), the prompt-box
-// colour 13 on the background (3.37) and on the menu panel 10 (3.71). 13 has
-// to stay between them: dark enough on white, light enough behind black and
-// behind the answers' colour.
+// Tight pairs (ratio): the prompt-box colour 13 on the background (3.19),
+// the problem numbers 13 on their box fill 3 (3.42) and the answers 5 on the
+// box fill 13 (3.48). 13 has to stay between them: dark enough on white,
+// light enough behind black, the answers' colour and 3; and so 3 is a dark
+// teal.
 constexpr std::array<PaletteColour, 16> kPalette = {{
     {0x00, 0x00, 0x00},  //  0 black: ordinary text
     {0x00, 0x00, 0xA8},  //  1 blue
     {0x00, 0x78, 0x00},  //  2 green
-    {0x00, 0x70, 0x7A},  //  3 teal: working steps
+    {0x00, 0x42, 0x5A},  //  3 dark teal: working steps, problem-number boxes
     {0xFF, 0xC4, 0xC4},  //  4 light pink: press-any-key box
     {0x70, 0x00, 0x68},  //  5 deep magenta: answers, typed characters
     {0x7A, 0x4E, 0x00},  //  6 brown: labels
@@ -23,7 +24,7 @@ constexpr std::array<PaletteColour, 16> kPalette = {{
     {0x0A, 0x3C, 0x1E},  // 10 dark green: main-menu panel
     {0xB4, 0xF0, 0xF0},  // 11 light cyan: box fill
     {0xFF, 0xDC, 0xA8},  // 12 light peach: next-step box
-    {0xE0, 0x50, 0xD0},  // 13 pink magenta: prompt-box borders, odd menu items
+    {0xE4, 0x56, 0xD4},  // 13 pink magenta: prompt-box borders, odd menu items
     {0xC8, 0x96, 0x00},  // 14 amber: grid lines
     {0xFF, 0xFF, 0xFF},  // 15 white: background
 }};

@@ -376,6 +376,7 @@ TEST(PaletteTest, TextsReadOnTheirSurfaces) {
       {13, 10}, {15, 10},                                                       // menu items on the panel
       {9, 4},  {9, 12},                                                         // prompts in their boxes
       {0, 11}, {5, 11}, {0, 13}, {5, 13},                                       // box ink on box fills
+      {13, 3},                                                                  // problem numbers in their boxes
   };
   for (const Pair& p : pairs) EXPECT_GE(ContrastRatio(p.ink, p.surface), 3.0) << p.ink << " on " << p.surface;
   EXPECT_NEAR(ContrastRatio(0, 15), 21.0, 1e-9);

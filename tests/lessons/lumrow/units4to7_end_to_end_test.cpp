@@ -1,13 +1,16 @@
 // Lumrow from its start-up: every offered item of all seven units in turn
 // from the main menu, each unit left by its last item, then 8 ends the run.
 
+#include "runtime/palette.h"
 #include "units4to7_support.h"
 
 namespace {
 
 class LumrowEndToEnd : public UnitsTest {};
 
-TEST_F(LumrowEndToEnd, EveryUnitItemByItemThenEnd) {
+// The keys of a walk through every offered item of all seven units, each
+// unit left by its last item, then 8.
+std::string WholeLumrowWalk() {
   std::string keys;
   // `waits` presses of any key, then a typed entry confirmed with Enter.
   auto step = [&](int waits, const std::string& entry) {
@@ -86,7 +89,11 @@ TEST_F(LumrowEndToEnd, EveryUnitItemByItemThenEnd) {
   item("5", "");
   // The end
   item("8", "");
-  rt.TypeKeys(keys);
+  return keys;
+}
+
+TEST_F(LumrowEndToEnd, EveryUnitItemByItemThenEnd) {
+  rt.TypeKeys(WholeLumrowWalk());
 
   EXPECT_EQ(RunProgram(LumrowMain), 0);
   EXPECT_FALSE(ShowsErrorScreen());
@@ -104,6 +111,58 @@ TEST_F(LumrowEndToEnd, EveryUnitItemByItemThenEnd) {
   EXPECT_EQ(FilledBoxesAt(0, 657, 992, 720).size(), 3u + 7u + 9u + 5u + 3u + 5u + 6u);
   // The goals of units 1, 2, 3 and 5, once each.
   EXPECT_EQ(CountOf("<めあて>"), 4);
+}
+
+// The colour under a point of the screen just before operation `upTo`: the
+// fill of the last filled shape that covers it, else the background.
+int ColourUnder(const std::vector<DrawOp>& ops, size_t upTo, float x, float y) {
+  for (size_t i = upTo; i-- > 0;) {
+    const DrawOp& op = ops[i];
+    switch (op.kind) {
+      case OpKind::Clear:
+        return 15;
+      case OpKind::FilledBox:
+        if (x >= std::min(op.x1, op.x2) && x <= std::max(op.x1, op.x2) && y >= std::min(op.y1, op.y2) &&
+            y <= std::max(op.y1, op.y2))
+          return op.fill;
+        break;
+      case OpKind::Disc:
+        if (std::hypot(x - op.x1, y - op.y1) <= op.r) return op.fill;
+        break;
+      case OpKind::Polygon: {
+        bool inside = false;
+        const std::vector<Point>& p = op.points;
+        for (size_t a = 0, b = p.size() - 1; a < p.size(); b = a++)
+          if ((p[a].y > y) != (p[b].y > y) && x < (p[b].x - p[a].x) * (y - p[a].y) / (p[b].y - p[a].y) + p[a].x)
+            inside = !inside;
+        if (inside) return op.fill;
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  return 15;
+}
+
+// Every glyph of every screen of the walk reads on what lies under its
+// middle: a contrast ratio of at least 3 to 1 (the glyphs are large).
+TEST_F(LumrowEndToEnd, EveryTextReadsOnWhatLiesUnderIt) {
+  rt.TypeKeys(WholeLumrowWalk());
+  ASSERT_EQ(RunProgram(LumrowMain), 0);
+  const std::vector<DrawOp>& ops = rt.Ops();
+  int checked = 0;
+  for (size_t i = 0; i < ops.size(); ++i) {
+    const DrawOp& op = ops[i];
+    if (op.kind != OpKind::Text || op.y1 >= 720 || op.text == " " || op.text == "　") continue;
+    float x = op.x1 + op.font.size * static_cast<float>(op.hs) / 4;
+    float y = op.y1 + op.font.size * static_cast<float>(op.vs) / 2;
+    int under = ColourUnder(ops, i, x, y);
+    EXPECT_GE(ContrastRatio(op.colour, under), 3.0)
+        << "\"" << op.text << "\" in colour " << op.colour << " on " << under << " at (" << op.x1 << ", " << op.y1 << ")";
+    ++checked;
+  }
+  EXPECT_GT(checked, 1000);
 }
 
 }  // namespace
