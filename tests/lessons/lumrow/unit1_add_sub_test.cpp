@@ -142,7 +142,7 @@ TEST_F(AddSubTest, EveryExampleWorksOutToTheQuestionsValue) {
     const Case& c = cases[i];
     const double root = std::sqrt(kRadicands[c.index - 1]);
     SCOPED_TRACE(reasons[i]);
-    EXPECT_NEAR(unit12::MarkupValue::Of(questions[i]), (c.a + c.b) * root, 1e-6);
+    EXPECT_NEAR(unit12::ValueOf(questions[i]), (c.a + c.b) * root, 1e-6);
     unit12::ExpectChainHolds(questions[i] + answers[i]);
     unit12::ExpectChainHolds(reasons[i]);
     EXPECT_EQ(reasons[i].rfind(questions[i], 0), 0u);

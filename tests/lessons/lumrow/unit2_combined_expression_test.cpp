@@ -174,7 +174,7 @@ TEST_F(CombinedDrillTest, EveryExampleWorksOutToTheQuestionsValue) {
     const std::string chain = Chain(passes[i]);
     SCOPED_TRACE(chain);
     unit12::ExpectChainHolds(chain);
-    EXPECT_NEAR(unit12::MarkupValue::Of(unit12::Segments(chain)[0]), examples[i].Value(), 1e-6);
+    EXPECT_NEAR(unit12::ValueOf(unit12::SplitAtEquals(chain)[0]), examples[i].Value(), 1e-6);
     // b + c keeps its digit, 1 included, before "*": "=(2!3ﾝ)\2+1*2!3ﾝ..."
     const std::string& d2 = passes[i][1].text;
     const size_t square = d2.find(")\\2");

@@ -140,22 +140,22 @@ TEST_F(ProductDrillTest, EveryExampleWorksOutToTheQuestionsValue) {
   ASSERT_EQ(ex3.size(), three.size());
   for (size_t i = 0; i < ex1.size(); ++i) {
     unit12::ExpectChainHolds(ex1[i]);
-    EXPECT_NEAR(unit12::MarkupValue::Of(unit12::Segments(ex1[i]).back()), one[i].a - one[i].b, 1e-9);
+    EXPECT_NEAR(unit12::ValueOf(unit12::SplitAtEquals(ex1[i]).back()), one[i].a - one[i].b, 1e-9);
   }
   for (size_t i = 0; i < ex2.size(); ++i) {
     unit12::ExpectChainHolds(ex2[i]);
     const double s = std::sqrt(two[i].a) + (two[i].c == 1 ? 1 : -1) * std::sqrt(two[i].b);
-    EXPECT_NEAR(unit12::MarkupValue::Of(unit12::Segments(ex2[i])[0]), s * s, 1e-9) << ex2[i];
+    EXPECT_NEAR(unit12::ValueOf(unit12::SplitAtEquals(ex2[i])[0]), s * s, 1e-9) << ex2[i];
   }
   for (size_t i = 0; i < ex3.size(); ++i) {
     unit12::ExpectChainHolds(ex3[i]);
     const double r = std::sqrt(three[i].a);
-    EXPECT_NEAR(unit12::MarkupValue::Of(unit12::Segments(ex3[i])[0]), (r + three[i].b) * (r - three[i].c), 1e-9);
+    EXPECT_NEAR(unit12::ValueOf(unit12::SplitAtEquals(ex3[i])[0]), (r + three[i].b) * (r - three[i].c), 1e-9);
     // The result is (a - pq) in full, then the root term, whose coefficient
     // drops a digit 1.
     const int k = three[i].b - three[i].c;
     const std::string coefficient = k == 1 ? "+" : k == -1 ? "-" : (k > 0 ? "+" : "") + std::to_string(k);
-    EXPECT_EQ(unit12::Segments(ex3[i]).back(), std::to_string(three[i].a - three[i].b * three[i].c) + coefficient +
+    EXPECT_EQ(unit12::SplitAtEquals(ex3[i]).back(), std::to_string(three[i].a - three[i].b * three[i].c) + coefficient +
                                                    "!" + std::to_string(three[i].a) + "ﾝ");
   }
 }

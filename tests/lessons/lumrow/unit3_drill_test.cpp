@@ -46,13 +46,6 @@ class Unit3DrillTest : public ScriptedTest {
   }
 };
 
-// A sign that doubles up or opens a term with "+": "+-", "-+", "--", "++", "=+", "(+".
-bool HasDoubledSign(const std::string& text) {
-  for (const char* pair : {"+-", "-+", "--", "++", "=+", "(+"})
-    if (text.find(pair) != std::string::npos) return true;
-  return false;
-}
-
 // A coefficient 1 written before a root or a letter at the start of a term.
 bool HasWrittenUnitCoefficient(const std::string& text) {
   const std::string termStarts = "=+-(*";
@@ -123,7 +116,7 @@ TEST_F(Unit3DrillTest, EveryDrawGivesAWorkedSolutionOfEqualValues) {
                   EXPECT_NEAR(ValueOf(page[line].text.substr(1)), expected, 1e-9) << where << " " << page[line].text;
                 }
                 for (int i = 1; i <= 7; ++i) {
-                  EXPECT_FALSE(HasDoubledSign(page[i].text)) << where << " " << page[i].text;
+                  EXPECT_FALSE(lessontest::HasDoubledSign(page[i].text)) << where << " " << page[i].text;
                   EXPECT_FALSE(HasWrittenUnitCoefficient(page[i].text)) << where << " " << page[i].text;
                 }
                 if (::testing::Test::HasFailure()) return;
