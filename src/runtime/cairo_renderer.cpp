@@ -154,18 +154,6 @@ const LoadedFont& LoadFont(const std::string& face, bool bold, bool italic) {
 
 bool HasChar(const LoadedFont& font, char32_t cp) { return font.charset && FcCharSetHasChar(font.charset, cp); }
 
-char32_t Decode(const std::string& ch) {
-  if (ch.empty()) return 0;
-  auto b = [&](size_t i) { return static_cast<unsigned char>(ch[i]); };
-  unsigned char b0 = b(0);
-  if (b0 < 0x80) return b0;
-  if ((b0 & 0xE0) == 0xC0 && ch.size() >= 2) return (char32_t(b0 & 0x1F) << 6) | (b(1) & 0x3F);
-  if ((b0 & 0xF0) == 0xE0 && ch.size() >= 3) return (char32_t(b0 & 0x0F) << 12) | (char32_t(b(1) & 0x3F) << 6) | (b(2) & 0x3F);
-  if ((b0 & 0xF8) == 0xF0 && ch.size() >= 4)
-    return (char32_t(b0 & 0x07) << 18) | (char32_t(b(1) & 0x3F) << 12) | (char32_t(b(2) & 0x3F) << 6) | (b(3) & 0x3F);
-  return 0xFFFD;
-}
-
 std::string Encode(char32_t cp) {
   std::string s;
   if (cp < 0x80) {
@@ -221,7 +209,7 @@ std::vector<PlacedGlyph> LayOutText(const DrawOp& op) {
   double baseline = op.y1 + (metrics.baseline > 0 ? metrics.baseline : primary.info.ascent) * emY;
   double x = op.x1;
   for (const std::string& ch : SplitChars(op.text)) {
-    char32_t cp = Decode(ch);
+    char32_t cp = CodePointOf(ch);
     if (primary.info.scriptL && cp == U'l') cp = kScriptSmallL;
     const LoadedFont* font = &primary;
     if (!HasChar(primary, cp) && HasChar(fallback, cp)) font = &fallback;

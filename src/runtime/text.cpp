@@ -17,17 +17,18 @@ size_t SequenceLength(unsigned char lead) {
   return 1;  // a stray continuation byte counts as a character of its own
 }
 
-char32_t DecodeFirst(const std::string& ch) {
+}  // namespace
+
+char32_t CodePointOf(const std::string& ch) {
   if (ch.empty()) return 0;
   unsigned char b0 = static_cast<unsigned char>(ch[0]);
+  if (b0 < 0x80) return b0;
   size_t n = SequenceLength(b0);
-  if (n == 1 || ch.size() < n) return b0;
+  if (n == 1 || ch.size() < n) return 0xFFFD;
   char32_t cp = n == 2 ? (b0 & 0x1F) : n == 3 ? (b0 & 0x0F) : (b0 & 0x07);
   for (size_t i = 1; i < n; ++i) cp = (cp << 6) | (static_cast<unsigned char>(ch[i]) & 0x3F);
   return cp;
 }
-
-}  // namespace
 
 std::vector<std::string> SplitChars(const std::string& s) {
   std::vector<std::string> out;
@@ -41,7 +42,7 @@ std::vector<std::string> SplitChars(const std::string& s) {
 }
 
 bool IsSingleByteChar(const std::string& ch) {
-  char32_t cp = DecodeFirst(ch);
+  char32_t cp = CodePointOf(ch);
   if (cp < 0x80) return true;
   // Half-width katakana and punctuation, U+FF61 to U+FF9F, are single bytes in cp932.
   return cp >= 0xFF61 && cp <= 0xFF9F;

@@ -11,6 +11,9 @@
 
 // The characters of a text, one string each.
 std::vector<std::string> SplitChars(const std::string& s);
+// The code point of the (first) character of `ch`; U+FFFD for a broken
+// sequence, 0 for an empty text.
+char32_t CodePointOf(const std::string& ch);
 // True when the (first) character of `ch` takes one byte in code page 932.
 bool IsSingleByteChar(const std::string& ch);
 
