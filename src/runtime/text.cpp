@@ -30,6 +30,12 @@ char32_t CodePointOf(const std::string& ch) {
   return cp;
 }
 
+std::string FirstChar(const std::string& s) {
+  if (s.empty()) return std::string();
+  size_t n = SequenceLength(static_cast<unsigned char>(s[0]));
+  return s.substr(0, n > s.size() ? s.size() : n);
+}
+
 std::vector<std::string> SplitChars(const std::string& s) {
   std::vector<std::string> out;
   for (size_t i = 0; i < s.size();) {

@@ -11,6 +11,8 @@
 
 // The characters of a text, one string each.
 std::vector<std::string> SplitChars(const std::string& s);
+// The first character of a text ("" for an empty text).
+std::string FirstChar(const std::string& s);
 // The code point of the (first) character of `ch`; U+FFFD for a broken
 // sequence, 0 for an empty text.
 char32_t CodePointOf(const std::string& ch);
