@@ -136,15 +136,8 @@ std::string KeyLabel(const std::string& key) {
     return buf;
   }
   // Not ASCII: its code point.
-  unsigned char b0 = static_cast<unsigned char>(key[0]);
-  char32_t cp = 0;
-  size_t n = key.size();
-  if ((b0 & 0xE0) == 0xC0) cp = b0 & 0x1F;
-  else if ((b0 & 0xF0) == 0xE0) cp = b0 & 0x0F;
-  else cp = b0 & 0x07;
-  for (size_t i = 1; i < n; ++i) cp = (cp << 6) | (static_cast<unsigned char>(key[i]) & 0x3F);
   char buf[16];
-  std::snprintf(buf, sizeof buf, "U%04X", static_cast<unsigned>(cp));
+  std::snprintf(buf, sizeof buf, "U%04X", static_cast<unsigned>(CodePointOf(key)));
   return buf;
 }
 
