@@ -250,6 +250,7 @@ struct Options {
   std::string clock = "12:00:00";
   std::vector<float> randoms;
   bool allOps = false;
+  bool pictures = true;
 };
 
 void Usage(std::FILE* to) {
@@ -268,7 +269,8 @@ void Usage(std::FILE* to) {
                "  --size WxH         picture size in pixels (default: 1440x720)\n"
                "  --clock hh:mm:ss   the time of day the program reads, which seeds it (default: 12:00:00)\n"
                "  --random r,r,...   fixed values for the random numbers, used first\n"
-               "  --all-ops          also log operations drawn out of sight (the measuring line)\n");
+               "  --all-ops          also log operations drawn out of sight (the measuring line)\n"
+               "  --no-pictures      write log.txt only (the log still names each picture)\n");
 }
 
 bool ParseArgs(int argc, char** argv, Options& o) {
@@ -313,6 +315,8 @@ bool ParseArgs(int argc, char** argv, Options& o) {
       }
     } else if (a == "--all-ops") {
       o.allOps = true;
+    } else if (a == "--no-pictures") {
+      o.pictures = false;
     } else if (!a.empty() && a[0] == '-') {
       std::fprintf(stderr, "headless_runner: unknown option %s\n", a.c_str());
       Usage(stderr);
@@ -467,11 +471,12 @@ int main(int argc, char** argv) {
     char name[32];
     std::snprintf(name, sizeof name, "%03d-", shots++);
     std::string file = name + label + ".png";
+    log << "== picture " << file << "\n";
+    if (!o.pictures) return file;
     cairo_surface_t* surface = RenderImage(rt.Picture(), o.width, o.height);
     cairo_status_t status = cairo_surface_write_to_png(surface, (fs::path(o.out) / file).c_str());
     cairo_surface_destroy(surface);
     if (status != CAIRO_STATUS_SUCCESS) std::fprintf(stderr, "headless_runner: cannot write %s\n", file.c_str());
-    log << "== picture " << file << "\n";
     return file;
   };
   rt.onPoll = [&](const std::string& key) {
