@@ -7,7 +7,9 @@
 // from left to right is below it.
 #pragma once
 
-#include "shell/records.h"
+#include <string>
+
+#include "records/records.h"
 
 // The frame of a squared grid.
 // In:  GridX0, GridY0 (top-left corner), GridColumns, FramedBox.BoxHeight (the
@@ -78,3 +80,21 @@ void EqualLengthTicks();
 // An arrow from a point to itself draws nothing (SegLength, SegDX/DY and
 // UnitDX/DY are 0, MarkX/Y the point).
 void DrawArrow();
+
+// ---------------------------------------------------------------------------
+// Fronts: each fills the fields of its routine above and calls it; what the
+// routine leaves is left as it says.
+
+// DrawGrid for a frame from (x0, y0), `columns` x `rows` cells of side
+// `cell`, its lines in `lineColour` (15: nothing drawn, only the frame laid out).
+void GridFrameAt(float x0, float y0, float columns, float rows, float cell, float lineColour);
+// DottedArc over the chord (x0, y0) to (x1, y1) on `side`, `bulge` deep,
+// dots every `step` degrees in `dotColour`; a label in `labelColour`
+// (InkColour is set only when there is a label).
+void DottedArcOver(float x0, float y0, float x1, float y1, float side, float bulge, float step, float dotColour,
+                   const std::string& label = "", float labelColour = 0);
+// EqualLengthTicks: `count` strokes `spacing` apart, each `halfLength` to
+// either side, shifted `offset` from the midpoint of (ax, ay) to (bx, by),
+// in `colour`.
+void TicksAcross(float ax, float ay, float bx, float by, float offset, float spacing, float halfLength, float count,
+                 float colour);

@@ -4,7 +4,9 @@
 // RootWork, PrimeFactorTable and TextPen.WorkText.
 #pragma once
 
-#include "shell/records.h"
+#include <string>
+
+#include "records/records.h"
 
 float FnMod(float x, float y);  // x - y * INT(x / y)
 void GcdLcm();
@@ -17,3 +19,13 @@ void StripLeadingPlus();
 void ListDivisorPairs();
 void FactorIntoPrimes();
 void DrawLadderDivision();
+
+// Number texts of the lessons.
+// The decimal text of a number without blanks: 3 "3", -0.5 "-.5", 13.69 "13.69".
+std::string NumberText(float value);
+// A coefficient written as a formula's first term, before a root or a
+// letter: 1 as nothing, -1 as "-", any other value as its number text.
+std::string FirstTermText(float coefficient);
+// The same as a later term, always with its sign: 1 as "+", -1 as "-", a
+// positive value with "+" before its text, any other value as its text.
+std::string LaterTermText(float coefficient);

@@ -1,8 +1,19 @@
+// The recurring steps of the lesson scripts.
 #include "shell/lesson_script.h"
 
+#include "records/records.h"
 #include "runtime/runtime.h"
-#include "shell/records.h"
+#include "shell/shell.h"
 #include "typeset/typeset.h"
+
+namespace {
+
+void KeepPen() {
+  LessonLayout.LineEndX = TextPen.PenX;
+  LessonLayout.LineY = TextPen.PenY;
+}
+
+}  // namespace
 
 void TextAt(float colour, float x, float y, const std::string& text) {
   TextPen.InkColour = colour;
@@ -14,16 +25,61 @@ void TextAt(float colour, float x, float y, const std::string& text) {
 
 void TextLine(float colour, float x, float y, const std::string& text) {
   TextAt(colour, x, y, text);
-  LessonLayout.LineEndX = TextPen.PenX;
-  LessonLayout.LineY = TextPen.PenY;
+  KeepPen();
 }
 
 void TextOn(float colour, const std::string& text) {
   TextPen.InkColour = colour;
   TextPen.MarkupText = text;
   DrawMarkup();
-  LessonLayout.LineEndX = TextPen.PenX;
-  LessonLayout.LineY = TextPen.PenY;
+  KeepPen();
+}
+
+void Continued(float colour, const std::string& text) {
+  TextLine(colour, LessonLayout.LineEndX, LessonLayout.LineY, text);
+}
+
+void AtMargin(float step, float colour, const std::string& text) {
+  TextLine(colour, LessonLayout.LeftMargin, LessonLayout.LineY + step, text);
+}
+
+void AtLabel(float step, float colour, const std::string& text) {
+  TextLine(colour, LessonLayout.LabelColumn, LessonLayout.LineY + step, text);
+}
+
+void RevealContinued(float colour, const std::string& text) {
+  WaitAnyKey();
+  Continued(colour, text);
+}
+
+void RevealAtMargin(float step, float colour, const std::string& text) {
+  WaitAnyKey();
+  AtMargin(step, colour, text);
+}
+
+void RevealAtLabel(float step, float colour, const std::string& text) {
+  WaitAnyKey();
+  AtLabel(step, colour, text);
 }
 
 void Erase(float x, float y, float w, float h) { PsLINE(x, y, 1, w, h, 15, 2, 15); }
+void EraseWholeScreen() { Erase(0, 0, 1760, 1800); }
+void EraseWidePage() { Erase(0, 0, 1760, 1500); }
+void EraseLessonPage() { Erase(0, 0, 1320, 1300); }
+void EraseExplanationPage() { Erase(0, 0, 1320, 1500); }
+void EraseLessonArea() { Erase(0, 30, 1320, 1300); }
+
+void ShowGoals(std::initializer_list<GoalsAim> aims) {
+  LessonLayout.LeftMargin = 44;
+  LessonLayout.LineY = 240;
+  TextLine(3, LessonLayout.LeftMargin, LessonLayout.LineY, "<めあて>");
+  for (const GoalsAim& aim : aims) TextLine(0, LessonLayout.LeftMargin + 32, LessonLayout.LineY + aim.step, aim.text);
+}
+
+void RunDrill(const std::function<void()>& example) {
+  AnswerField.AnswerValue = 3;
+  while (AnswerField.AnswerValue != 1) {
+    example();
+    NextStepPrompt();
+  }
+}

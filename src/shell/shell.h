@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/records.h"
+#include "records/records.h"
 
 // What a program hands to the shared start-up.
 struct ProgramDefinition {

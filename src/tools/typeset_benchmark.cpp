@@ -10,11 +10,11 @@
 
 #include <cairo.h>
 
+#include "records/records.h"
 #include "runtime/cairo_renderer.h"
 #include "runtime/display_list.h"
 #include "runtime/runtime.h"
 #include "runtime/scripted_backend.h"
-#include "shell/records.h"
 #include "typeset/typeset.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "records/records.h"
 #include "runtime/runtime.h"
-#include "shell/records.h"
 #include "typeset/typeset.h"
 
 namespace {
@@ -63,6 +63,19 @@ void FramedFormula() {
   FramedBox.BoxTextOffsetX = 0;
   FramedBox.BoxTextOffsetY = 0;
   PenToTopRight();
+}
+
+void FramedFormulaAt(float x, float y, float width, float height, float ink, float border, float fill,
+                     const std::string& text) {
+  TextPen.PenX = x;
+  TextPen.PenY = y;
+  FramedBox.BoxWidth = width;
+  FramedBox.BoxHeight = height;
+  TextPen.InkColour = ink;
+  FramedBox.LineColour = border;
+  FramedBox.FillColour = fill;
+  TextPen.WorkText = text;
+  FramedFormula();
 }
 
 void FramedFormulaCentred() {

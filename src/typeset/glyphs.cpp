@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "records/records.h"
 #include "runtime/runtime.h"
 #include "runtime/text.h"
-#include "shell/records.h"
 #include "typeset/typeset.h"
 #include "typeset/typeset_internal.h"
 

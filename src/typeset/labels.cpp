@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "records/records.h"
 #include "runtime/runtime.h"
 #include "runtime/text.h"
-#include "shell/records.h"
 #include "typeset/typeset.h"
 #include "typeset/typeset_internal.h"
 

@@ -8,9 +8,9 @@
 // must survive that inner run is kept in locals of the call.
 #include <string>
 
+#include "records/records.h"
 #include "runtime/runtime.h"
 #include "runtime/text.h"
-#include "shell/records.h"
 #include "typeset/typeset.h"
 #include "typeset/typeset_internal.h"
 

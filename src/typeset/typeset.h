@@ -3,7 +3,9 @@
 // the records (TextPen, FramedBox, FractionWork) and leaves its results there.
 #pragma once
 
-#include "shell/records.h"
+#include <string>
+
+#include "records/records.h"
 
 // MarkupString typesetting.
 void DrawMarkup();      // draws MarkupText at (PenX, PenY) in InkColour; advances PenX
@@ -15,6 +17,11 @@ void DrawGlyphs();      // one run of characters (WorkText); called by DrawMarku
 void FramedFormula();
 void FramedFormulaCentred();
 void FramedTwoLineFormula();
+// The front of FramedFormula: a box `width` x `height` with its top-left at
+// (x, y), border `border`, fill `fill`, and `text` in it in colour `ink`.
+// Leaves what FramedFormula leaves: PenX at the box's right edge, PenY at its top.
+void FramedFormulaAt(float x, float y, float width, float height, float ink, float border, float fill,
+                     const std::string& text);
 
 // Plain text and string utilities.
 void DrawPlainText();    // MarkupText as plain full-width glyphs

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "records/records.h"
 #include "runtime/runtime.h"
 #include "runtime/scripted_backend.h"
-#include "shell/records.h"
 
 class ScriptedTest : public ::testing::Test {
  protected:

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "fixture.h"
+#include "records/records.h"
 #include "runtime/runtime.h"
-#include "shell/records.h"
 #include "typeset/typeset.h"
 
 // The y of an operation (the first point of a polyline).

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-using UnitEntry = void (*)();
+#include "shell/main_menu.h"
 
 // The unit entry for a dispatch number: 1 to 7 the seven units, any other
 // number the first unit.

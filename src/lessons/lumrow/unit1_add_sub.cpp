@@ -5,9 +5,9 @@
 
 #include "lessons/lumrow/lumrow.h"
 #include "lessons/lumrow/unit1.h"
+#include "records/records.h"
 #include "runtime/runtime.h"
 #include "shell/lesson_script.h"
-#include "shell/records.h"
 #include "shell/shell.h"
 
 const std::string kAddSubMenuLine = " ③課1　⑪終了";

@@ -2,8 +2,8 @@
 // 2, 3 and 4. Each working line comes on a key press; a problem's result and
 // the next problem come together.
 #include "lessons/lumrow/unit2.h"
+#include "records/records.h"
 #include "shell/lesson_script.h"
-#include "shell/records.h"
 #include "shell/shell.h"
 
 namespace {

@@ -2,17 +2,14 @@
 // (a√p+b)(a√p+c) − √p(d+√q) with q = k²p, worked out to C + r√p.
 #include "lessons/lumrow/unit2.h"
 #include "numbers/numbers.h"
+#include "records/records.h"
 #include "runtime/runtime.h"
 #include "runtime/text.h"
 #include "shell/lesson_script.h"
-#include "shell/records.h"
 #include "shell/shell.h"
 #include "typeset/typeset.h"
 
 namespace {
-
-// Which of the two constants is made negative: b (1) or c (2).
-float NegatedConstant = 0;
 
 void GenCombinedExpression() {
   auto& w = NumberWork;
@@ -29,8 +26,8 @@ void GenCombinedExpression() {
   w.FigX[2] = w.FigX[1] * w.AuxArr[3] * w.AuxArr[3];
   w.NumArr[1] = static_cast<float>(RandomInt(2, 2));
   w.NumArr[2] = static_cast<float>(RandomInt(2, 4));
-  NegatedConstant = static_cast<float>(RandomInt(1, 2));
-  if (NegatedConstant == 1) {
+  DrillMemory.NegatedConstant = static_cast<float>(RandomInt(1, 2));
+  if (DrillMemory.NegatedConstant == 1) {
     w.AuxArr[1] = -w.AuxArr[1];
   } else {
     w.AuxArr[2] = -w.AuxArr[2];

@@ -2,9 +2,9 @@
 // sub-menu and the coefficient texts shared by its drills.
 #include "lessons/lumrow/lumrow.h"
 #include "lessons/lumrow/unit2.h"
+#include "records/records.h"
 #include "runtime/text.h"
 #include "shell/lesson_script.h"
-#include "shell/records.h"
 #include "shell/shell.h"
 
 const std::string kDistribFormulaMenuLine =

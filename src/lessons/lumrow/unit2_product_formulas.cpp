@@ -1,9 +1,9 @@
 // Unit 2, item 6: three drills on the product formulas with roots, one after
 // the other on one page, and their question generators.
 #include "lessons/lumrow/unit2.h"
+#include "records/records.h"
 #include "runtime/runtime.h"
 #include "shell/lesson_script.h"
-#include "shell/records.h"
 #include "shell/shell.h"
 
 namespace {

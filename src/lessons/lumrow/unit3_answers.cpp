@@ -1,8 +1,8 @@
 // Unit 3, items 6 to 8: the worked answers to the textbook's questions 5 and
 // 6, and rationalising the denominator of 1/(√3+√2).
 #include "lessons/lumrow/unit3.h"
+#include "records/records.h"
 #include "shell/lesson_script.h"
-#include "shell/records.h"
 #include "shell/shell.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "lessons/lumrow/unit3.h"
+#include "records/records.h"
 #include "runtime/runtime.h"
 #include "runtime/text.h"
 #include "shell/lesson_script.h"
-#include "shell/records.h"
 #include "shell/shell.h"
 #include "typeset/typeset.h"
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "lessons/lumrow/unit3.h"
+#include "records/records.h"
 #include "runtime/runtime.h"
 #include "shell/lesson_script.h"
-#include "shell/records.h"
 #include "shell/shell.h"
 
 void GenPrimePair() {

@@ -1,7 +1,7 @@
 // Unit 3, items 1 and 2: substitution with integers, then with x = √3+2.
 #include "lessons/lumrow/unit3.h"
+#include "records/records.h"
 #include "shell/lesson_script.h"
-#include "shell/records.h"
 #include "shell/shell.h"
 
 void ShowSubstitutionReview() {

@@ -1,8 +1,8 @@
 // Unit 3, values of expressions: the entry, the goals and the sub-menu.
 #include "lessons/lumrow/lumrow.h"
 #include "lessons/lumrow/unit3.h"
+#include "records/records.h"
 #include "shell/lesson_script.h"
-#include "shell/records.h"
 #include "shell/shell.h"
 
 void UnitValueOfExpressions() {

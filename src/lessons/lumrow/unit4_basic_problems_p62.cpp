@@ -1,7 +1,7 @@
 #include "lessons/lumrow/lumrow.h"
 #include "lessons/lumrow/units4to7.h"
+#include "records/records.h"
 #include "shell/lesson_script.h"
-#include "shell/records.h"
 #include "shell/shell.h"
 
 // Unit 4: the worked answers to the basic problems on page 62. The unit has

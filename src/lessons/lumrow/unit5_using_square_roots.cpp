@@ -3,9 +3,9 @@
 #include "figures/figures.h"
 #include "lessons/lumrow/lumrow.h"
 #include "lessons/lumrow/units4to7.h"
+#include "records/records.h"
 #include "runtime/runtime.h"
 #include "shell/lesson_script.h"
-#include "shell/records.h"
 #include "shell/shell.h"
 
 // Unit 5: using square roots. The ratio of the sides of a sheet of B5 paper

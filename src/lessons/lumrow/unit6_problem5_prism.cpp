@@ -4,9 +4,9 @@
 #include "figures/figures.h"
 #include "lessons/lumrow/units4to7.h"
 #include "numbers/numbers.h"
+#include "records/records.h"
 #include "runtime/runtime.h"
 #include "shell/lesson_script.h"
-#include "shell/records.h"
 
 // Unit 6, problems 5 and 6: the smallest n with √(63n) whole, beside the
 // short-division ladder of 63, and the square prism of volume 600 cm³.

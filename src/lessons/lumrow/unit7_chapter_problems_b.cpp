@@ -2,8 +2,8 @@
 
 #include "lessons/lumrow/lumrow.h"
 #include "lessons/lumrow/units4to7.h"
+#include "records/records.h"
 #include "shell/lesson_script.h"
-#include "shell/records.h"
 #include "shell/shell.h"
 
 // Unit 7: the worked answers to chapter problems B on page 67. The unit has

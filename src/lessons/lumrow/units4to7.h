@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "shell/answer_page.h"
+
 // The item lines of the four sub-menus and their bounds.
 inline const std::string kBasicProblemsP62Items = "P62基本の問題　①1,2,3　②4　③5　④６　⑤終了";
 inline constexpr int kBasicProblemsP62Bound = 5;
@@ -46,18 +48,3 @@ void ShowChapterBProblem1();
 void ShowChapterBProblem2();
 void ShowChapterBProblem3();
 void ShowChapterBProblem4();
-
-// The boxes of the answer screens, drawn with FramedFormula with their
-// top-left at (x, y). Both keep the pen: LineEndX := the box's right edge,
-// LineY := its top.
-// The title box: 360 x 48, text 0 on fill 13, border 3.
-void AnswerTitleBox(float x, float y, const std::string& title);
-// A problem's number: `width` x 44, text 13 on fill 3, border 4.
-void ProblemNumberBox(float x, float y, float width, const std::string& number);
-// The start of an answer page of units 4 and 6: erase 1320 x 1300 from the
-// top-left corner, labels at x 40, text lines at x 94 from y 30, and the
-// title box there.
-void StartAnswerPage(const std::string& title);
-// The right column of such a page starts `offset` right of the left
-// column's text, again from y 30.
-void StartRightColumn(float offset);

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "formula_checks.h"
+#include "records/records.h"
 #include "runtime/scripted_backend.h"
 #include "runtime/text.h"
-#include "shell/records.h"
 #include "typeset/typeset.h"
 
 namespace unit12 {

@@ -5,7 +5,7 @@
 #include "fixture.h"
 #include "lessons/lumrow/lumrow.h"
 #include "lessons/lumrow/unit1.h"
-#include "shell/records.h"
+#include "records/records.h"
 #include "unit12_support.h"
 
 using unit12::Draw;

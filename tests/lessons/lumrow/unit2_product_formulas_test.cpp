@@ -4,7 +4,7 @@
 
 #include "fixture.h"
 #include "lessons/lumrow/unit2.h"
-#include "shell/records.h"
+#include "records/records.h"
 #include "unit12_support.h"
 
 using unit12::Draw;

@@ -13,9 +13,9 @@
 
 #include "fixture.h"
 #include "formula_checks.h"
+#include "records/records.h"
 #include "runtime/scripted_backend.h"
 #include "runtime/text.h"
-#include "shell/records.h"
 #include "typeset/typeset.h"
 
 namespace unit3 {

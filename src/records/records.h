@@ -3,7 +3,9 @@
 // record, alive from start-up to the end of the run. Numbers are single
 // precision; texts are UTF-8.
 //
-// ResetAllRecords() puts every field back to its start-up value (0 or "").
+// ResetAllRecords() puts every field of every record, and every single field,
+// of all three programs back to its start-up value (0 or ""). The records
+// sit below the typesetter: every layer above may read and write them.
 #pragma once
 
 #include <array>
@@ -259,6 +261,62 @@ struct DrillMemoryRecord {
   float LoopIndex = 0;
   float DrillRadicand = 0;
   std::string BinomialSign;  // "+" or "-": the sign of the squared-binomial drill
+  float NegatedConstant = 0;  // the combined-expression drill: b (1) or c (2) is made negative
+};
+
+// ---------------------------------------------------------------------------
+// Records that only Pellmere's screens and figures use. They live here with
+// the others so that one reset puts every program's state back.
+
+// Labels of the point markers on Pellmere's number lines.
+struct NumberLineMarksRecord {
+  float FirstLabelLength = 0;   // a label's length in characters (44 units each)
+  float SecondLabelLength = 0;
+  float BelowLabelDrop = 0;     // rows of 90 a label below the -4 to 4 line stands; never reset
+};
+
+// The 528 x 880 panel where the square figures of Pellmere's units 4 and 7 stand.
+struct FigurePanelRecord {
+  float FigurePanelX = 0;
+  float FigurePanelY = 0;
+};
+
+// The coordinate plane of the graph plotter.
+struct GraphFrameRecord {
+  float GraphScaleX = 0;  // units per grid cell
+  float GraphScaleY = 0;
+  float GraphMinX = 0;    // the ranges: in units on input, in cells after the frame is drawn
+  float GraphMaxX = 0;
+  float GraphMinY = 0;
+  float GraphMaxY = 0;
+  float GraphFontSize = 0;
+  float TickNumbersOff = 0;  // -1: the frame writes no numbers at its heavy lines
+};
+
+// What the plotter draws into the plane: a point or a function's graph.
+struct GraphPlotRecord {
+  float PlotPointX = 0;
+  float PlotPointY = 0;
+  float PointRadius = 0;
+  float PlotColour = 0;
+  std::string PlotLabel;
+  float PlotLabelDX = 0;  // one-shot shift of the label
+  float PlotLabelDY = 0;
+  float FunctionKind = 0;
+  float CoefficientA = 0;
+  float CoefficientB = 0;
+  float CoefficientC = 0;
+};
+
+// A slope step between two points of a graph.
+struct SlopeStepRecord {
+  float StepStartX = 0;
+  float StepStartY = 0;
+  float StepEndX = 0;
+  float StepEndY = 0;
+  std::string StepLabels;
+  std::string RunText;
+  std::string RiseText;
 };
 
 inline TextPenRecord TextPen;
@@ -273,6 +331,14 @@ inline GridFrameRecord GridFrame;
 inline FigureMarksRecord FigureMarks;
 inline LessonLayoutRecord LessonLayout;
 inline DrillMemoryRecord DrillMemory;
+inline NumberLineMarksRecord NumberLineMarks;
+inline FigurePanelRecord FigurePanel;
+inline GraphFrameRecord GraphFrame;
+inline GraphPlotRecord GraphPlot;
+inline SlopeStepRecord SlopeStep;
+// Single fields of two of Pellmere's approximation screens.
+inline float AreaEntryDone = 0;  // the typed-area task: 1 once the square in hand is answered
+inline std::string DigitText;    // the first-decimal table: the digit of the current row
 
 // Every field of every record back to 0 or "" (the state before start-up).
 void ResetAllRecords();

@@ -1,4 +1,4 @@
-#include "shell/records.h"
+#include "records/records.h"
 
 void ResetAllRecords() {
   TextPen = TextPenRecord{};
@@ -13,4 +13,11 @@ void ResetAllRecords() {
   FigureMarks = FigureMarksRecord{};
   LessonLayout = LessonLayoutRecord{};
   DrillMemory = DrillMemoryRecord{};
+  NumberLineMarks = NumberLineMarksRecord{};
+  FigurePanel = FigurePanelRecord{};
+  GraphFrame = GraphFrameRecord{};
+  GraphPlot = GraphPlotRecord{};
+  SlopeStep = SlopeStepRecord{};
+  AreaEntryDone = 0;
+  DigitText.clear();
 }

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "records/records.h"
 #include "runtime/text.h"
-#include "shell/records.h"
 #include "typeset/typeset.h"
 
 namespace lessontest {

@@ -1,0 +1,22 @@
+// The frame of a page of worked textbook answers: the page erase, the title
+// box, the problem-number boxes, and the label column and margin of its
+// columns. Every box keeps the pen: LineEndX := the box's right edge,
+// LineY := its top, so the text that follows starts level with the box.
+#pragma once
+
+#include <string>
+
+// A box with a formula, drawn with FramedFormula with its top-left at (x, y),
+// and the pen kept.
+void BoxLine(float x, float y, float width, float height, float ink, float border, float fill,
+             const std::string& text);
+// The title box: 360 x 48, text 0 on fill 13, border 3.
+void AnswerTitleBox(float x, float y, const std::string& title);
+// A problem's number: `width` x 44, text 13 on fill 3, border 4.
+void ProblemNumberBox(float x, float y, float width, const std::string& number);
+// The start of an answer page: the lesson page (1320 x 1300) erased, labels
+// at x 40, text lines at x 94 from y 30, and the title box there.
+void StartAnswerPage(const std::string& title);
+// The next column of such a page: its labels `offset` right of the current
+// column's text, its text 54 right of its labels, again from y 30.
+void StartRightColumn(float offset);

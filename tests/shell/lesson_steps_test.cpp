@@ -1,0 +1,139 @@
+// The shared steps of the lesson scripts: the three placements and their
+// key-revealed forms, the page erases, the goals screen and the drill loop.
+#include <gtest/gtest.h>
+
+#include "lesson_kit.h"
+#include "shell/lesson_script.h"
+#include "shell/shell.h"
+
+namespace {
+
+using lessontest::AnyKeys;
+using lessontest::LessonFormulas;
+using lessontest::Placed;
+using lessontest::RevealLog;
+
+class LessonStepsTest : public ScriptedTest {
+ protected:
+  void SetUp() override {
+    ScriptedTest::SetUp();
+    AnswerField.InputX = 1056;
+    AnswerField.InputY = 648;
+  }
+};
+
+// A page written with the three placements lands where the layout says, and
+// each keeps the pen for the next.
+TEST_F(LessonStepsTest, PlacementsGoOnFromTheKeptPen) {
+  auto& L = LessonLayout;
+  L.LabelColumn = 44;
+  L.LeftMargin = 132;
+  L.LineY = 30;
+  TextLine(7, L.LeftMargin, L.LineY, "問1 解答");
+  AtLabel(60, 0, "(1) ");
+  Continued(3, "4 と -4");
+  const float end = L.LineEndX;
+  AtMargin(70, 0, "=!4ﾝ");
+  Continued(5, "=2");
+  AtLabel(80, 0, "(2)");
+
+  lessontest::ExpectPlaced(rt, {
+                                   {"問1 解答", 0, 132, 30, 7},
+                                   {"(1) ", 0, 44, 90, 0},
+                                   {"4 と -4", 0, lessontest::EndX("(1) ", 44), 90, 3},
+                                   {"=!4ﾝ", 0, 132, 160, 0},
+                                   {"=2", 0, lessontest::EndX("=!4ﾝ", 132), 160, 5},
+                                   {"(2)", 0, 44, 240, 0},
+                               });
+  EXPECT_FLOAT_EQ(end, lessontest::EndX("4 と -4", lessontest::EndX("(1) ", 44)));
+  EXPECT_FLOAT_EQ(L.LineY, 240);
+  EXPECT_FLOAT_EQ(L.LineEndX, lessontest::EndX("(2)", 44));
+}
+
+// The key-revealed forms wait first and then draw exactly as the plain ones;
+// the wait leaves the layout alone.
+TEST_F(LessonStepsTest, RevealedFormsWaitThenDraw) {
+  auto& L = LessonLayout;
+  L.LabelColumn = 40;
+  L.LeftMargin = 94;
+  L.LineY = 30;
+  rt.TypeKeys(AnyKeys(3));
+  RevealLog reveal(rt);
+  TextLine(0, 94, 30, "a");
+  RevealAtLabel(60, 3, "(1)");
+  RevealContinued(0, "b");
+  RevealAtMargin(70, 5, "c");
+  EXPECT_EQ(rt.KeysLeft(), 0u);
+  ASSERT_EQ(reveal.Polls(), 3u);
+  EXPECT_EQ(reveal.Group(0), (std::vector<std::string>{"a"}));
+  EXPECT_EQ(reveal.Group(1), (std::vector<std::string>{"(1)"}));
+  EXPECT_EQ(reveal.Group(2), (std::vector<std::string>{"b"}));
+  EXPECT_EQ(reveal.Group(3), (std::vector<std::string>{"c"}));
+  const auto page = LessonFormulas(rt);
+  ASSERT_EQ(page.size(), 4u);
+  EXPECT_FLOAT_EQ(page[1].x, 40);
+  EXPECT_FLOAT_EQ(page[1].y, 90);
+  EXPECT_FLOAT_EQ(page[2].x, lessontest::EndX("(1)", 40));
+  EXPECT_FLOAT_EQ(page[2].y, 90);
+  EXPECT_FLOAT_EQ(page[3].x, 94);
+  EXPECT_FLOAT_EQ(page[3].y, 160);
+  EXPECT_EQ(page[3].colour, 5);
+}
+
+TEST_F(LessonStepsTest, PageErases) {
+  struct Case {
+    void (*erase)();
+    float x1, y1, x2, y2;
+  };
+  const Case cases[] = {
+      {EraseWholeScreen, 0, 0, 1760, 1800},    {EraseWidePage, 0, 0, 1760, 1500},
+      {EraseLessonPage, 0, 0, 1320, 1300},     {EraseExplanationPage, 0, 0, 1320, 1500},
+      {EraseLessonArea, 0, 30, 1320, 1330},
+  };
+  for (const Case& c : cases) {
+    rt.ClearOps();
+    c.erase();
+    ASSERT_EQ(Ops().size(), 1u);
+    const DrawOp& op = Ops()[0];
+    EXPECT_EQ(op.kind, OpKind::FilledBox);
+    EXPECT_EQ((std::vector<float>{op.x1, op.y1, op.x2, op.y2}), (std::vector<float>{c.x1, c.y1, c.x2, c.y2}));
+    EXPECT_EQ(op.colour, 15);
+    EXPECT_EQ(op.fill, 15);
+  }
+}
+
+TEST_F(LessonStepsTest, GoalsScreen) {
+  ShowGoals({{65, "1 2乗してaになる数について考えよう。"}, {65, "2 平方根を求めよう。"}});
+  lessontest::ExpectPlaced(rt, {
+                                   {"<めあて>", 0, 44, 240, 3},
+                                   {"1 2乗してaになる数について考えよう。", 0, 76, 305, 0},
+                                   {"2 平方根を求めよう。", 0, 76, 370, 0},
+                               });
+  EXPECT_EQ(rt.PollCount(), 0) << "no key is awaited";
+  EXPECT_FLOAT_EQ(LessonLayout.LeftMargin, 44);
+  EXPECT_FLOAT_EQ(LessonLayout.LineY, 370);
+}
+
+// The drill runs an example per entry until 1 is typed; an empty entry, 0,
+// 2, 1.0/2 and 11 all give another example.
+TEST_F(LessonStepsTest, DrillLoopEndsOnlyOnOne) {
+  struct Case {
+    std::string entries;
+    int examples;
+  };
+  const std::vector<Case> cases = {
+      {"1\r", 1},
+      {"\r0\r2\r1\r", 4},
+      {"1/2\r11\r-1\r2/2\r", 4},
+  };
+  for (const Case& c : cases) {
+    rt.TypeKeys(c.entries);
+    int examples = 0;
+    RunDrill([&] { ++examples; });
+    EXPECT_EQ(examples, c.examples) << c.entries;
+    EXPECT_EQ(rt.KeysLeft(), 0u) << c.entries;
+    EXPECT_FLOAT_EQ(AnswerField.AnswerValue, 1);
+  }
+}
+
+}  // namespace
