@@ -10,11 +10,21 @@
 
 namespace {
 
+// The program's name as the typesetter should show it: a name, not a
+// formula, so a small l stays an upright l (the full-width one) rather than
+// the script l of the formulas, which would also drop the bold of the
+// letters after it.
+std::string NameAsText(const std::string& name) {
+  std::string out;
+  for (char c : name) out += c == 'l' ? std::string("ｌ") : std::string(1, c);
+  return out;
+}
+
 void DrawMainMenu(const MainMenuDefinition& menu) {
   ClearWorkArea();
   EraseWholeScreen();
   PsLINE(22, 10, 1, 1320, 600, 15, 2, 10);
-  TextAt(15, 264, 30, "＜" + ProgramInfo.ProgramTitle + "　メニュー＞");
+  TextAt(15, 264, 30, "＜" + NameAsText(ProgramInfo.ProgramTitle) + "　メニュー＞");
   for (const MainMenuLine& line : menu.lines) TextAt(line.colour, 44, line.y, line.text);
   if (menu.promptDrawnFirst) {
     TextPen.InkColour = 0;

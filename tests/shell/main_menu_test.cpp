@@ -101,3 +101,24 @@ TEST_F(MainMenuTest, PromptDrawnTwiceWhereAsked) {
 }
 
 }  // namespace
+
+namespace {
+
+// The title is the program's name: its small l is drawn upright (full
+// width), never as the formulas' script l.
+TEST_F(MainMenuTest, TitleShowsTheProgramsName) {
+  for (auto [title, shown] : {std::pair{"Lumrow", "＜Lumrow　メニュー＞"}, std::pair{"Pellmere", "＜Peｌｌmere　メニュー＞"},
+                              std::pair{"Quorrel", "＜Quorreｌ　メニュー＞"}}) {
+    ProgramInfo.ProgramTitle = title;
+    rt.ClearFormulas();
+    rt.TypeKeys("5\r");
+    EXPECT_THROW(RunMainMenu(Menu(MenuDispatch::RoundedValue, true, false)), ProgramEnd);
+    ASSERT_FALSE(rt.Formulas().empty());
+    EXPECT_EQ(rt.Formulas()[0].text, shown);
+    EXPECT_EQ(rt.Formulas()[0].x, 264);
+    EXPECT_EQ(rt.Formulas()[0].y, 30);
+    EXPECT_EQ(rt.Formulas()[0].colour, 15);
+  }
+}
+
+}  // namespace

@@ -1,9 +1,10 @@
-// The real lumrow in its window under a private X server: the main menu is
-// shown, a number out of range redraws it, 8 ends the program, and closing
-// the window at the menu ends it too, both with status 0.
+// The real programs in their windows under a private X server: the main
+// menu is shown, a number out of range redraws it, the last item ends the
+// program, and closing the window at the menu ends it too, both with status 0.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,9 +37,18 @@ int PixelAt(const Screenshot& s, double x, double y, int colour) {
   return s.At(static_cast<int>(t.DeviceX(x)), static_cast<int>(t.DeviceY(y))) == Rgb(colour);
 }
 
-// The main menu as specified: the panel in fill 10, the title and the eight
-// items in their colours, and the prompt beside the answer field.
-bool ShowsMainMenu(const Screenshot& s) {
+// A program and its main menu.
+struct Program {
+  const char* binary;
+  const char* title;
+  int lines;  // the menu's lines, the last of which ends the program
+};
+
+std::ostream& operator<<(std::ostream& os, const Program& p) { return os << p.binary; }
+
+// The main menu: the panel in fill 10, the title and the items in their
+// colours, and the prompt beside the answer field.
+bool ShowsMainMenu(const Screenshot& s, int lines) {
   if (s.width == 0) return false;
   // Panel: inside (22, 10)-(1342, 610), away from the texts.
   for (auto [x, y] : {std::pair{30.0, 20.0}, {1330.0, 20.0}, {1330.0, 600.0}, {30.0, 600.0}, {900.0, 300.0}})
@@ -47,7 +57,7 @@ bool ShowsMainMenu(const Screenshot& s) {
   if (!PixelAt(s, 1400, 300, 15) || !PixelAt(s, 700, 630, 15)) return false;
   // Title in 15 at (264, 30); items at x 44, y 120 to 540, in 13 and 15.
   if (CountInk(s, 15, 264, 30, 700, 70) < 50) return false;
-  for (int item = 0; item < 8; ++item) {
+  for (int item = 0; item < lines; ++item) {
     const double y = 120 + 60 * item;
     if (CountInk(s, item % 2 == 0 ? 13 : 15, 44, y, 500, y + 50) < 50) return false;
   }
@@ -55,15 +65,17 @@ bool ShowsMainMenu(const Screenshot& s) {
   return CountInk(s, 0, 816, 644, 1000, 668) > 50;
 }
 
-class LumrowWindowTest : public ::testing::Test {
+class ProgramWindowTest : public ::testing::TestWithParam<Program> {
  protected:
   void SetUp() override {
     ASSERT_TRUE(x.Running()) << x.Error();
-    app = std::make_unique<Child>(std::vector<std::string>{std::string(SR_BINARY_DIR) + "/lumrow"}, x.Display());
+    app = std::make_unique<Child>(std::vector<std::string>{std::string(SR_BINARY_DIR) + "/" + GetParam().binary},
+                                  x.Display());
     ASSERT_TRUE(app->Started());
-    ASSERT_TRUE(FindWindow(x.Display(), "Lumrow", id, 20s)) << "no window titled Lumrow";
+    ASSERT_TRUE(FindWindow(x.Display(), GetParam().title, id, 20s)) << "no window titled " << GetParam().title;
     ASSERT_TRUE(FocusWindow(x.Display(), id));
   }
+  bool ShowsMenu(const Screenshot& s) const { return ShowsMainMenu(s, GetParam().lines); }
 
   // Takes screenshots until `ok` holds for one; false after the time-out.
   template <typename Pred>
@@ -82,16 +94,17 @@ class LumrowWindowTest : public ::testing::Test {
   unsigned long id = 0;
 };
 
-TEST_F(LumrowWindowTest, NineRedrawsTheMenuAndEightEndsIt) {
+TEST_P(ProgramWindowTest, NineRedrawsTheMenuAndTheLastItemEndsIt) {
+  auto shows = [this](const Screenshot& s) { return ShowsMenu(s); };
   Screenshot menu;
-  ASSERT_TRUE(ScreenshotWhen(menu, ShowsMainMenu)) << "the main menu did not appear";
+  ASSERT_TRUE(ScreenshotWhen(menu, shows)) << "the main menu did not appear";
 
   // The typed 9 is echoed in colour 5 in the first cell of the answer field
   // (1056, 648); the cursor dot moves one cell on, to (1080, 656).
   ASSERT_TRUE(TypeText(x.Display(), "9"));
   Screenshot typed;
   ASSERT_TRUE(ScreenshotWhen(typed, [](const Screenshot& s) {
-    return PixelAt(s, 1080, 656, 5) && CountInk(s, 5, 1056, 644, 1072, 668) > 5 && ShowsMainMenu(s);
+    return PixelAt(s, 1080, 656, 5) && CountInk(s, 5, 1056, 644, 1072, 668) > 5 && ShowsMainMenu(s, GetParam().lines);
   })) << "the 9 was not echoed";
 
   // Enter: 9 is no item, so the menu is drawn again, exactly as at the start.
@@ -99,22 +112,28 @@ TEST_F(LumrowWindowTest, NineRedrawsTheMenuAndEightEndsIt) {
   Screenshot redrawn;
   EXPECT_TRUE(ScreenshotWhen(redrawn, [&](const Screenshot& s) { return s.pixels == menu.pixels; }))
       << "the menu was not redrawn with an empty entry";
-  EXPECT_TRUE(ShowsMainMenu(redrawn));
+  EXPECT_TRUE(ShowsMenu(redrawn));
 
-  ASSERT_TRUE(TypeText(x.Display(), "8"));
+  ASSERT_TRUE(TypeText(x.Display(), std::to_string(GetParam().lines)));
   ASSERT_TRUE(PressKeys(x.Display(), {"Return"}));
   int status = -1;
-  ASSERT_TRUE(app->WaitForExit(status, 15s)) << "lumrow did not end on 8";
+  ASSERT_TRUE(app->WaitForExit(status, 15s)) << GetParam().binary << " did not end on " << GetParam().lines;
   EXPECT_EQ(status, 0);
 }
 
-TEST_F(LumrowWindowTest, ClosingTheWindowAtTheMenuEndsWithStatusZero) {
+TEST_P(ProgramWindowTest, ClosingTheWindowAtTheMenuEndsWithStatusZero) {
   Screenshot menu;
-  ASSERT_TRUE(ScreenshotWhen(menu, ShowsMainMenu)) << "the main menu did not appear";
+  ASSERT_TRUE(ScreenshotWhen(menu, [this](const Screenshot& s) { return ShowsMenu(s); }))
+      << "the main menu did not appear";
   ASSERT_TRUE(CloseWindow(x.Display(), id));
   int status = -1;
-  ASSERT_TRUE(app->WaitForExit(status, 15s)) << "lumrow did not end when its window was closed";
+  ASSERT_TRUE(app->WaitForExit(status, 15s)) << GetParam().binary << " did not end when its window was closed";
   EXPECT_EQ(status, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Programs, ProgramWindowTest,
+                         ::testing::Values(Program{"lumrow", "Lumrow", 8}, Program{"pellmere", "Pellmere", 8},
+                                           Program{"quorrel", "Quorrel", 7}),
+                         [](const ::testing::TestParamInfo<Program>& param) { return std::string(param.param.binary); });
 
 }  // namespace
