@@ -10,36 +10,22 @@ using pellmeretest::Units6To7Test;
 
 class BasicProblemsP50Test : public Units6To7Test {};
 
-// Which entry opens which page; "" shows the item line again, "leaves" is
-// the last item, back to the main menu.
+// Which entry opens which page; 1.5 opens ②, and the range test takes the
+// value before it is rounded.
 TEST_F(BasicProblemsP50Test, SubMenuEntries) {
-  struct Row {
-    std::string entry;
-    std::string screen;
-  };
-  const std::vector<Row> rows = {
-      {"1", "P50Answers"}, {"2", "P50Answer4"}, {"3", "leaves"}, {"1.4", "P50Answers"}, {"3/2", "P50Answer4"},
-      {"6/2", "leaves"},   {"0", ""},           {"4", ""},      {"-1", ""},           {"", ""},
-      {"0.9", ""},         {"3.1", ""},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE("entry " + row.entry);
-    ResetAllRecords();
-    rt.ClearOps();
-    rt.ClearFormulas();
-    const bool leaves = row.screen == "leaves";
-    std::string keys = Typed(row.entry);
-    if (!leaves) {
-      if (!row.screen.empty()) keys += pellmeretest::KeysOf(pellmeretest::ScreenNamed(row.screen));
-      keys += Typed("3");
-    }
-    ASSERT_TRUE(Run(UnitBasicProblemsP50, keys)) << "the unit did not return";
-    EXPECT_EQ(rt.KeysLeft(), 0u);
-    std::vector<std::string> expected;
-    if (!leaves && !row.screen.empty()) expected.push_back(row.screen);
-    EXPECT_EQ(ScreensShown(), expected);
-    EXPECT_EQ(BandClears(), leaves ? 1u : 2u);
-  }
+  ExpectSubMenu(UnitBasicProblemsP50, "3",
+                {{"1", "P50Answers"},
+                 {"2", "P50Answer4"},
+                 {"3", kLeaves},
+                 {"1.4", "P50Answers"},
+                 {"3/2", "P50Answer4"},
+                 {"6/2", kLeaves},
+                 {"0", ""},
+                 {"4", ""},
+                 {"-1", ""},
+                 {"", ""},
+                 {"0.9", ""},
+                 {"3.1", ""}});
 }
 
 // The unit opens on its item line alone: no goals, nothing drawn above the band.
@@ -103,13 +89,7 @@ TEST_F(BasicProblemsP50Test, Problem4OnAClearedPage) {
   ASSERT_TRUE(Run(BasicProblemsP50Answers, AnyKeys(2)));
   const size_t before = rt.Ops().size();
   ASSERT_TRUE(Run(BasicProblemsP50Answer4, ""));
-  const DrawOp& erase = rt.Ops()[before];
-  EXPECT_EQ(erase.kind, OpKind::FilledBox);
-  EXPECT_EQ(erase.x1, 0);
-  EXPECT_EQ(erase.y1, 0);
-  EXPECT_EQ(erase.x2, 1320);
-  EXPECT_EQ(erase.y2, 1300);
-  EXPECT_EQ(erase.fill, 15);
+  EXPECT_TRUE(ErasesFromCorner(rt.Ops()[before], 1320, 1300));
   ExpectBox(464, 30, 504, 74, 4, 3);
   ExpectPlaced(rt, {
                        {"答　", 0, 40, 90, 3},

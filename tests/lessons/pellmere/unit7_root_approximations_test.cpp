@@ -16,53 +16,27 @@ TEST_F(RootApproximationsTest, GoalsOnceThenTheItemLine) {
   EXPECT_NE(DrawnText().find("②小数１位"), std::string::npos);
 }
 
+// Halves round away from zero; the range test takes the value before it is rounded.
 TEST_F(RootApproximationsTest, SubMenuEntries) {
-  struct Row {
-    std::string entry;
-    std::string screen;  // "" the item line again; "leaves" back to the main menu
-  };
-  const std::vector<Row> rows = {
-      {"1", "IntegerPartTask"},
-      {"2", "FirstDecimalTask"},
-      {"3", "ApproximationsSummary"},
-      {"4", "IntegerPartExample"},
-      {"5", "IntegerPartPractice"},
-      {"6", "RadicandRangeTask"},
-      {"7", "IntegerBetweenRootsTask"},
-      {"8", "leaves"},
-      {"16/2", "leaves"},
-      {"1.4", "IntegerPartTask"},
-      {"2.5", "ApproximationsSummary"},  // halves round away from zero
-      {"7.6", "leaves"},
-      {"0", ""},
-      {"9", ""},
-      {"-1", ""},
-      {"8.2", ""},
-      {"0.6", ""},
-      {"", ""},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE("entry " + row.entry);
-    ResetAllRecords();
-    rt.ClearOps();
-    rt.ClearFormulas();
-    const bool leaves = row.screen == "leaves";
-    std::string keys = Typed(row.entry);
-    if (!leaves) {
-      if (!row.screen.empty()) keys += pellmeretest::KeysOf(pellmeretest::ScreenNamed(row.screen));
-      keys += Typed("8");
-    }
-    ASSERT_TRUE(Run(RootApproximationsMenu, keys)) << "the sub-menu did not return";
-    EXPECT_EQ(rt.KeysLeft(), 0u);
-    std::vector<std::string> expected;
-    if (!leaves && !row.screen.empty()) expected.push_back(row.screen);
-    EXPECT_EQ(ScreensShown(), expected);
-    EXPECT_EQ(BandClears(), leaves ? 1u : 2u);
-    // A refused entry leaves the screen above the band as it was: nothing is drawn there.
-    if (row.screen.empty()) {
-      EXPECT_TRUE(LessonFormulas(rt).empty());
-    }
-  }
+  ExpectSubMenu(RootApproximationsMenu, "8",
+                {{"1", "IntegerPartTask"},
+                 {"2", "FirstDecimalTask"},
+                 {"3", "ApproximationsSummary"},
+                 {"4", "IntegerPartExample"},
+                 {"5", "IntegerPartPractice"},
+                 {"6", "RadicandRangeTask"},
+                 {"7", "IntegerBetweenRootsTask"},
+                 {"8", kLeaves},
+                 {"16/2", kLeaves},
+                 {"1.4", "IntegerPartTask"},
+                 {"2.5", "ApproximationsSummary"},
+                 {"7.6", kLeaves},
+                 {"0", ""},
+                 {"9", ""},
+                 {"-1", ""},
+                 {"8.2", ""},
+                 {"0.6", ""},
+                 {"", ""}});
 }
 
 }  // namespace

@@ -37,13 +37,7 @@ TEST_F(ScreensTest, ErasedFirstAndPenWidthAfter) {
     SCOPED_TRACE(s.name);
     FE_SETDRAWWIDTH(3);
     ASSERT_TRUE(RunScreen(s));
-    const DrawOp& erase = rt.Ops().front();
-    EXPECT_EQ(erase.kind, OpKind::FilledBox);
-    EXPECT_EQ(erase.x1, 0);
-    EXPECT_EQ(erase.y1, 0);
-    EXPECT_GE(erase.x2, 1320);
-    EXPECT_GE(erase.y2, 1300);
-    EXPECT_EQ(erase.fill, 15);
+    EXPECT_TRUE(ErasesFromCorner(rt.Ops().front(), 1320, 1300));
     EXPECT_EQ(FE_GETDRAWWIDTH(), std::string(s.name) == "IntegerPartTask" ? 5 : 3);
   }
 }

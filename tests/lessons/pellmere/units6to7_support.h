@@ -116,6 +116,45 @@ class Units6To7Test : public ScriptedTest {
   }
   // How many times the sub-menu cleared the bottom band: once a pass.
   size_t BandClears() const { return lessontest::FilledBoxesAt(rt, 0, 657, 992, 720).size(); }
+  // An erase in colour 15 from the top-left corner, at least w x h.
+  static bool ErasesFromCorner(const DrawOp& op, float w, float h) {
+    return op.kind == OpKind::FilledBox && op.x1 == 0 && op.y1 == 0 && op.x2 >= w && op.y2 >= h && op.colour == 15 &&
+           op.fill == 15;
+  }
+
+  // A sub-menu entry and the screen it opens: "" for an entry that shows the
+  // item line again, kLeaves for one that returns to the main menu.
+  struct MenuRow {
+    std::string entry;
+    std::string screen;
+  };
+  static constexpr const char* kLeaves = "leaves";
+  // Types each entry on a fresh start of `menu`, then the keys of the screen
+  // it should open and `lastItem`: the screen shown, the band cleared once a pass.
+  void ExpectSubMenu(void (*menu)(), const std::string& lastItem, const std::vector<MenuRow>& rows) {
+    for (const MenuRow& row : rows) {
+      SCOPED_TRACE("entry " + row.entry);
+      ResetAllRecords();
+      rt.ClearOps();
+      rt.ClearFormulas();
+      const bool leaves = row.screen == kLeaves;
+      std::string keys = lessontest::Typed(row.entry);
+      if (!leaves) {
+        if (!row.screen.empty()) keys += KeysOf(ScreenNamed(row.screen));
+        keys += lessontest::Typed(lastItem);
+      }
+      ASSERT_TRUE(Run(menu, keys)) << "the sub-menu did not return";
+      EXPECT_EQ(rt.KeysLeft(), 0u);
+      std::vector<std::string> expected;
+      if (!leaves && !row.screen.empty()) expected.push_back(row.screen);
+      EXPECT_EQ(ScreensShown(), expected);
+      EXPECT_EQ(BandClears(), leaves ? 1u : 2u);
+      // A refused entry leaves the screen above the band as it was: nothing is drawn there.
+      if (row.screen.empty()) {
+        EXPECT_TRUE(lessontest::LessonFormulas(rt).empty());
+      }
+    }
+  }
 };
 
 }  // namespace pellmeretest
