@@ -10,7 +10,7 @@ namespace {
 using namespace lessontest;
 using pellmeretest::Units6To7Test;
 
-class Units6To7Walk : public Units6To7Test {
+class Units6To7WalkTest : public Units6To7Test {
  protected:
   void SetUp() override {
     Units6To7Test::SetUp();
@@ -18,7 +18,7 @@ class Units6To7Walk : public Units6To7Test {
   }
 };
 
-TEST_F(Units6To7Walk, EveryItemThenEnd) {
+TEST_F(Units6To7WalkTest, EveryItemThenEnd) {
   EXPECT_EQ(RunProgram(PellmereMain), 0);
   EXPECT_FALSE(ShowsErrorScreen());
   EXPECT_EQ(rt.KeysLeft(), 0u);
@@ -37,7 +37,7 @@ TEST_F(Units6To7Walk, EveryItemThenEnd) {
 // The answer boxes of 課2, 例 and 練習 hold their text in colour 13 on the
 // dark grey 8, as the lessons give them: that pair reads at 2.2 to 1 only
 // and is left out here (it is reported, not mended). Every other text reads.
-TEST_F(Units6To7Walk, EveryTextReadsOnWhatLiesUnderIt) {
+TEST_F(Units6To7WalkTest, EveryTextReadsOnWhatLiesUnderIt) {
   ASSERT_EQ(RunProgram(PellmereMain), 0);
   std::vector<DrawOp> ops;
   int answerBoxGlyphs = 0;
