@@ -1,4 +1,47 @@
-// Unit 7, 平方根の近似値: not in the program yet; choosing it draws the main menu again.
+// Unit 7, 平方根の近似値: its goals, its sub-menu of eight items, and the
+// steps that its screens share.
 #include "lessons/pellmere/pellmere.h"
+#include "lessons/pellmere/unit7.h"
+#include "records/records.h"
+#include "shell/lesson_script.h"
+#include "shell/shell.h"
+#include "typeset/typeset.h"
 
-void UnitRootApproximations() {}
+void UnitRootApproximations() {
+  ShowRootApproximationsGoals();
+  RootApproximationsMenu();
+}
+
+void ShowRootApproximationsGoals() { ShowGoals({{65, " 平方根を近似値で表そう。"}}); }
+
+void RootApproximationsMenu() {
+  RunSubMenu(kRootApproximationsItems, kRootApproximationsBound,
+             {IntegerPartTask, FirstDecimalTask, ApproximationsSummary, IntegerPartExample, IntegerPartPractice,
+              RadicandRangeTask, IntegerBetweenRootsTask});
+}
+
+void DrawWorkedRows(const std::vector<WorkedRow>& rows) {
+  for (const WorkedRow& row : rows) {
+    TextLine(row.colour, LessonLayout.LeftMargin + row.dx, LessonLayout.LineY + row.step, row.text);
+    if (row.wait) WaitAnyKey();
+  }
+}
+
+// The circled numbers and the two "<" are drawn again in colour 0 over the
+// first text; two blanks stand where √5 is.
+void ShowRootBetweenUnknowns() {
+  TextLine(3, LessonLayout.LeftMargin + 132, LessonLayout.LineY + 80, "①<!5ﾝ<②");
+  TextLine(0, LessonLayout.LeftMargin + 132, LessonLayout.LineY, "①<  <②");
+}
+
+void ApproximationBox(float x, float y, float border, float fill, const std::string& text) {
+  TextPen.PenX = x;
+  TextPen.PenY = y;
+  FramedBox.BoxWidth = 308;
+  FramedBox.BoxHeight = 60;
+  FramedBox.LineColour = border;
+  FramedBox.FillColour = fill;
+  TextPen.InkColour = 13;
+  TextPen.WorkText = text;
+  FramedFormulaCentred();
+}

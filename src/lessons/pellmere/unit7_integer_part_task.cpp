@@ -1,0 +1,139 @@
+// Unit 7, item ①, 課1: the integer part of √5. Three squares share a corner:
+// the middle one has area 5 and side √5. The learner types the area of the
+// small square ① and then of the large square ②; each entry is written into
+// the figure, as the area and as the side √(entry), before it is judged.
+// Only the exact text "4" (for ①) or "9" (for ②) is right, so 4.0, 04 and
+// 8/2 are drawn as typed and asked again; -1, by its value, gives up on the
+// square. Then 2²<5<3² gives 2<√5<3: the integer part is 2.
+#include <string>
+
+#include "figures/figures.h"
+#include "lessons/pellmere/unit7.h"
+#include "records/records.h"
+#include "runtime/runtime.h"
+#include "shell/lesson_script.h"
+#include "shell/shell.h"
+#include "typeset/typeset.h"
+
+namespace {
+
+LessonLayoutRecord& L = LessonLayout;
+
+// One square's entry loop. Its side and area labels are NumText(side) and
+// NumText(side + 1). Every pass draws the figure from the entry typed in the
+// pass before; the right area takes one key press more before its side
+// reads √4=2 (or √9=3), and the prompt is not asked again.
+void AskSquareArea(int side, const std::string& circled, const std::string& area, const std::string& root,
+                   const std::string& prompt) {
+  auto& label = NumberWork.NumText;
+  AreaEntryDone = 0;
+  AnswerField.AnswerText = "";
+  while (AreaEntryDone != -1) {
+    Erase(NumberWork.FigX[31], NumberWork.FigY[31], 1320, 1300);
+    const std::string typed = AnswerField.AnswerText;
+    label[side] = typed.empty() ? circled : "!" + typed + "ﾝ";
+    label[side + 1] = typed;
+    DrawThreeSquares();
+    if (typed == area) {
+      AreaEntryDone = -1;
+      WaitAnyKey();
+      label[side] = "!" + typed + "ﾝ=" + root;
+      label[side + 1] = typed;
+      DrawThreeSquares();
+    } else {
+      AreaEntryDone = 0;
+    }
+    if (AreaEntryDone != -1) {
+      TextPen.MarkupText = prompt;
+      BottomMenuInput();
+    }
+    AreaEntryDone = AnswerField.AnswerValue == -1 || AreaEntryDone == -1 ? -1 : 0;
+  }
+}
+
+// A side's label under a dotted half-arc below the common bottom edge, from
+// the shared corner to the square's lower-right corner at x.
+void SideArc(float x, const std::string& label, float colour, float step, float bulge, float offsetX,
+             float offsetY) {
+  FramedBox.BoxTextOffsetX = offsetX;
+  FramedBox.BoxTextOffsetY = offsetY;
+  DottedArcOver(NumberWork.FigX[31], NumberWork.FigY[34], x, NumberWork.FigY[34], 1, bulge, step, colour, label,
+                colour);
+}
+
+}  // namespace
+
+void DrawThreeSquares() {
+  auto& x = NumberWork.FigX;
+  auto& y = NumberWork.FigY;
+  const auto& label = NumberWork.NumText;
+
+  FigurePanel.FigurePanelX = 880;
+  FigurePanel.FigurePanelY = 100;
+  Erase(FigurePanel.FigurePanelX, FigurePanel.FigurePanelY, 528, 880);
+  x[31] = 792;
+  x[32] = x[31] + 176;
+  x[33] = x[32] + 132;
+  x[34] = x[33] + 132;
+  y[31] = 30;
+  y[32] = y[31] + 132;
+  y[33] = y[32] + 132;
+  y[34] = y[33] + 176;
+
+  // Largest first, each laid over the one before.
+  FramedFormulaAt(x[31], y[31], 440, 440, 13, 3, 13, "");
+  FramedFormulaAt(x[31], y[32], 308, 308, 13, 0, 15, "");
+  FramedFormulaAt(x[31], y[33], 176, 176, 13, 7, 11, "");
+
+  SideArc(x[32], label[1], 0, 6, 1, 0, -50);
+  SideArc(x[33], label[3], 5, 4, -50, 40, -50);
+  SideArc(x[34], label[5], 3, 2, -80, 50, 10);
+
+  TextAt(0, x[31] + 66, y[33] + 44, label[2]);
+  TextAt(5, x[32] + 44, y[32] + 44, label[4]);
+  TextAt(3, x[33] + 44, y[31] + 44, label[6]);
+}
+
+void IntegerPartTask() {
+  EraseWholeScreen();
+  L.LeftMargin = 44;
+  L.LineY = 30;
+  // The squares, the arcs and the rule box are drawn with it, and it is left for the screens after.
+  FE_SETDRAWWIDTH(5);
+  TextLine(0, L.LeftMargin, L.LineY, "課1 !5ﾝの整数部分をいいなさい。");
+  WaitAnyKey();
+  ShowRootBetweenUnknowns();
+  WaitAnyKey();
+
+  auto& label = NumberWork.NumText;
+  label[1] = "①";
+  label[2] = "";
+  label[3] = "!5ﾝ";
+  label[4] = "5";
+  label[5] = "②";
+  label[6] = "";
+  DrawThreeSquares();
+  AskSquareArea(1, "①", "4", "2", "①の面積を入力;-1で次へ");
+  AskSquareArea(5, "②", "9", "3", "②の面積を入力;-1で次へ");
+  WaitAnyKey();
+
+  // The row of ①<√5<②, down to the same bottom edge, taken from 8 higher:
+  // the circles of ① and ② reach above their line.
+  Erase(L.LeftMargin, L.LineY - 8, 528, 164);
+  TextLine(3, L.LeftMargin + 132, L.LineY, "2<!5ﾝ<3");
+  WaitAnyKey();
+  TextLine(0, L.LeftMargin + 88, L.LineY + 70, "整数部分は ");
+  RevealContinued(3, "2");
+  WaitAnyKey();
+  TextLine(7, L.LeftMargin, L.LineY + 70, "<さがし方>");
+  L.BookmarkX = TextPen.PenX;
+  L.BookmarkY = TextPen.PenY;
+  WaitAnyKey();
+  DrawWorkedRows({
+      {44, 70, 0, "4<5<9", true},
+      {44, 70, 0, "2^2<5<3^2 だから", true},
+      {44, 70, 0, "!2^2ﾝ<!5ﾝ<!3^2ﾝ", true},
+      {44, 70, 3, "2<!5ﾝ<3", true},
+  });
+  ApproximationBox(L.BookmarkX + 44, L.BookmarkY + 30, 11, 10, "2乗　差が１");
+}

@@ -1,0 +1,41 @@
+// Unit 7, items ⑥ and ⑦. 課3: the whole numbers x with 3<√x<4, by squaring:
+// 9<x<16, so 10 to 15. 課4: the whole numbers x with √10<x<√50: 10<x²<50,
+// so 4, 5, 6 and 7. Fixed scripts, one row at each key press; the answers
+// stand in colour 3.
+#include "lessons/pellmere/unit7.h"
+#include "records/records.h"
+#include "shell/lesson_script.h"
+
+namespace {
+
+void ShowRangeTask(const std::vector<WorkedRow>& rows) {
+  EraseWholeScreen();
+  LessonLayout.LeftMargin = 44;
+  LessonLayout.LineY = 30;
+  DrawWorkedRows(rows);
+}
+
+}  // namespace
+
+void RadicandRangeTask() {
+  ShowRangeTask({
+      {0, 0, 0, "課3 3<!xﾝ<4 をみたす", false},
+      {132, 60, 0, "整数xの値をすべて求めなさい。", true},
+      {0, 80, 7, "考え方…2乗した数を使う", true},
+      {0, 70, 3, "<解答>", true},
+      {44, 70, 0, "9<x<16 だから", true},
+      {44, 70, 3, "答　10,11,12,13,14,15", false},
+  });
+}
+
+void IntegerBetweenRootsTask() {
+  ShowRangeTask({
+      {0, 0, 0, "課4 !10ﾝ<x<!50ﾝ をみたす", false},
+      {132, 60, 0, "整数xの値をすべて求めなさい。", true},
+      {0, 80, 7, "考え方…x^2を考える", true},
+      {0, 70, 3, "<解答>", true},
+      {44, 70, 0, "10<x^2<50 だから", true},
+      {44, 70, 0, "4^2,5^2,6^2,7^2", true},
+      {44, 70, 3, "答　4,5,6,7", false},
+  });
+}

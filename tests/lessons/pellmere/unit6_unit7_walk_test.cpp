@@ -1,0 +1,58 @@
+// Pellmere from its start-up through every item of units 6 and 7, then 8
+// ends the run: every screen shown in turn, and every text readable on what
+// lies under it.
+
+#include "runtime/palette.h"
+#include "units6to7_support.h"
+
+namespace {
+
+using namespace lessontest;
+using pellmeretest::Units6To7Test;
+
+class Units6To7WalkTest : public Units6To7Test {
+ protected:
+  void SetUp() override {
+    Units6To7Test::SetUp();
+    rt.TypeKeys(pellmeretest::Units6To7Walk() + Typed("8"));
+  }
+};
+
+TEST_F(Units6To7WalkTest, EveryItemThenEnd) {
+  EXPECT_EQ(RunProgram(PellmereMain), 0);
+  EXPECT_FALSE(ShowsErrorScreen());
+  EXPECT_EQ(rt.KeysLeft(), 0u);
+  EXPECT_EQ(ScreensShown(),
+            (std::vector<std::string>{"P50Answers", "P50Answer4", "IntegerPartTask", "FirstDecimalTask",
+                                      "ApproximationsSummary", "IntegerPartExample", "IntegerPartPractice",
+                                      "IntegerPartPractice", "RadicandRangeTask", "IntegerBetweenRootsTask"}));
+  // Every sub-menu entry of the walk was read: four in unit 6, nine in unit 7.
+  EXPECT_EQ(BandClears(), 4u + 9u);
+  EXPECT_EQ(CountOf(rt, "<めあて>"), 1);
+  // 課1: a wrong area, the right one, then a give-up on square ②.
+  EXPECT_GE(CountOf(rt, "!4ﾝ=2"), 1);
+  EXPECT_EQ(CountOf(rt, "!9ﾝ=3"), 0);
+}
+
+// The answer boxes of 課2, 例 and 練習 hold their text in colour 13 on the
+// dark grey 8, as the lessons give them: that pair reads at 2.2 to 1 only
+// and is left out here (it is reported, not mended). Every other text reads.
+TEST_F(Units6To7WalkTest, EveryTextReadsOnWhatLiesUnderIt) {
+  ASSERT_EQ(RunProgram(PellmereMain), 0);
+  std::vector<DrawOp> ops;
+  int answerBoxGlyphs = 0;
+  for (size_t i = 0; i < rt.Ops().size(); ++i) {
+    const DrawOp& op = rt.Ops()[i];
+    if (op.kind == OpKind::Text && op.colour == 13 &&
+        ColourUnder(rt.Ops(), i, op.x1 + op.font.size * static_cast<float>(op.hs) / 4,
+                    op.y1 + op.font.size * static_cast<float>(op.vs) / 2) == 8) {
+      ++answerBoxGlyphs;
+      continue;
+    }
+    ops.push_back(op);
+  }
+  EXPECT_GT(answerBoxGlyphs, 0);
+  EXPECT_GT(ExpectEveryTextReadable(ops), 500);
+}
+
+}  // namespace

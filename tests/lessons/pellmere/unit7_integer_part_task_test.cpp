@@ -1,0 +1,164 @@
+// Unit 7, 課1: the three squares, the typed areas compared as text with "4"
+// and "9" (-1 by value gives up), and the closing reveal of 2<√5<3.
+
+#include "units6to7_support.h"
+
+namespace {
+
+using namespace lessontest;
+using pellmeretest::Units6To7Test;
+
+class IntegerPartTaskTest : public Units6To7Test {
+ protected:
+  // How many times the figure was drawn: each drawing erases its panel first.
+  size_t FigureDrawings() const { return FilledBoxesAt(rt, 880, 100, 1408, 980).size(); }
+};
+
+TEST_F(IntegerPartTaskTest, ThreeSquaresFigure) {
+  auto& label = NumberWork.NumText;
+  label[1] = "!3ﾝ";
+  label[2] = "3";
+  label[3] = "!5ﾝ";
+  label[4] = "5";
+  label[5] = "②";
+  label[6] = "";
+  FE_SETDRAWWIDTH(5);
+  DrawThreeSquares();
+
+  EXPECT_EQ((std::vector<float>{NumberWork.FigX[31], NumberWork.FigX[32], NumberWork.FigX[33], NumberWork.FigX[34]}),
+            (std::vector<float>{792, 968, 1100, 1232}));
+  EXPECT_EQ((std::vector<float>{NumberWork.FigY[31], NumberWork.FigY[32], NumberWork.FigY[33], NumberWork.FigY[34]}),
+            (std::vector<float>{30, 162, 294, 470}));
+  EXPECT_EQ(FigurePanel.FigurePanelX, 880);
+  EXPECT_EQ(FigurePanel.FigurePanelY, 100);
+  // The panel erased first, then the squares largest first, sharing the corner (792, 470).
+  ASSERT_GE(rt.Ops().size(), 4u);
+  EXPECT_EQ(rt.Ops()[0].kind, OpKind::FilledBox);
+  EXPECT_EQ(rt.Ops()[0].fill, 15);
+  EXPECT_EQ(FigureDrawings(), 1u);
+  ExpectBox(792, 30, 1232, 470, 3, 13);
+  ExpectBox(792, 162, 1100, 470, 0, 15);
+  ExpectBox(792, 294, 968, 470, 7, 11);
+  EXPECT_EQ(rt.Ops()[1].y1, 30);
+  EXPECT_EQ(rt.Ops()[3].y1, 294);
+  EXPECT_EQ(rt.Ops()[3].penWidth, 5);
+  // The areas inside their squares; the sides under dotted arcs below the common edge.
+  ExpectPlaced(rt, {{"3", 0, 858, 338, 0}, {"5", 0, 1012, 206, 5}});
+  for (const auto& [text, colour] : std::vector<std::pair<std::string, int>>{{"!3ﾝ", 0}, {"!5ﾝ", 5}, {"②", 3}}) {
+    FormulaNote side = Only(text);
+    EXPECT_EQ(side.colour, colour) << text;
+  }
+  // √3 under the small square's arc (16 deep), lifted 50: its top at 470 + 16 - 50.
+  EXPECT_FLOAT_EQ(Only("!3ﾝ").y, 436);
+  EXPECT_FLOAT_EQ(Only("!3ﾝ").x, 880 - EndX("!3ﾝ", 0) / 2);
+  // √5 under an arc 50 deep, shifted (40, -50); ② under one 80 deep, shifted (50, 10).
+  EXPECT_FLOAT_EQ(Only("!5ﾝ").y, 470);
+  EXPECT_FLOAT_EQ(Only("!5ﾝ").x, 946 + 40 - EndX("!5ﾝ", 0) / 2);
+  EXPECT_FLOAT_EQ(Only("②").y, 560);
+  EXPECT_FLOAT_EQ(Only("②").x, 1012 + 50 - EndX("②", 0) / 2);
+  // The dots of the three arcs: every 6, 4 and 2 degrees, in the labels' colours.
+  size_t dots[16] = {};
+  for (const DrawOp& op : OpsOf(OpKind::Disc)) ++dots[op.colour];
+  EXPECT_EQ(dots[0], 31u);
+  EXPECT_EQ(dots[5], 46u);
+  EXPECT_EQ(dots[3], 91u);
+}
+
+// The entry loops: what each square shows at the end, and how often the
+// figure was drawn (once at the start and once a pass, twice on the right area).
+TEST_F(IntegerPartTaskTest, TypedAreas) {
+  struct Case {
+    std::vector<std::string> first, second;
+    std::string side1, area1, side2, area2;
+    size_t drawings;
+  };
+  const std::vector<Case> cases = {
+      {{"4"}, {"9"}, "!4ﾝ=2", "4", "!9ﾝ=3", "9", 7},
+      {{"3", "-1"}, {"-1"}, "!3ﾝ", "3", "②", "", 4},
+      {{"-1"}, {"9"}, "①", "", "!9ﾝ=3", "9", 5},
+      {{"9", "4"}, {"4", "9"}, "!4ﾝ=2", "4", "!9ﾝ=3", "9", 9},
+      {{"8/2", "4.0", "04", "4"}, {"-2/2"}, "!4ﾝ=2", "4", "②", "", 8},
+      {{"3", "", "4"}, {"5", "-1.0"}, "!4ﾝ=2", "4", "!5ﾝ", "5", 8},
+      {{"-1"}, {"-1"}, "①", "", "②", "", 3},
+  };
+  for (const Case& c : cases) {
+    std::string keys = AnyKeys(2);
+    std::string trace;
+    for (const std::string& e : c.first) keys += Typed(e) + (e == "4" ? kAnyKey : ""), trace += e + " ";
+    trace += "/ ";
+    for (const std::string& e : c.second) keys += Typed(e) + (e == "9" ? kAnyKey : ""), trace += e + " ";
+    keys += AnyKeys(9);
+    SCOPED_TRACE(trace);
+    ResetAllRecords();
+    rt.ClearOps();
+    rt.ClearFormulas();
+    ASSERT_TRUE(Run(IntegerPartTask, keys));
+    EXPECT_EQ(rt.KeysLeft(), 0u);
+    const auto& label = NumberWork.NumText;
+    EXPECT_EQ(label[1], c.side1);
+    EXPECT_EQ(label[2], c.area1);
+    EXPECT_EQ(label[5], c.side2);
+    EXPECT_EQ(label[6], c.area2);
+    EXPECT_EQ(label[3], "!5ﾝ");
+    EXPECT_EQ(label[4], "5");
+    EXPECT_EQ(FigureDrawings(), c.drawings);
+    // Every entry but -1 was drawn into the figure as typed, as the square's side and area.
+    for (const std::string& e : c.first)
+      if (!e.empty() && e.rfind("-", 0) != 0) {
+        EXPECT_GE(CountOf(rt, "!" + e + "ﾝ"), 1) << e;
+        EXPECT_GE(CountOf(rt, e), 1) << e;
+      }
+  }
+}
+
+// Whatever was typed, the same closing reveal, one step a key, and the box
+// anchored after the heading "<さがし方>".
+TEST_F(IntegerPartTaskTest, ClosingReveal) {
+  RevealLog reveal(rt);
+  ASSERT_TRUE(Run(IntegerPartTask, AnyKeys(2) + Typed("-1") + Typed("-1") + AnyKeys(9)));
+  ExpectPlaced(rt, {
+                       {"課1 !5ﾝの整数部分をいいなさい。", 0, 44, 30, 0},
+                       {"①<!5ﾝ<②", 0, 176, 110, 3},
+                       {"①<  <②", 0, 176, 110, 0},
+                       {"2<!5ﾝ<3", 0, 176, 110, 3},
+                       {"整数部分は ", 0, 132, 180, 0},
+                       {"2", 0, EndX("整数部分は ", 132), 180, 3},
+                       {"<さがし方>", 0, 44, 250, 7},
+                       {"4<5<9", 0, 88, 320, 0},
+                       {"2^2<5<3^2 だから", 0, 88, 390, 0},
+                       {"!2^2ﾝ<!5ﾝ<!3^2ﾝ", 0, 88, 460, 0},
+                       {"2<!5ﾝ<3", 1, 88, 530, 3},
+                   });
+  const float boxX = EndX("<さがし方>", 44) + 44;
+  ExpectBox(boxX, 272, boxX + 308, 332, 11, 10);
+  EXPECT_EQ(Only("2乗　差が１").y, 280);
+  EXPECT_EQ(Only("2乗　差が１").colour, 13);
+  // √5's row is erased before 2<√5<3 takes its place, the circles' tops too.
+  EXPECT_EQ(FilledBoxesAt(rt, 44, 102, 572, 266).size(), 1u);
+  EXPECT_EQ(FE_GETDRAWWIDTH(), 5);
+  // The last groups: the row, 整数部分は, 2, the heading, the four rows, the box.
+  const size_t polls = reveal.Polls();
+  ASSERT_EQ(polls, 11u + 2u * 3u);  // the waits, and the keys of the two entries
+  EXPECT_EQ(reveal.Group(polls - 8), (std::vector<std::string>{"2<!5ﾝ<3"}));
+  EXPECT_EQ(reveal.Group(polls - 7), (std::vector<std::string>{"整数部分は "}));
+  EXPECT_EQ(reveal.Group(polls - 6), (std::vector<std::string>{"2"}));
+  EXPECT_EQ(reveal.Group(polls - 5), (std::vector<std::string>{"<さがし方>"}));
+  EXPECT_EQ(reveal.Group(polls - 4), (std::vector<std::string>{"4<5<9"}));
+  EXPECT_EQ(reveal.Group(polls), (std::vector<std::string>{"2乗　差が１"}));
+}
+
+// The prompt of each square, drawn again at each entry; square ②'s prompt
+// comes at once after a give-up on square ①.
+TEST_F(IntegerPartTaskTest, PromptsAtEachEntry) {
+  ASSERT_TRUE(Run(IntegerPartTask, AnyKeys(2) + Typed("3") + Typed("-1") + Typed("7") + Typed("-1") + AnyKeys(9)));
+  const std::string drawn = DrawnText();
+  auto count = [&](const std::string& s) {
+    size_t n = 0;
+    for (size_t at = drawn.find(s); at != std::string::npos; at = drawn.find(s, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("①の面積を入力"), 2u);
+  EXPECT_EQ(count("②の面積を入力"), 2u);
+}
+
+}  // namespace
