@@ -337,7 +337,7 @@ inline GraphFrameRecord GraphFrame;
 inline GraphPlotRecord GraphPlot;
 inline SlopeStepRecord SlopeStep;
 // Single fields of two of Pellmere's approximation screens.
-inline float AreaEntryDone = 0;  // the typed-area task: 1 once the square in hand is answered
+inline float AreaEntryDone = 0;  // the typed-area task: -1 once the square in hand is done with
 inline std::string DigitText;    // the first-decimal table: the digit of the current row
 
 // Every field of every record back to 0 or "" (the state before start-up).

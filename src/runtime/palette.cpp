@@ -9,7 +9,8 @@ namespace {
 // the problem numbers 13 on their box fill 3 (3.42) and the answers 5 on the
 // box fill 13 (3.48). 13 has to stay between them: dark enough on white,
 // light enough behind black, the answers' colour and 3; and so 3 is a dark
-// teal.
+// teal. The answer boxes of the approximations hold 13 on the fill 8, so
+// 8 is a charcoal grey dark enough behind 13 (4.1).
 constexpr std::array<PaletteColour, 16> kPalette = {{
     {0x00, 0x00, 0x00},  //  0 black: ordinary text
     {0x00, 0x00, 0xA8},  //  1 blue
@@ -19,7 +20,7 @@ constexpr std::array<PaletteColour, 16> kPalette = {{
     {0x70, 0x00, 0x68},  //  5 deep magenta: answers, typed characters
     {0x7A, 0x4E, 0x00},  //  6 brown: labels
     {0xB0, 0x20, 0x20},  //  7 red: headings, textbook pointers
-    {0x58, 0x58, 0x58},  //  8 dark grey
+    {0x30, 0x30, 0x30},  //  8 charcoal: fill of the approximation answer boxes
     {0x10, 0x30, 0xA0},  //  9 blue: prompt texts
     {0x0A, 0x3C, 0x1E},  // 10 dark green: main-menu panel
     {0xB4, 0xF0, 0xF0},  // 11 light cyan: box fill

@@ -34,25 +34,20 @@ TEST_F(Units6To7WalkTest, EveryItemThenEnd) {
   EXPECT_EQ(CountOf(rt, "!9ﾝ=3"), 0);
 }
 
-// The answer boxes of 課2, 例 and 練習 hold their text in colour 13 on the
-// dark grey 8, as the lessons give them: that pair reads at 2.2 to 1 only
-// and is left out here (it is reported, not mended). Every other text reads.
+// Every text of both units reads on what lies under it, the answer boxes of
+// 課2, 例 and 練習 (colour 13 on the fill 8) among them.
 TEST_F(Units6To7WalkTest, EveryTextReadsOnWhatLiesUnderIt) {
   ASSERT_EQ(RunProgram(PellmereMain), 0);
-  std::vector<DrawOp> ops;
   int answerBoxGlyphs = 0;
   for (size_t i = 0; i < rt.Ops().size(); ++i) {
     const DrawOp& op = rt.Ops()[i];
     if (op.kind == OpKind::Text && op.colour == 13 &&
         ColourUnder(rt.Ops(), i, op.x1 + op.font.size * static_cast<float>(op.hs) / 4,
-                    op.y1 + op.font.size * static_cast<float>(op.vs) / 2) == 8) {
+                    op.y1 + op.font.size * static_cast<float>(op.vs) / 2) == 8)
       ++answerBoxGlyphs;
-      continue;
-    }
-    ops.push_back(op);
   }
   EXPECT_GT(answerBoxGlyphs, 0);
-  EXPECT_GT(ExpectEveryTextReadable(ops), 500);
+  EXPECT_GT(ExpectEveryTextReadable(rt.Ops()), 500);
 }
 
 }  // namespace
