@@ -19,9 +19,10 @@
 namespace lessontest {
 
 // Reads a formula of the lessons' notation as a number: digits, single
-// letters (looked up in `vars`), + - * and juxtaposition, ( ) { } ｝, the
-// radical "!"…"ﾝ", the fraction "ﾀ"num"/"den"ﾀ" and the exponents "^d" and
-// "\d". Blanks are skipped. Anything else, or text left over, throws.
+// letters (looked up in `vars`), + - * and juxtaposition, "/" outside a
+// fraction (drawn as ÷), ( ) { } ｝, the radical "!"…"ﾝ" and the tall radical
+// "#"…"ﾝ" over a fraction, the fraction "ﾀ"num"/"den"ﾀ" and the exponents
+// "^d" and "\d". Blanks are skipped. Anything else, or text left over, throws.
 class FormulaValue {
  public:
   FormulaValue(const std::string& text, std::map<std::string, double> vars) : vars_(std::move(vars)) {
@@ -58,7 +59,8 @@ class FormulaValue {
   bool StartsPrimary() const {
     const std::string& c = Peek();
     // Fractions do not nest, so inside one a "ﾀ" closes it.
-    return IsDigit(c) || IsLetter(c) || c == "(" || c == "{" || c == "!" || c == "√" || (c == "ﾀ" && !inFraction_);
+    return IsDigit(c) || IsLetter(c) || c == "(" || c == "{" || c == "!" || c == "√" || c == "#" ||
+           (c == "ﾀ" && !inFraction_);
   }
   double Sum() {
     double sign = 1;
@@ -75,6 +77,7 @@ class FormulaValue {
     double v = Power();
     for (;;) {
       if (Take("*")) v *= Power();
+      else if (!inFraction_ && Take("/")) v /= Power();
       else if (StartsPrimary()) v *= Power();
       else return v;
     }
@@ -111,7 +114,7 @@ class FormulaValue {
       if (!Take("}")) Expect("｝");
       return v;
     }
-    if (Take("!") || Take("√")) {
+    if (Take("!") || Take("√") || Take("#")) {
       double v = Sum();
       Expect("ﾝ");
       if (v < 0) Fail("root of a negative number");

@@ -50,6 +50,32 @@ inline bool RunsWithExactly(ScriptedBackend& rt, const std::function<void()>& sc
   return RunWithKeys(rt, screen, AnyKeys(waits)) && rt.KeysLeft() == 0;
 }
 
+// A main-menu loop that hands the dispatch number of each chosen unit to its
+// argument (as RunMainMenu does) and ends only through PsEND.
+using MenuLoop = std::function<void(const std::function<void(long dispatch)>& enterUnit)>;
+// The whole-screen erase: the filled box (0, 0)-(1760, 1800) in colour 15.
+inline bool IsWholeScreenErase(const DrawOp& op) {
+  return op.kind == OpKind::FilledBox && op.x1 == 0 && op.y1 == 0 && op.x2 == 1760 && op.y2 == 1800 &&
+         op.colour == 15 && op.fill == 15;
+}
+// Runs `loop` against `keys`: the dispatch numbers handed on, in order, or
+// {-99} when the loop did not end through PsEND. Every unit must start on a
+// screen the whole-screen erase has just cleared.
+inline std::vector<long> RunMenuLoop(ScriptedBackend& rt, const MenuLoop& loop, const std::string& keys) {
+  std::vector<long> entered;
+  rt.TypeKeys(keys);
+  try {
+    loop([&](long dispatch) {
+      EXPECT_TRUE(!rt.Ops().empty() && IsWholeScreenErase(rt.Ops().back())) << "a unit starts on an erased screen";
+      entered.push_back(dispatch);
+    });
+  } catch (const ProgramEnd&) {
+    return entered;
+  } catch (const ScriptExhausted&) {
+  }
+  return {-99};
+}
+
 // ---------------------------------------------------------------------------
 // The lesson's formulas.
 

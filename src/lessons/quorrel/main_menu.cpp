@@ -1,4 +1,6 @@
 // Quorrel's main menu: the hub that every unit returns to.
+#include "lessons/quorrel/main_menu.h"
+
 #include "lessons/quorrel/quorrel.h"
 #include "shell/main_menu.h"
 #include "shell/shell.h"
@@ -27,6 +29,10 @@ const MainMenuDefinition kQuorrelMenu = {
 };
 
 }  // namespace
+
+UnitEntry QuorrelUnitFor(long dispatch) { return MainMenuUnitFor(kQuorrelMenu, dispatch); }
+
+void RunQuorrelMainMenu(const std::function<void(long dispatch)>& enterUnit) { RunMainMenu(kQuorrelMenu, enterUnit); }
 
 void QuorrelMainMenu() { RunMainMenu(kQuorrelMenu); }
 

@@ -1,0 +1,50 @@
+// The example screen of unit 1's drills (課1① to ⑤, 課4①): the band erased,
+// the title and the question, and the answer box that is drawn empty first
+// and filled in after a key, in the same place.
+#include "lessons/quorrel/unit1.h"
+#include "numbers/numbers.h"
+#include "records/records.h"
+#include "shell/lesson_script.h"
+#include "shell/shell.h"
+#include "typeset/typeset.h"
+
+namespace {
+
+void AnswerBox(const DrillExample& example, const std::string& text) {
+  FramedBox.BoxWidth = example.boxWidth;
+  FramedBox.BoxHeight = example.boxHeight;
+  FramedBox.LineColour = 3;
+  FramedBox.FillColour = 13;
+  TextPen.InkColour = 5;
+  TextPen.WorkText = text;
+  FramedFormulaCentred();
+}
+
+}  // namespace
+
+void ShowDrillExample(const DrillExample& example) {
+  auto& L = LessonLayout;
+  L.LeftMargin = 44;
+  L.LineY = example.top;
+  Erase(0, L.LineY, 1320, 1300);
+  TextLine(0, L.LeftMargin, L.LineY, example.title);
+  TextLine(0, L.LeftMargin + example.indent, L.LineY + 80, example.question);
+
+  TextPen.PenX = L.LineEndX + 10;
+  L.InlineSaveX = TextPen.PenX;
+  TextPen.PenY = L.LineY;
+  AnswerBox(example, "");
+  L.InlineSaveY = TextPen.PenY;
+  WaitAnyKey();
+  TextPen.PenX = L.InlineSaveX;
+  TextPen.PenY = L.InlineSaveY;
+  AnswerBox(example, example.answer);
+  L.RowSaveX = TextPen.PenX;
+  L.RowSaveY = TextPen.PenY;
+}
+
+bool IsPerfectSquare(float n) {
+  RootWork.RootRadicand = n;
+  SimplifyRoot();
+  return RootWork.RootRadicand == 1;
+}
