@@ -7,6 +7,7 @@
 #include "records/records.h"
 #include "runtime/runtime.h"
 #include "runtime/text.h"
+#include "shell/lesson_script.h"
 #include "typeset/typeset.h"
 
 namespace {
@@ -42,20 +43,12 @@ float NumberStart(float x, int n) { return x - (n < 0 ? 24 : 12); }
 
 void Dot(float x, float colour) { PsCIRCLE(x, FigY[31], 10, colour, 0, 0, 1, colour); }
 
-void LabelAt(float colour, float x, float y, const std::string& label) {
-  TextPen.InkColour = colour;
-  TextPen.PenX = x;
-  TextPen.PenY = y;
-  TextPen.MarkupText = label;
-  DrawMarkup();
-}
-
 // A label centred on its dot by its drawn width, its top at y.
 void CentredLabel(float colour, float y) {
   TextPen.InkColour = colour;
   TextPen.WorkText = NumberWork.NumText[1];
   MeasureFormula();
-  LabelAt(colour, FigX[34] - TextPen.MeasuredWidth / 2, y, NumberWork.NumText[1]);
+  TextAt(colour, FigX[34] - TextPen.MeasuredWidth / 2, y, NumberWork.NumText[1]);
 }
 
 // The dot and label of MarkPointBelow and MarkPointAbove.
@@ -92,8 +85,8 @@ void MarkTwoPoints() {
   FigX[35] = PlaceOf(NumberWork.NumArr[2]);
   Dot(FigX[34], 9);
   Dot(FigX[35], 7);
-  LabelAt(9, FigX[34] - 44 * marks.FirstLabelLength / 2, FigY[31] - 70, NumberWork.NumText[1]);
-  LabelAt(7, FigX[35] - 44 * marks.SecondLabelLength / 2, FigY[31] - 125, NumberWork.NumText[2]);
+  TextAt(9, FigX[34] - 44 * marks.FirstLabelLength / 2, FigY[31] - 70, NumberWork.NumText[1]);
+  TextAt(7, FigX[35] - 44 * marks.SecondLabelLength / 2, FigY[31] - 125, NumberWork.NumText[2]);
   FE_SETDRAWWIDTH(2);
 }
 
@@ -102,7 +95,7 @@ void MarkPointWithDistance() {
   FigX[34] = PlaceOf(NumberWork.NumArr[1]);
   const float colour = static_cast<float>(PbFstInt(TextPen.InkColour));
   Dot(FigX[34], colour);
-  LabelAt(colour, FigX[34] - 44 * NumberLineMarks.FirstLabelLength / 2, FigY[31] - 70, NumberWork.NumText[1]);
+  TextAt(colour, FigX[34] - 44 * NumberLineMarks.FirstLabelLength / 2, FigY[31] - 70, NumberWork.NumText[1]);
   // From 0 towards the dot: right of that direction is below the line when
   // the dot lies right of 0, left of it when the dot lies left.
   FigureMarks.SegStartX = FigX[32];

@@ -68,9 +68,31 @@ void ClearRows(float width) {
   LessonLayout.LineY = NumberWork.RowY[2];
 }
 
+// The head of an example of 例5: its rows cleared, its number, and 60 after
+// it the problem in colour 3; then a key.
+void ShowNumberedProblem(const std::string& number) {
+  ClearRows(760);
+  TextLine(0, LessonLayout.LeftMargin, LessonLayout.LineY, number);
+  TextLine(3, LessonLayout.LineEndX + 60, LessonLayout.LineY, Task[1] + "," + Task[2]);
+  WaitAnyKey();
+}
+
 // A working line of an example: indented 60, the next line down.
 void IndentedLine(float colour, const std::string& text) {
   TextLine(colour, LessonLayout.LeftMargin + 60, LessonLayout.LineY + 60, text);
+}
+
+// The squares of an example (with their own two keys), then after a key the
+// radicands compared, on the line in hand or the next, then after another
+// the answer, the smaller first.
+void SquaresReasonAndAnswer(bool reasonOnLine) {
+  DrawCompareSquares();
+  WaitAnyKey();
+  const std::string reason = Sorted[3] + "<" + Sorted[4] + " だから";
+  if (reasonOnLine) Continued(0, reason);
+  else IndentedLine(0, reason);
+  WaitAnyKey();
+  IndentedLine(5, Sorted[1] + "<" + Sorted[2]);
 }
 
 void EraseFigurePanel() { Erase(FigurePanel.FigurePanelX, FigurePanel.FigurePanelY, 528, 880); }
@@ -87,11 +109,7 @@ void RootPairExample() {
   ClearRows(600);
   TextLine(3, LessonLayout.LeftMargin + 60, LessonLayout.LineY, Task[1] + "," + Task[2]);
   WaitAnyKey();
-  DrawCompareSquares();
-  WaitAnyKey();
-  IndentedLine(0, Sorted[3] + "<" + Sorted[4] + " だから");
-  WaitAnyKey();
-  IndentedLine(5, Sorted[1] + "<" + Sorted[2]);
+  SquaresReasonAndAnswer(false);
 }
 
 // ④, first drill: one example, a against √b with b = a² ± 1.
@@ -103,17 +121,10 @@ void IntegerVersusRootExample() {
   if (Aux[2] < Aux[3]) SortInto(Task[2], Task[1], AuxText[2], AuxText[3]);
   else SortInto(Task[1], Task[2], AuxText[3], AuxText[2]);
 
-  ClearRows(760);
-  TextLine(0, LessonLayout.LeftMargin, LessonLayout.LineY, "① ");
-  TextLine(3, LessonLayout.LineEndX + 60, LessonLayout.LineY, Task[1] + "," + Task[2]);
-  WaitAnyKey();
+  ShowNumberedProblem("① ");
   IndentedLine(7, AuxText[1] + "=" + Root(AuxText[3]) + " ,");
   WaitAnyKey();
-  DrawCompareSquares();
-  WaitAnyKey();
-  Continued(0, Sorted[3] + "<" + Sorted[4] + " だから");
-  WaitAnyKey();
-  IndentedLine(5, Sorted[1] + "<" + Sorted[2]);
+  SquaresReasonAndAnswer(true);
 }
 
 // ④, second drill: one example, -√a against -√b.
@@ -128,10 +139,7 @@ void NegativeRootsExample() {
   if (Aux[2] < Aux[1]) SortInto(Task[2], Task[1], Task[4], Task[3]);
   else SortInto(Task[1], Task[2], Task[3], Task[4]);
 
-  ClearRows(760);
-  TextLine(0, LessonLayout.LeftMargin, LessonLayout.LineY, "② ");
-  TextLine(3, LessonLayout.LineEndX + 60, LessonLayout.LineY, Task[1] + "," + Task[2]);
-  WaitAnyKey();
+  ShowNumberedProblem("② ");
   IndentedLine(0, Sorted[3] + "<" + Sorted[4]);
   WaitAnyKey();
   AtMargin(60, 7, "負の数は反対になるから");

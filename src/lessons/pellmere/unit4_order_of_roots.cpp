@@ -29,9 +29,7 @@ void SignsOfRootsTask() {
   const auto& figX = NumberWork.FigX;
   const auto& figY = NumberWork.FigY;
 
-  EraseExplanationPage();
-  lay.LeftMargin = 80;
-  lay.LineY = 30;
+  StartPage(EraseExplanationPage, 80, 30);
   NumberLine2At(200, 270);
   MarkWithDistance(1.4f, "!2ﾝ", 2, 3, 7);
   MarkWithDistance(-1.4f, "①", 1, 5, 7);
@@ -61,11 +59,8 @@ void SignsOfRootsTask() {
 // 復習: 1 < 2, then -1 > -2, and on one number line the order of the
 // negative numbers turned round.
 void IntegerOrderReview() {
-  auto& lay = LessonLayout;
-
-  EraseWholeScreen();
-  lay.LeftMargin = 88;
-  lay.LineY = 30;
+  const auto& lay = LessonLayout;
+  StartPage(EraseWholeScreen, 88, 30);
   DrawPageRows({
       {kAtOnce, AtPoint(lay.LeftMargin - 44, lay.LineY), 0, "復習 次の数の大小を不等号を使って表しなさい。"},
       {kAtOnce, AtPoint(44, 100), 0, "① 1,2"},

@@ -25,3 +25,9 @@ void DrawPageRows(std::initializer_list<PageRow> rows) {
     }
   }
 }
+
+void StartPage(void (*erase)(), float leftMargin, float lineY) {
+  erase();
+  LessonLayout.LeftMargin = leftMargin;
+  LessonLayout.LineY = lineY;
+}

@@ -34,3 +34,7 @@ struct PageRow {
 };
 
 void DrawPageRows(std::initializer_list<PageRow> rows);
+
+// The start of a page: its area erased by `erase` (one of the named page
+// erases), its text column at `leftMargin` and its first line at `lineY`.
+void StartPage(void (*erase)(), float leftMargin, float lineY);

@@ -51,10 +51,8 @@ void ShowProblem5(const Problem5& p) {
 }  // namespace
 
 void OrderOfRootsSummary() {
-  auto& lay = LessonLayout;
-  lay.LeftMargin = 88;
-  lay.LineY = 30;
-  EraseExplanationPage();
+  const auto& lay = LessonLayout;
+  StartPage(EraseExplanationPage, 88, 30);
   DrawPageRows({
       {kAtOnce, AtPoint(lay.LeftMargin - 44, lay.LineY), 5, "　! ﾝ　のまとめ"},
       {kAtOnce, NewRowAt(lay.LeftMargin, 70), 0, "① !aﾝ…a>0"},

@@ -37,9 +37,7 @@ void RationalIrrationalMenu() {
 // The rational examples follow the first " 例 ", the irrational ones the second.
 void RationalDefinitions() {
   auto& lay = LessonLayout;
-  lay.LeftMargin = 88;
-  lay.LineY = 30;
-  EraseExplanationPage();
+  StartPage(EraseExplanationPage, 88, 30);
   DrawPageRows({
       {kAtOnce, AtPoint(lay.LeftMargin - 44, lay.LineY), 7, "<有理数と無理数>"},
       {kAtOnce, NewRowAt(lay.LeftMargin, 70), 0, "　m,nを整数（n≠0)とするとき、"},

@@ -45,9 +45,7 @@ const std::vector<NamedValue> kQuestion7Values = {
 // of the end of ①'s working.
 void RationalityTask() {
   auto& lay = LessonLayout;
-  lay.LeftMargin = 44;
-  lay.LineY = 30;
-  EraseLessonArea();
+  StartPage(EraseLessonArea, 44, 30);
   DrawPageRows({
       {kAtOnce, AtPoint(44, 30), 0, "課1　次の数は有理数ですか。"},
       {kAtOnce, NewRowAt(lay.LeftMargin, 80), 0, "①-2, ②!16ﾝ, ③#ﾀ1/2ﾀﾝ, ④!3^2ﾝ, ⑤!(2*5)^2ﾝ"},
@@ -73,10 +71,8 @@ void RationalityTask() {
 // Each answer is its label continued by its working; the second row stands
 // 110 below the first, the others 100 apart.
 void Question6Answers() {
-  auto& lay = LessonLayout;
-  EraseLessonPage();
-  lay.LeftMargin = 132;
-  lay.LineY = 30;
+  const auto& lay = LessonLayout;
+  StartPage(EraseLessonPage, 132, 30);
   DrawPageRows({
       {kAtOnce, AtPoint(132, 30), 7, "問6 解答"},
       {kAfterKey, NewRowAt(lay.LeftMargin, 100), 0, "ア…有理数"},
@@ -94,10 +90,8 @@ void Question6Answers() {
 
 // 課2: one number marked a key press.
 void NumberLineTask() {
-  auto& lay = LessonLayout;
-  EraseLessonPage();
-  lay.LeftMargin = 44;
-  lay.LineY = 30;
+  const auto& lay = LessonLayout;
+  StartPage(EraseLessonPage, 44, 30);
   DrawPageRows({
       {kAtOnce, AtPoint(44, 30), 0, "課2　次の数に対応する点を数直線上に表してみよう。"},
       {kAtOnce, NewRowAt(lay.LeftMargin + 44, 80), 0, "-3.6,-ﾀ5/2ﾀ,ﾀ5/3ﾀ,-!2ﾝ,!5ﾝ,π,!0.5ﾝ"},
@@ -117,10 +111,7 @@ void NumberLineTask() {
 }
 
 void Question7Answers() {
-  auto& lay = LessonLayout;
-  EraseLessonPage();
-  lay.LeftMargin = 44;
-  lay.LineY = 30;
+  StartPage(EraseLessonPage, 44, 30);
   TextLine(3, 44, 30, "問7　解答");
   NumberLine4At(132, 240);
   for (const LineMark& m : kQuestion7Points) MarkAbove(m.value, m.label);

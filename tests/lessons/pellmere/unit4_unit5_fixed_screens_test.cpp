@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "same_recording.h"
 #include "units4to5_support.h"
 
 namespace {
@@ -36,8 +37,7 @@ TEST_F(Units45FixedScreensTest, SamePictureHoweverEntered) {
     rt.ClearFormulas();
     FE_SETDRAWWIDTH(3);
     ASSERT_TRUE(RunsWithExactly(rt, s.screen, s.waits));
-    const std::vector<FormulaNote> first = rt.Formulas();
-    const std::vector<DrawOp> firstOps = rt.Ops();
+    const Recording first = RecordingOf(rt);
 
     ASSERT_TRUE(RunsWithExactly(rt, Question7Answers, 4));
     LessonLayout.LabelColumn = 777;
@@ -56,20 +56,7 @@ TEST_F(Units45FixedScreensTest, SamePictureHoweverEntered) {
     FE_SETDRAWWIDTH(3);
     ASSERT_TRUE(RunsWithExactly(rt, s.screen, s.waits));
 
-    ASSERT_EQ(rt.Formulas().size(), first.size());
-    for (size_t i = 0; i < first.size(); ++i) {
-      EXPECT_EQ(rt.Formulas()[i].text, first[i].text);
-      EXPECT_FLOAT_EQ(rt.Formulas()[i].x, first[i].x) << first[i].text;
-      EXPECT_FLOAT_EQ(rt.Formulas()[i].y, first[i].y) << first[i].text;
-      EXPECT_EQ(rt.Formulas()[i].colour, first[i].colour) << first[i].text;
-    }
-    ASSERT_EQ(rt.Ops().size(), firstOps.size());
-    for (size_t i = 0; i < firstOps.size(); ++i) {
-      EXPECT_EQ(rt.Ops()[i].kind, firstOps[i].kind);
-      EXPECT_FLOAT_EQ(rt.Ops()[i].x1, firstOps[i].x1);
-      EXPECT_FLOAT_EQ(rt.Ops()[i].y1, firstOps[i].y1);
-      EXPECT_EQ(rt.Ops()[i].penWidth, firstOps[i].penWidth);
-    }
+    ExpectSameRecording(first, rt);
   }
 }
 
