@@ -1,4 +1,79 @@
-// Unit 4, 平方根の大小: not in the program yet; choosing it draws the main menu again.
+// Unit 4, 平方根の大小: its goals, its sub-menu, task 1 (√2 and -√2 on a
+// number line, the signs of roots) and the review of the order of integers.
+#include "lessons/pellmere/number_lines.h"
 #include "lessons/pellmere/pellmere.h"
+#include "lessons/pellmere/unit4.h"
+#include "lessons/pellmere/unit4_page_rows.h"
+#include "records/records.h"
+#include "shell/lesson_script.h"
+#include "shell/shell.h"
 
-void UnitOrderOfRoots() {}
+void UnitOrderOfRoots() {
+  ShowOrderGoals();
+  OrderOfRootsMenu();
+}
+
+// The radical over a full-width blank stands for any number with a root sign.
+void ShowOrderGoals() { ShowGoals({{65, "!　ﾝのついた数の大小関係を調べよう。"}}); }
+
+void OrderOfRootsMenu() {
+  RunSubMenu(kOrderOfRootsItems, kOrderOfRootsBound,
+             {SignsOfRootsTask, IntegerOrderReview, RootComparisonDrill, OrderOfRootsExample, OrderOfRootsSummary,
+              OrderOfRootsAnswers});
+}
+
+// 課1: which number lies as far from 0 as √2, on the other side? The point ①
+// is named after a key; the three facts about signs follow after another.
+void SignsOfRootsTask() {
+  auto& lay = LessonLayout;
+  const auto& figX = NumberWork.FigX;
+  const auto& figY = NumberWork.FigY;
+
+  StartPage(EraseExplanationPage, 80, 30);
+  NumberLine2At(200, 270);
+  MarkWithDistance(1.4f, "!2ﾝ", 2, 3, 7);
+  MarkWithDistance(-1.4f, "①", 1, 5, 7);
+  TextLine(0, lay.LeftMargin - 44, lay.LineY, "課1 数直線で、0から!2ﾝまでの距離と");
+  AtMargin(60, 0, " 0から①までの距離が等しいとき、①の数をいいなさい。");
+  WaitAnyKey();
+
+  // The label ① goes (the box also takes the top of the -1 tick) and -√2,
+  // three characters wide, takes its place.
+  Erase(figX[34] - 44, figY[34] - 45, 88, 50);
+  MarkWithDistance(-1.4f, "-!2ﾝ", 3, 5, 7);
+  WaitAnyKey();
+
+  lay.LeftMargin = 80;
+  lay.LineY = 360;
+  DrawPageRows({
+      {kAtOnce, AtPoint(lay.LeftMargin + 40, lay.LineY), 5, "< ! ﾝ のついた数の正と負 >"},
+      {kAtOnce, AtPoint(80, 420), 0, "①"},
+      {kAtOnce, OnLine(), 3, "!2ﾝ　は正(0より大きい数)"},
+      {kAtOnce, AtPoint(80, 480), 0, "②"},
+      {kAtOnce, OnLine(), 3, "-!2ﾝ は負(0より小さい数)で、"},
+      {kAtOnce, AtPoint(80, 540), 0, "③"},
+      {kAtOnce, OnLine(), 3, "絶対値（0からの距離）が等しい"},
+  });
+}
+
+// 復習: 1 < 2, then -1 > -2, and on one number line the order of the
+// negative numbers turned round.
+void IntegerOrderReview() {
+  const auto& lay = LessonLayout;
+  StartPage(EraseWholeScreen, 88, 30);
+  DrawPageRows({
+      {kAtOnce, AtPoint(lay.LeftMargin - 44, lay.LineY), 0, "復習 次の数の大小を不等号を使って表しなさい。"},
+      {kAtOnce, AtPoint(44, 100), 0, "① 1,2"},
+      {kAtOnce, AtPoint(440, 100), 0, "② -1,-2"},
+      {kAfterKey, AtPoint(44 + 88, 160), 3, "1<2"},
+  });
+  WaitAnyKey();
+  NumberLine2At(660, 480);
+  MarkPair(2, "2", 1, 1, "1", 1);
+  TextLine(7, 44, 420, "数直線では、");
+  TextLine(7, 44, 470, "右が大きく、左が小さい。");
+  WaitAnyKey();
+  TextLine(3, 440 + 88, 160, "-1>-2");
+  MarkPair(-1, "-1", 2, -2, "-2", 2);
+  TextLine(3, 440 + 44, 160 + 50, "負の数は反対になる");
+}

@@ -1,0 +1,133 @@
+// Unit 5, item ⑦ (循環小数): the question on page 49 in two pages. Page 1
+// writes 3/4 and 1/7 as decimals, names finite, infinite and recurring
+// decimals and shows the dots over a recurring part; page 2 says which
+// decimals are rational, works 0.3535… = 35/99, points to question 8 and
+// sorts 4/3 and 1/8 by their decimals.
+//
+// The four decimals are built from the number texts, which have no 0 before
+// the point and at most six significant digits: 1/7 gives .142857, so the
+// digits that follow it read on as the recurring part.
+#include <string>
+
+#include "lessons/pellmere/unit4_page_rows.h"
+#include "lessons/pellmere/unit5.h"
+#include "records/records.h"
+#include "runtime/runtime.h"
+#include "shell/lesson_script.h"
+#include "shell/shell.h"
+
+namespace {
+
+const auto& NumText = NumberWork.NumText;
+
+// The page of each half: the window erased, pen 5, headings at x 30 and
+// texts at x 70.
+void StartDecimalsPage() {
+  auto& lay = LessonLayout;
+  EraseWholeScreen();
+  FE_SETDRAWWIDTH(5);
+  lay.LabelColumn = 30;
+  lay.LeftMargin = 70;
+  lay.LineY = 30;
+}
+
+// The texts of two values, from NumbersToTexts.
+void DecimalTextsOf(float first, float second) {
+  NumberWork.NumArr[1] = first;
+  NumberWork.NumArr[2] = second;
+  NumbersToTexts();
+}
+
+// 0.35 and 0.142857 with a dot over the first and the last digit of each
+// recurring part, 25 above the digits; the dot itself then stands on the line.
+void ShowRecurringDots() {
+  const auto& lay = LessonLayout;
+  const float digitsY = 520, dotsY = digitsY - 25;
+  TextLine(0, lay.LeftMargin, digitsY, "循環小数は、0.");
+  const float a = lay.LineEndX;
+  TextAt(3, a - 4, dotsY, "・");
+  TextAt(3, a - 4, dotsY, " ・  ・");
+  TextLine(0, a, digitsY, "35,0.14285");
+  const float b = lay.LineEndX;
+  TextAt(3, b - 4, dotsY, "・");
+  DrawPageRows({
+      {kAtOnce, AtPoint(b, digitsY), 0, "7 のように数字の上に"},
+      {kAtOnce, OnLine(), 3, "・"},
+      {kAtOnce, OnLine(), 0, "を付けて表す"},
+  });
+}
+
+void ShowDecimalsPage1() {
+  const auto& lay = LessonLayout;
+  StartDecimalsPage();
+  DecimalTextsOf(0.75f, 1.0f / 7);
+  DrawPageRows({
+      {kAtOnce, AtPoint(lay.LabelColumn, lay.LineY), 7, "<P49Q>"},
+      {kAtOnce, AfterGap(20), 0, "ﾀ3/4ﾀ,ﾀ1/7ﾀ を小数で表そう。"},
+      {kAfterKey, NewRowAt(lay.LeftMargin, 80), 0, "ﾀ3/4ﾀ=0" + NumText[1]},
+      {kAfterKey, NewRowAt(lay.LeftMargin, 80), 0, "ﾀ1/7ﾀ=0" + NumText[2] + "1428571…"},
+      {kAfterKey, NewRowAt(lay.LabelColumn, 80), 7, "<有限小数、無限小数、循環小数>"},
+      {kAfterKey, NewRowAt(lay.LabelColumn, 60), 3, "有限小数"},
+      {kAtOnce, OnLine(), 0, "…0.75のようにわり切れる小数"},
+      {kAfterKey, NewRowAt(lay.LabelColumn, 60), 3, "無限小数"},
+      {kAtOnce, OnLine(), 0, "…!5ﾝ=2.2360679…のように限りなく続く小数"},
+      {kAfterKey, NewRowAt(lay.LabelColumn, 70), 3, "循環小数"},
+      {kAtOnce, OnLine(), 0, "…0.35353535…のように決まった数字がくり返される小数"},
+  });
+  WaitAnyKey();
+  ShowRecurringDots();
+}
+
+// The working of 0.3535… = 35/99 stands in two columns: x and 100x on the
+// left, their difference at the top of a second column 40 right of the end
+// of the x line.
+void ShowDecimalsPage2() {
+  auto& lay = LessonLayout;
+  auto& rowX = NumberWork.RowX;
+  auto& rowY = NumberWork.RowY;
+  StartDecimalsPage();
+  DrawPageRows({
+      {kAtOnce, AtPoint(lay.LabelColumn, lay.LineY), 7, "<小数と有理数・無理数>"},
+      {kAfterKey, NewRowAt(lay.LabelColumn, 60), 3, "有理数"},
+      {kAtOnce, OnLine(), 0, "…有限小数と循環小数"},
+      {kAfterKey, NewRowAt(lay.LabelColumn, 60), 3, "無理数"},
+      {kAtOnce, OnLine(), 0, "…循環しない無限小数"},
+  });
+  rowY[1] = 30;
+  DrawPageRows({{kAfterKey, NewRowAt(lay.LabelColumn + 81, 60), 0, "x=0.35353535…　①とすると"}});
+  rowX[1] = lay.LineEndX + 40;
+  DrawPageRows({
+      {kAtOnce, NewRowAt(lay.LabelColumn, 50), 0, "100x="},
+      {kAfterKey, OnLine(), 0, "35.35353535…　②"},
+  });
+  rowY[2] = lay.LineY;
+  DrawPageRows({
+      {kAfterKey, AtPoint(rowX[1], rowY[1] + 50), 0, "②－①　を計算して"},
+      {kAtOnce, NewRowAt(rowX[1], 50), 0, "99x="},
+      {kAtOnce, OnLine(), 0, "35"},
+      {kAfterKey, NewRowAt(rowX[1], 70), 3, "x=ﾀ35/99ﾀ"},
+  });
+
+  lay.LabelColumn = 40;
+  lay.LeftMargin = 80;
+  DecimalTextsOf(4.0f / 3, 0.125f);
+  DrawPageRows({
+      {kAfterKey, AtPoint(lay.LabelColumn, rowY[2] + 60), 7, "問8 をしなさい。"},
+      {kAfterKey, NewRowAt(lay.LeftMargin, 80), 0, "ﾀ4/3ﾀ=" + NumText[1] + "…"},
+      {kAfterKey, AfterGap(40), 0, "だから "},
+      {kAtOnce, OnLine(), 5, "循環小数"},
+      {kAfterKey, NewRowAt(lay.LeftMargin, 80), 0, "ﾀ1/8ﾀ=0" + NumText[2]},
+      {kAfterKey, AfterGap(40), 0, "だから "},
+      {kAtOnce, OnLine(), 5, "有限小数"},
+  });
+}
+
+}  // namespace
+
+// Page 1 waits twice after its last line before page 2 is drawn.
+void ShowRecurringDecimals() {
+  ShowDecimalsPage1();
+  WaitAnyKey();
+  WaitAnyKey();
+  ShowDecimalsPage2();
+}
