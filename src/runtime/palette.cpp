@@ -9,16 +9,18 @@ namespace {
 // the problem numbers 13 on their box fill 3 (3.42) and the answers 5 on the
 // box fill 13 (3.48). 13 has to stay between them: dark enough on white,
 // light enough behind black, the answers' colour and 3; and so 3 is a dark
-// teal. The answer boxes of the approximations hold 13 on the fill 8, so
-// 8 is a charcoal grey dark enough behind 13 (4.1).
+// teal. The approximation answer boxes and the names of the number sets
+// stand in 13 on the fills 2, 6 and 8, so those are dark: an olive green
+// (3.25, with a hue apart from the menu panel's 10 that it adjoins in the
+// set diagram), a dark brown (3.19) and a charcoal grey (4.1).
 constexpr std::array<PaletteColour, 16> kPalette = {{
     {0x00, 0x00, 0x00},  //  0 black: ordinary text
     {0x00, 0x00, 0xA8},  //  1 blue
-    {0x00, 0x78, 0x00},  //  2 green
+    {0x1A, 0x4A, 0x00},  //  2 olive green: a set box of the number-set diagram
     {0x00, 0x42, 0x5A},  //  3 dark teal: working steps, problem-number boxes
     {0xFF, 0xC4, 0xC4},  //  4 light pink: press-any-key box
     {0x70, 0x00, 0x68},  //  5 deep magenta: answers, typed characters
-    {0x7A, 0x4E, 0x00},  //  6 brown: labels
+    {0x5C, 0x3A, 0x00},  //  6 brown: labels, a set box
     {0xB0, 0x20, 0x20},  //  7 red: headings, textbook pointers
     {0x30, 0x30, 0x30},  //  8 charcoal: fill of the approximation answer boxes
     {0x10, 0x30, 0xA0},  //  9 blue: prompt texts

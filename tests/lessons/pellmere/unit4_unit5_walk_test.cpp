@@ -38,33 +38,25 @@ TEST_F(Units45WalkTest, EveryItemOfBothUnitsThenEnd) {
   EXPECT_EQ(FilledBoxesAt(rt, 0, 657, 992, 720).size(), 7u + 8u);
 }
 
-// The set names of the number-set diagram stand in colour 13 on the fills
-// 2, 6 and 8, as the lesson gives them: they read less well than 3 to 1.
-// Every other text of the walk does.
+// Every text of the walk reads on what lies under it, the set names of the
+// number-set diagram (colour 13 on the fills 2, 6 and 8) among them.
 TEST_F(Units45WalkTest, EveryTextReadsOnWhatLiesUnderIt) {
   rt.TypeKeys(Units4To5WalkKeys() + Typed("8"));
   ASSERT_EQ(RunProgram(PellmereMain), 0);
 
-  std::vector<DrawOp> ops;
-  std::string lowContrast;
+  std::string setNames;
   for (size_t i = 0; i < Ops().size(); ++i) {
     const DrawOp& op = Ops()[i];
-    if (op.kind == OpKind::Text && op.colour == 13) {
-      // Where the kit reads the colour under a glyph: its middle.
-      const float x = op.x1 + op.font.size * static_cast<float>(op.hs) / 4;
-      const float y = op.y1 + op.font.size * static_cast<float>(op.vs) / 2;
-      const int under = ColourUnder(Ops(), i, x, y);
-      if (under == 2 || under == 6 || under == 8) {
-        EXPECT_LT(ContrastRatio(13, under), 3.0);
-        lowContrast += op.text;
-        continue;  // left out of the check below
-      }
-    }
-    ops.push_back(op);
+    if (op.kind != OpKind::Text || op.colour != 13) continue;
+    // Where the kit reads the colour under a glyph: its middle.
+    const float x = op.x1 + op.font.size * static_cast<float>(op.hs) / 4;
+    const float y = op.y1 + op.font.size * static_cast<float>(op.vs) / 2;
+    const int under = ColourUnder(Ops(), i, x, y);
+    if (under == 2 || under == 6 || under == 8) setNames += op.text;
   }
   // 自然数 from step 2, 整数 from step 3, 無理数 in step 5 alone.
-  EXPECT_EQ(lowContrast, "自然数整数自然数整数自然数無理数整数自然数");
-  EXPECT_GT(ExpectEveryTextReadable(ops), 1000);
+  EXPECT_EQ(setNames, "自然数整数自然数整数自然数無理数整数自然数");
+  EXPECT_GT(ExpectEveryTextReadable(Ops()), 1000);
 }
 
 // What the sub-menus do with each entry: the item it opens, or the item line
