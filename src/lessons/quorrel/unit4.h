@@ -23,7 +23,8 @@ void WholeOverRootDrill();
 
 // Item 2, 課1② to ④: three drills on one page, one row each.
 // GenRootOverRoot (②): a (2, 3, 5 or 7) and b (another prime up to 13) in
-// NumArr(1), NumArr(2), ab in NumArr(3). GenScaledRootOverRoot (③ and ④):
+// NumArr(1), NumArr(2), ab in NumArr(3); unit 5 draws 例9 and 課5 (1) with
+// it too. GenScaledRootOverRoot (③ and ④):
 // three different primes a (2, 3, 5), b and k in NumArr(1), NumArr(2),
 // AuxArr(1), ab in NumArr(3), ak in AuxArr(2). Both set TaskText(1..3) =
 // √a, √b, √(ab).
@@ -57,9 +58,12 @@ struct DrillBox {
 };
 void ShowDrillBox(const DrillBox& box, const std::string& text);
 
-// The worked-answer pages: a column starts at x with LineY 30; a part's
-// label stands 44 left of the column, its working at the column. Each keeps
-// the pen.
+// TaskText(i) = "!" + NumText(i) + "ﾝ", the root of NumArr(i), for i = from .. to.
+void RootTexts(int from, int to);
+
+// The first line of a page or of a column: LeftMargin := x, LineY := 30.
 void StartColumn(float x);
+// The worked-answer pages: a part's label stands 44 left of the column, its
+// working at the column. Each keeps the pen.
 void PartLabel(float step, const std::string& text);
 void RevealPartLabel(float step, const std::string& text);

@@ -78,8 +78,7 @@ void ProductRadicandLines() {
 
 void Q2Drills() {
   EraseLessonPage();
-  L.LeftMargin = 88;
-  L.LineY = 30;
+  StartColumn(88);
   TextLine(3, L.LeftMargin, L.LineY, "Q2 次の数の分母を有理化しなさい。");
   NumberWork.RowX[1] = 0;
   NumberWork.RowY[1] = L.LineY + 50;

@@ -20,6 +20,10 @@ void ShowDrillBox(const DrillBox& box, const std::string& text) {
   LessonLayout.LineY = TextPen.PenY;
 }
 
+void RootTexts(int from, int to) {
+  for (int i = from; i <= to; ++i) NumberWork.TaskText[i] = "!" + NumberWork.NumText[i] + "ﾝ";
+}
+
 void StartColumn(float x) {
   LessonLayout.LeftMargin = x;
   LessonLayout.LineY = 30;

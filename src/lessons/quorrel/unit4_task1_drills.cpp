@@ -20,8 +20,13 @@ const auto& numText = NumberWork.NumText;
 const auto& auxText = NumberWork.AuxText;
 const auto& task = NumberWork.TaskText;
 
-void RootTexts(int count) {
-  for (int i = 1; i <= count; ++i) NumberWork.TaskText[i] = "!" + NumberWork.NumText[i] + "ﾝ";
+// An example of 課1① or ②, once its numbers are drawn: the page erased
+// below the top strip, the title, and the question at (176, 130).
+void StartTask1Example(const std::string& title, const std::string& question) {
+  StartColumn(44);
+  EraseLessonArea();
+  TextLine(0, L.LeftMargin, L.LineY, title);
+  TextLine(0, L.LeftMargin + 132, L.LineY + 100, question);
 }
 
 // The question's answer box, 10 right of the question: drawn empty, then,
@@ -44,7 +49,7 @@ void GenWholeOverRoot() {
   NumberWork.NumArr[1] = PickAndRemove(4, 7);  // a
   NumberWork.NumArr[2] = PickAndRemove(6, 7);  // b
   NumbersToTexts();
-  RootTexts(1);
+  RootTexts(1, 1);
 }
 
 void WholeOverRootDrill() {
@@ -55,11 +60,7 @@ void WholeOverRootDrill() {
   EraseWholeScreen();
   RunDrill([&] {
     GenWholeOverRoot();
-    L.LeftMargin = 44;
-    L.LineY = 30;
-    EraseLessonArea();
-    TextLine(0, L.LeftMargin, L.LineY, "課1① 次の数の分母を有理化しなさい。");
-    TextLine(0, L.LeftMargin + 132, L.LineY + 100, "ﾀ" + b + "/" + task[1] + "ﾀ=");
+    StartTask1Example("課1① 次の数の分母を有理化しなさい。", "ﾀ" + b + "/" + task[1] + "ﾀ=");
     answerEdge = RevealAnswerBox(220, "ﾀ" + b + task[1] + "/" + a + "ﾀ");
   });
 
@@ -91,7 +92,7 @@ void GenRootOverRoot() {
   num[2] = PickAndRemove(5, 7);  // b
   num[3] = num[1] * num[2];
   NumbersToTexts();
-  RootTexts(3);
+  RootTexts(1, 3);
 }
 
 void GenScaledRootOverRoot() {
@@ -104,7 +105,7 @@ void GenScaledRootOverRoot() {
   num[3] = num[1] * num[2];
   aux[2] = num[1] * aux[1];
   NumbersToTexts();
-  RootTexts(3);
+  RootTexts(1, 3);
 }
 
 namespace {
@@ -118,11 +119,7 @@ float RootOverRootRow() {
   float answerEdge = 0;
   RunDrill([&] {
     GenRootOverRoot();
-    L.LeftMargin = 44;
-    L.LineY = 30;
-    EraseLessonArea();
-    TextLine(0, L.LeftMargin, L.LineY, "課1② 次の数の分母を有理化しなさい。");
-    TextLine(0, L.LeftMargin + 132, L.LineY + 100, "ﾀ" + task[2] + "/" + task[1] + "ﾀ=");
+    StartTask1Example("課1② 次の数の分母を有理化しなさい。", "ﾀ" + task[2] + "/" + task[1] + "ﾀ=");
     answerEdge = RevealAnswerBox(180, "ﾀ" + task[3] + "/" + a + "ﾀ");
   });
   TextLine(3, answerEdge + 88, L.LineY, "分子は、!" + b + "*" + a + "ﾝ");

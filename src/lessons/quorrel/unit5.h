@@ -30,13 +30,10 @@ void ShowProblem8Answers();
 void ShowProblem9Answers();
 
 // Item 4: the drills 例9 √b÷√a, 課5 (1) √b÷(-√a) and 課5 (2) √b÷√(k²a).
-// GenRootQuotient (例9, 課5 (1)): a (2, 3, 5, 7) and b (another prime up to
-// 13) in NumArr(1), NumArr(2), ab in NumArr(3). GenScaledRootQuotient
-// (課5 (2)): three different primes a (2, 3), k and b in NumArr(1),
-// AuxArr(1), NumArr(2), then ab in NumArr(3), k²a in AuxArr(2), ka in
-// NumArr(4). Both set TaskText(1..3) = √a, √b, √(ab); the second also
-// TaskText(4) = √(k²a).
-void GenRootQuotient();
+// 例9 and 課5 (1) draw their numbers as 課1② does (GenRootOverRoot,
+// unit4.h). GenScaledRootQuotient (課5 (2)): three different primes a (2,
+// 3), k and b in NumArr(1), AuxArr(1), NumArr(2), then ab in NumArr(3), k²a
+// in AuxArr(2), ka in NumArr(4); TaskText(1..4) = √a, √b, √(ab), √(k²a).
 void GenScaledRootQuotient();
 void DivisionByRootDrills();
 

@@ -12,16 +12,6 @@
 #include "shell/lesson_script.h"
 #include "shell/shell.h"
 
-void GenRootQuotient() {
-  RefillWalk(WalkList::EightPrimes);
-  auto& num = NumberWork.NumArr;
-  num[1] = PickAndRemove(4, 7);  // a
-  num[2] = PickAndRemove(5, 7);  // b
-  num[3] = num[1] * num[2];
-  NumbersToTexts();
-  for (int i = 1; i <= 3; ++i) NumberWork.TaskText[i] = "!" + NumberWork.NumText[i] + "ﾝ";
-}
-
 void GenScaledRootQuotient() {
   RefillWalk(WalkList::EightPrimes);
   auto& num = NumberWork.NumArr;
@@ -33,7 +23,7 @@ void GenScaledRootQuotient() {
   aux[2] = aux[1] * aux[1] * num[1];
   num[4] = aux[1] * num[1];
   NumbersToTexts();
-  for (int i = 1; i <= 3; ++i) NumberWork.TaskText[i] = "!" + NumberWork.NumText[i] + "ﾝ";
+  RootTexts(1, 3);
   NumberWork.TaskText[4] = "!" + NumberWork.AuxText[2] + "ﾝ";
 }
 
@@ -69,11 +59,10 @@ struct QuotientDrill {
 };
 
 void QuotientExample(const QuotientDrill& drill) {
-  GenRootQuotient();
+  GenRootOverRoot();
   const std::string sign = drill.negative ? "-" : "";
   const std::string divisor = drill.negative ? "(-" + task[1] + ")" : task[1];
-  L.LeftMargin = 108;
-  L.LineY = 30;
+  StartColumn(108);
   EraseLessonArea();
   TextLine(0, L.LeftMargin - 72, L.LineY, drill.title);
   TextLine(0, L.LeftMargin - 72, L.LineY + 100, "(1) " + task[2] + "/" + divisor);
@@ -100,8 +89,7 @@ void QuotientDrillWithRules(const QuotientDrill& drill) {
 void ScaledQuotientExample() {
   const std::string& k = NumberWork.AuxText[1];
   GenScaledRootQuotient();
-  L.LeftMargin = 640;
-  L.LineY = 30;
+  StartColumn(640);
   Erase(L.LeftMargin, L.LineY, 1320, 1300);
   TextLine(0, L.LeftMargin - 72, L.LineY + 30, "(2) ");
   Continued(0, task[2] + "/" + task[4]);

@@ -3,6 +3,7 @@
 // of the unit, " <乗除まとめ>", five points on one page.
 #include <string>
 
+#include "lessons/quorrel/unit4.h"
 #include "lessons/quorrel/unit5.h"
 #include "records/records.h"
 #include "shell/lesson_script.h"
@@ -23,8 +24,7 @@ void MinusFraction(float colour, const std::string& fraction) {
 
 void ShowExample9Explained() {
   EraseWholeScreen();
-  L.LeftMargin = 108;
-  L.LineY = 30;
+  StartColumn(108);
   TextLine(0, L.LeftMargin - 72, L.LineY, "例9 次の計算をしなさい。");
   TextLine(3, L.LeftMargin - 72, L.LineY + 60, "(1) !18ﾝ/(-!7ﾝ)");
   // (2) is worked in a column 176 right of where (1) ends, from the title's line.
@@ -61,8 +61,7 @@ void ShowExample9Explained() {
 
 void ShowMulDivSummary() {
   EraseExplanationPage();
-  L.LeftMargin = 44;
-  L.LineY = 30;
+  StartColumn(44);
   TextLine(7, L.LeftMargin - 44, L.LineY, " <乗除まとめ>");
   // Only the line's y is kept: the next line is placed from it.
   TextAt(3, L.LeftMargin, L.LineY + 70, "(1)a!bﾝ*c!dﾝ=ac!bdﾝ   ");
@@ -73,8 +72,7 @@ void ShowMulDivSummary() {
   AtMargin(60, 3, "(4)分母の有理化");
   TextLine(0, L.LeftMargin + 44, L.LineY + 60, "①分母の! ﾝを分母・分子にかける");
   TextLine(0, L.LeftMargin + 44, L.LineY + 60, "②約分を忘れない");
-  L.LeftMargin = 572;
-  L.LineY = 30;
+  StartColumn(572);
   AtMargin(60, 3, "(5)その他");
   TextLine(0, L.LeftMargin + 44, L.LineY + 60, "①－は最初に処理する");
   TextLine(0, L.LeftMargin + 44, L.LineY + 60, "②近似値は、10^2,100^2を利用する");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "lessons/quorrel/table_walk.h"
+#include "lessons/quorrel/unit4.h"
 #include "lessons/quorrel/unit5.h"
 #include "records/records.h"
 #include "shell/lesson_script.h"
@@ -18,8 +19,7 @@ auto& L = LessonLayout;
 
 void ShowExample7() {
   EraseWholeScreen();
-  L.LeftMargin = 44;
-  L.LineY = 30;
+  StartColumn(44);
   TextLine(0, L.LeftMargin, L.LineY, "例7 次の計算をしなさい。");
   AtMargin(60, 0, "(1) -3!2ﾝ*5!3ﾝ");
   // (2) stands 220 right of where (1) ends; its working goes under it.
@@ -51,7 +51,7 @@ void GenCommonFactorProduct() {
   num[5] = num[1] * num[3];
   num[6] = num[2] * num[3];
   NumbersToTexts();
-  for (int i = 4; i <= 5; ++i) NumberWork.TaskText[i] = "!" + NumberWork.NumText[i] + "ﾝ";
+  RootTexts(4, 5);
 }
 
 void Example8Drill() {
@@ -59,8 +59,7 @@ void Example8Drill() {
   const std::string &a = t[1], &b = t[2], &c = t[3], &bc = t[6];
   RunDrill([&] {
     GenCommonFactorProduct();
-    L.LeftMargin = 132;
-    L.LineY = 30;
+    StartColumn(132);
     // From 40 above the heading's line: the top strip is erased too.
     Erase(0, L.LineY - 40, 1320, 1300);
     TextLine(0, L.LeftMargin - 88, L.LineY, "例8 次の計算をしなさい。");
