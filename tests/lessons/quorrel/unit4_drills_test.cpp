@@ -81,11 +81,12 @@ TEST_F(Unit4DrillsTest, WholeOverRootEveryDraw) {
       EXPECT_NEAR(ValueOf(answer), value, 1e-9);
       ExpectLowestTerms(answer);
       // The explanation of the last example: its three lines by value.
-      const std::string a_ = Text(a), b_ = Text(b);
-      ExpectChainValue("ﾀ" + b_ + "/!" + a_ + "ﾝﾀ" + "=ﾀ" + b_ + "*!" + a_ + "ﾝ/!" + a_ + "ﾝ*!" + a_ + "ﾝﾀ" + "=ﾀ" +
-                           b_ + "!" + a_ + "ﾝ/" + a_ + "ﾀ",
-                       value);
-      EXPECT_EQ(CountOf(rt, "=ﾀ" + b_ + "!" + a_ + "ﾝ/" + a_ + "ﾀ"), 1);
+      std::string chain;
+      for (const FormulaNote& f : LessonFormulas(rt))
+        if (Near(f.y, 300) || Near(f.y, 420)) chain += f.text;
+      EXPECT_EQ(lessontest::SplitAtEquals(chain).size(), 3u) << chain;
+      ExpectChainValue(chain, value);
+      EXPECT_EQ(CountOf(rt, "ﾀ" + Text(b) + "/!" + Text(a) + "ﾝﾀ="), 1);
     }
   EXPECT_EQ(pairs.size(), 24u);
 }
