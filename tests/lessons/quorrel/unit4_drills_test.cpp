@@ -31,18 +31,8 @@ using units45::LastDrawnAt;
 
 const std::set<double> kPrimesTo17 = {2, 3, 5, 7, 11, 13, 17};
 
-class Unit4DrillsTest : public ScriptedTest {
+class Unit4DrillsTest : public units45::DrillTest {
  protected:
-  // Runs a drill item from fresh records with these draws first.
-  void RunItem(void (*screen)(), const std::string& keys, const std::vector<float>& draws) {
-    ResetAllRecords();
-    rt.ClearFormulas();
-    rt.ClearOps();
-    while (rt.RandomsLeft() > 0) PaRnd();
-    rt.PushRandoms(draws);
-    ASSERT_TRUE(lessontest::RunWithKeys(rt, screen, keys));
-    ASSERT_EQ(rt.KeysLeft(), 0u);
-  }
   // The lesson's texts drawn at these x, from y `fromY` down to the bottom
   // band, in order.
   std::vector<std::string> TextsInColumn(std::vector<float> xs, float fromY) const {
@@ -57,7 +47,6 @@ class Unit4DrillsTest : public ScriptedTest {
     for (size_t i = 1; i < lines.size(); ++i) chain += lines[i];
     return chain;
   }
-  static std::string Text(double v) { return std::to_string(static_cast<int>(v)); }
 };
 
 // ---------------------------------------------------------------------------

@@ -36,43 +36,27 @@ TEST_F(Unit4Test, GoalsThenTheItemLine) {
 // The choice as typed decides: below 1 or above 5 shows the item line again,
 // anything else opens the item its nearest whole number names; 5 leaves.
 TEST_F(Unit4Test, Dispatch) {
-  const std::string refused = "refused", leaves = "leaves";
-  struct Case {
-    std::string typed, firstText;
-  } cases[] = {
-      {"1", "課1① 次の数の分母を有理化しなさい。"},
-      {"2", "課1② 次の数の分母を有理化しなさい。"},
-      {"3", "Q2 次の数の分母を有理化しなさい。"},
-      {"4", "問7 解答"},
-      {"1.4", "課1① 次の数の分母を有理化しなさい。"},
-      {"9/3", "Q2 次の数の分母を有理化しなさい。"},
-      {"", refused},
-      {"0", refused},
-      {"0.6", refused},
-      {"5.4", refused},
-      {"1/2", refused},
-      {"-1", refused},
-      {"6", refused},
-      {"5", leaves},
-      {"4.6", leaves},
-      {"10/2", leaves},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.typed);
-    rt.ClearFormulas();
-    rt.TypeKeys(Typed(c.typed));
-    if (c.firstText == refused || c.firstText == leaves) {
-      if (c.firstText == refused) rt.TypeKeys(Typed("5"));
-      RationaliseMenu();
-      EXPECT_EQ(rt.KeysLeft(), 0u);
-      EXPECT_TRUE(LessonFormulas(rt).empty());
-      continue;
-    }
-    EXPECT_THROW(RationaliseMenu(), ScriptExhausted);  // the screen waits for a key
-    auto f = LessonFormulas(rt);
-    ASSERT_FALSE(f.empty());
-    EXPECT_EQ(f[0].text, c.firstText);
-  }
+  using units45::kLeaves;
+  using units45::kRefused;
+  units45::ExpectChoices(rt, RationaliseMenu, "5",
+                         {
+                             {"1", "課1① 次の数の分母を有理化しなさい。"},
+                             {"2", "課1② 次の数の分母を有理化しなさい。"},
+                             {"3", "Q2 次の数の分母を有理化しなさい。"},
+                             {"4", "問7 解答"},
+                             {"1.4", "課1① 次の数の分母を有理化しなさい。"},
+                             {"9/3", "Q2 次の数の分母を有理化しなさい。"},
+                             {"", kRefused},
+                             {"0", kRefused},
+                             {"0.6", kRefused},
+                             {"5.4", kRefused},
+                             {"1/2", kRefused},
+                             {"-1", kRefused},
+                             {"6", kRefused},
+                             {"5", kLeaves},
+                             {"4.6", kLeaves},
+                             {"10/2", kLeaves},
+                         });
 }
 
 // An item ends on the item line under its screen; the goals are not drawn again.

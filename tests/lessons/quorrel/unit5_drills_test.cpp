@@ -25,19 +25,7 @@ using lessontest::LessonFormulas;
 using lessontest::Near;
 using units45::ExpectLowestTerms;
 
-class Unit5DrillsTest : public ScriptedTest {
- protected:
-  void RunItem(void (*screen)(), const std::string& keys, const std::vector<float>& draws) {
-    ResetAllRecords();
-    rt.ClearFormulas();
-    rt.ClearOps();
-    while (rt.RandomsLeft() > 0) PaRnd();
-    rt.PushRandoms(draws);
-    ASSERT_TRUE(lessontest::RunWithKeys(rt, screen, keys));
-    ASSERT_EQ(rt.KeysLeft(), 0u);
-  }
-  static std::string Text(double v) { return std::to_string(static_cast<int>(v)); }
-};
+class Unit5DrillsTest : public units45::DrillTest {};
 
 // ---------------------------------------------------------------------------
 // 例8

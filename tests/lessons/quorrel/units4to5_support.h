@@ -94,6 +94,53 @@ inline void ExpectLowestTerms(const std::string& text) {
   for (int f = 2; f * f <= r; ++f) EXPECT_NE(r % (f * f), 0) << text;
 }
 
+// What a choice typed at a sub-menu does: it opens the screen whose first
+// texts are given (the second is checked when not empty), it is refused
+// (the item line again, nothing drawn), or it leaves the unit.
+inline const std::string kRefused = "refused", kLeaves = "leaves";
+struct ChoiceCase {
+  std::string typed, firstText, secondText = "";
+};
+inline void ExpectChoices(ScriptedBackend& rt, void (*menu)(), const std::string& lastItem,
+                          const std::vector<ChoiceCase>& cases) {
+  for (const ChoiceCase& c : cases) {
+    SCOPED_TRACE(c.typed);
+    rt.ClearFormulas();
+    rt.TypeKeys(Typed(c.typed));
+    if (c.firstText == kRefused || c.firstText == kLeaves) {
+      if (c.firstText == kRefused) rt.TypeKeys(Typed(lastItem));
+      menu();
+      EXPECT_EQ(rt.KeysLeft(), 0u);
+      EXPECT_TRUE(lessontest::LessonFormulas(rt).empty());
+      continue;
+    }
+    EXPECT_THROW(menu(), ScriptExhausted);  // a key wait, or the item line again
+    auto f = lessontest::LessonFormulas(rt);
+    ASSERT_FALSE(f.empty());
+    EXPECT_EQ(f[0].text, c.firstText);
+    if (!c.secondText.empty()) {
+      ASSERT_GT(f.size(), 1u);
+      EXPECT_EQ(f[1].text, c.secondText);
+    }
+  }
+}
+
+// The drills' tests: an item run from fresh records with fixed draws first.
+class DrillTest : public ScriptedTest {
+ protected:
+  void RunItem(void (*screen)(), const std::string& keys, const std::vector<float>& draws) {
+    ResetAllRecords();
+    rt.ClearFormulas();
+    rt.ClearOps();
+    while (rt.RandomsLeft() > 0) PaRnd();  // what the run before left over
+    rt.PushRandoms(draws);
+    ASSERT_TRUE(lessontest::RunWithKeys(rt, screen, keys));
+    ASSERT_EQ(rt.KeysLeft(), 0u);
+  }
+  // A drawn whole number's text.
+  static std::string Text(double v) { return std::to_string(static_cast<int>(v)); }
+};
+
 // The last formula drawn in `colour` on the line at y.
 inline std::string LastDrawnAt(const ScriptedBackend& rt, float y, int colour) {
   std::string found;
