@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -83,12 +82,31 @@ inline int PromptsShown(const ScriptedBackend& rt) {
 // expected in lowest terms: c and d without a common factor, r > 1 and
 // free of square factors.
 inline void ExpectLowestTerms(const std::string& text) {
-  static const std::regex form("^=?-?(?:ﾀ)?([0-9]*)!([0-9]+)ﾝ(?:/([0-9]+)ﾀ)?$");
-  std::smatch m;
-  ASSERT_TRUE(std::regex_match(text, m, form)) << text;
-  const int c = m[1].str().empty() ? 1 : std::stoi(m[1].str());
-  const int r = std::stoi(m[2].str());
-  const int d = m[3].str().empty() ? 1 : std::stoi(m[3].str());
+  size_t at = 0;
+  auto take = [&](const std::string& mark) {
+    if (text.compare(at, mark.size(), mark) != 0) return false;
+    at += mark.size();
+    return true;
+  };
+  auto digits = [&](int empty) {
+    size_t from = at;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+    return at == from ? empty : std::stoi(text.substr(from, at - from));
+  };
+  take("=");
+  take("-");
+  const bool fraction = take("ﾀ");
+  const int c = digits(1);
+  ASSERT_TRUE(take("!")) << text;
+  const int r = digits(0);
+  ASSERT_TRUE(take("ﾝ")) << text;
+  int d = 1;
+  if (fraction) {
+    ASSERT_TRUE(take("/")) << text;
+    d = digits(0);
+    ASSERT_TRUE(take("ﾀ")) << text;
+  }
+  ASSERT_EQ(at, text.size()) << text;
   EXPECT_EQ(std::gcd(c, d), 1) << text;
   EXPECT_GT(r, 1) << text;
   for (int f = 2; f * f <= r; ++f) EXPECT_NE(r % (f * f), 0) << text;
