@@ -71,6 +71,7 @@ void WholeOverRootDrill() {
   const float whyY = L.LineY;
   WaitAnyKey();
   TextLine(3, L.LeftMargin + 132, L.LineY + 100, "ﾀ" + b + "/" + task[1] + "ﾀ");
+  // The two working lines start where this fraction ends, one under the other.
   L.LeftMargin = L.LineEndX;
   WaitAnyKey();
   TextLine(0, L.LeftMargin, L.LineY, "=ﾀ" + b + "*" + task[1] + "/" + task[1] + "*" + task[1] + "ﾀ");
