@@ -1,4 +1,20 @@
-// Unit 4, 分母の有理化: not in the program yet; choosing it draws the main menu again.
+// Unit 4, 分母の有理化 (textbook page 55): the goals screen and the sub-menu.
+// Items 1 and 2 share the label "①②課1"; item 3 is 課2, whose screen is
+// titled Q2; item 4 shows the answers to 問7.
 #include "lessons/quorrel/quorrel.h"
+#include "lessons/quorrel/unit4.h"
+#include "shell/lesson_script.h"
+#include "shell/shell.h"
 
-void UnitRationalise() {}
+void UnitRationalise() {
+  ShowRationaliseGoals();
+  RationaliseMenu();
+}
+
+// The opening bracket is half-width, the closing one full-width.
+void ShowRationaliseGoals() { ShowGoals({{65, "分母の有理化(整数にする）ができるようになろう。"}}); }
+
+void RationaliseMenu() {
+  RunSubMenu(kRationaliseItemLine, kRationaliseBound,
+             {WholeOverRootDrill, RootsOverRootsDrills, Q2Drills, ShowProblem7Answers});
+}

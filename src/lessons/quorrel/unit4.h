@@ -1,0 +1,69 @@
+// Quorrel unit 4, 分母の有理化 (textbook page 55): the goals, the sub-menu
+// and its screens, and the steps that the screens of units 4 and 5 share.
+// Every screen returns to the sub-menu with its picture left on the screen;
+// the sub-menu returns to the main menu on its last item.
+#pragma once
+
+#include <string>
+
+// The sub-menu's item line (plain text: "②" and "③" stand as they are).
+inline const std::string kRationaliseItemLine = " ①②課1　③課2　④問７　⑤終了";
+inline constexpr int kRationaliseBound = 5;
+
+// The frame (UnitRationalise itself is declared in quorrel.h).
+void ShowRationaliseGoals();
+void RationaliseMenu();
+
+// Item 1, 課1①: b/√a = b√a/a for two different primes, then the working
+// of the last example explained. GenWholeOverRoot draws a into NumArr(1)
+// (2, 3, 5 or 7) and b into NumArr(2) (another prime up to 17) and sets
+// TaskText(1) = √a.
+void GenWholeOverRoot();
+void WholeOverRootDrill();
+
+// Item 2, 課1② to ④: three drills on one page, one row each.
+// GenRootOverRoot (②): a (2, 3, 5 or 7) and b (another prime up to 13) in
+// NumArr(1), NumArr(2), ab in NumArr(3); unit 5 draws 例9 and 課5 (1) with
+// it too. GenScaledRootOverRoot (③ and ④):
+// three different primes a (2, 3, 5), b and k in NumArr(1), NumArr(2),
+// AuxArr(1), ab in NumArr(3), ak in AuxArr(2). Both set TaskText(1..3) =
+// √a, √b, √(ab).
+void GenRootOverRoot();
+void GenScaledRootOverRoot();
+void RootsOverRootsDrills();
+
+// Item 3, 課2 (the screen is titled Q2): (1) kb/√(k²a) and (2) √b/√(ab) in
+// two columns, each worked in six lines. GenScaledRadicand ((1)): b (2, 3,
+// 5) and a (another of 2, 3, 5, 7) in AuxArr(2), AuxArr(1), k from 2 to 6 in
+// AuxArr(3), then k², k²a, kb in AuxArr(4..6). GenProductRadicand ((2)):
+// two different primes a, b of 2, 3, 5, 7 in AuxArr(1), AuxArr(2), then ab,
+// b, ab², b² in AuxArr(4..7).
+void GenScaledRadicand();
+void GenProductRadicand();
+void Q2Drills();
+
+// Item 4: the worked answers to 問7, on two pages.
+void ShowProblem7Answers();
+
+// ---------------------------------------------------------------------------
+// Steps shared by the screens of units 4 and 5.
+
+// A framed box of the drills: border 3 on fill 11, `width` x `height`,
+// centred on the text line whose top is y. A drill draws it empty (or with a
+// circled number) and later again at the same place with its content, which
+// covers what it showed. Keeps the pen: LineEndX := the box's right edge,
+// LineY := y.
+struct DrillBox {
+  float x, y, width, height, ink;
+};
+void ShowDrillBox(const DrillBox& box, const std::string& text);
+
+// TaskText(i) = "!" + NumText(i) + "ﾝ", the root of NumArr(i), for i = from .. to.
+void RootTexts(int from, int to);
+
+// The first line of a page or of a column: LeftMargin := x, LineY := 30.
+void StartColumn(float x);
+// The worked-answer pages: a part's label stands 44 left of the column, its
+// working at the column. Each keeps the pen.
+void PartLabel(float step, const std::string& text);
+void RevealPartLabel(float step, const std::string& text);

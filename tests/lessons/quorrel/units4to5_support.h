@@ -1,0 +1,170 @@
+// Shared test code for Quorrel's units 4 and 5: every item screen with the
+// keys that run it once (1 at every next-step prompt), the keys for one run
+// through both units from the main menu, and a check that a rationalised
+// answer is in lowest terms.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "fixture.h"
+#include "lesson_kit.h"
+#include "lessons/quorrel/quorrel.h"
+#include "lessons/quorrel/unit4.h"
+#include "lessons/quorrel/unit5.h"
+
+namespace units45 {
+
+using lessontest::AnyKeys;
+using lessontest::Keys;
+using lessontest::Typed;
+
+// One item of a sub-menu: its screen, a text only it draws, the keys that
+// run it once, and how many key waits and next-step prompts those keys meet.
+struct ItemCase {
+  const char* name;
+  int unit, item;
+  void (*screen)();
+  const char* signature;
+  std::string keys;
+  int waits, prompts;
+};
+
+inline const std::vector<ItemCase>& AllItems() {
+  static const std::vector<ItemCase> items = {
+      {"WholeOverRoot", 4, 1, WholeOverRootDrill, "課1① 次の数の分母を有理化しなさい。", Keys(1, "1") + AnyKeys(4), 5, 1},
+      {"RootsOverRoots", 4, 2, RootsOverRootsDrills, "課1② 次の数の分母を有理化しなさい。",
+       Keys(1, "1") + AnyKeys(1) + Keys(1, "1") + Keys(4, "1"), 7, 3},
+      {"Q2", 4, 3, Q2Drills, "Q2 次の数の分母を有理化しなさい。", Keys(5, "1") + AnyKeys(1) + Keys(5, "1"), 11, 2},
+      {"Problem7", 4, 4, ShowProblem7Answers, "問7 解答", AnyKeys(21), 21, 0},
+      {"Example7", 5, 1, ShowExample7, "例7 次の計算をしなさい。", AnyKeys(6), 6, 0},
+      {"Example8", 5, 2, Example8Drill, "例8 次の計算をしなさい。", Keys(4, "1") + AnyKeys(1), 5, 1},
+      {"Problem8", 5, 3, ShowProblem8Answers, "問8 解答", AnyKeys(28), 28, 0},
+      {"DivisionByRoot", 5, 4, DivisionByRootDrills, "課5 次の計算をしなさい。",
+       Keys(3, "1") + AnyKeys(1) + Keys(3, "1") + AnyKeys(1) + Keys(5, "1"), 13, 3},
+      {"Example9Explained", 5, 5, ShowExample9Explained, "(1) !18ﾝ/(-!7ﾝ)", AnyKeys(12), 12, 0},
+      {"Problem9", 5, 6, ShowProblem9Answers, "問9 解答", AnyKeys(19), 19, 0},
+      {"Summary", 5, 7, ShowMulDivSummary, " <乗除まとめ>", "", 0, 0},
+  };
+  return items;
+}
+
+// From the main menu: unit 4 with each of its items once, back to the main
+// menu, unit 5 with each of its items once, and back to the main menu again.
+inline std::string Units4To5Keys() {
+  std::string keys = Typed("4");
+  for (const ItemCase& c : AllItems())
+    if (c.unit == 4) keys += Typed(std::to_string(c.item)) + c.keys;
+  keys += Typed("5") + Typed("5");
+  for (const ItemCase& c : AllItems())
+    if (c.unit == 5) keys += Typed(std::to_string(c.item)) + c.keys;
+  return keys + Typed("8");
+}
+
+// How many key waits and next-step prompts were shown: their boxes in the
+// bottom band (border 13 on fill 4, and on fill 12).
+inline int WaitsShown(const ScriptedBackend& rt) {
+  int n = 0;
+  for (const DrawOp& op : lessontest::FilledBoxesAt(rt, 96, 657, 400, 693)) n += op.fill == 4;
+  return n;
+}
+inline int PromptsShown(const ScriptedBackend& rt) {
+  int n = 0;
+  for (const DrawOp& op : lessontest::FilledBoxesAt(rt, 96, 639, 400, 675)) n += op.fill == 12;
+  return n;
+}
+
+// A root in a fraction as the drills write their answers, "c√r/d" with an
+// optional minus sign and "=" in front ("ﾀ2!3ﾝ/3ﾀ", "=-ﾀ!6ﾝ/2ﾀ", "=4!15ﾝ"),
+// expected in lowest terms: c and d without a common factor, r > 1 and
+// free of square factors.
+inline void ExpectLowestTerms(const std::string& text) {
+  size_t at = 0;
+  auto take = [&](const std::string& mark) {
+    if (text.compare(at, mark.size(), mark) != 0) return false;
+    at += mark.size();
+    return true;
+  };
+  auto digits = [&](int empty) {
+    size_t from = at;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+    return at == from ? empty : std::stoi(text.substr(from, at - from));
+  };
+  take("=");
+  take("-");
+  const bool fraction = take("ﾀ");
+  const int c = digits(1);
+  ASSERT_TRUE(take("!")) << text;
+  const int r = digits(0);
+  ASSERT_TRUE(take("ﾝ")) << text;
+  int d = 1;
+  if (fraction) {
+    ASSERT_TRUE(take("/")) << text;
+    d = digits(0);
+    ASSERT_TRUE(take("ﾀ")) << text;
+  }
+  ASSERT_EQ(at, text.size()) << text;
+  EXPECT_EQ(std::gcd(c, d), 1) << text;
+  EXPECT_GT(r, 1) << text;
+  for (int f = 2; f * f <= r; ++f) EXPECT_NE(r % (f * f), 0) << text;
+}
+
+// What a choice typed at a sub-menu does: it opens the screen whose first
+// texts are given (the second is checked when not empty), it is refused
+// (the item line again, nothing drawn), or it leaves the unit.
+inline const std::string kRefused = "refused", kLeaves = "leaves";
+struct ChoiceCase {
+  std::string typed, firstText, secondText = "";
+};
+inline void ExpectChoices(ScriptedBackend& rt, void (*menu)(), const std::string& lastItem,
+                          const std::vector<ChoiceCase>& cases) {
+  for (const ChoiceCase& c : cases) {
+    SCOPED_TRACE(c.typed);
+    rt.ClearFormulas();
+    rt.TypeKeys(Typed(c.typed));
+    if (c.firstText == kRefused || c.firstText == kLeaves) {
+      if (c.firstText == kRefused) rt.TypeKeys(Typed(lastItem));
+      menu();
+      EXPECT_EQ(rt.KeysLeft(), 0u);
+      EXPECT_TRUE(lessontest::LessonFormulas(rt).empty());
+      continue;
+    }
+    EXPECT_THROW(menu(), ScriptExhausted);  // a key wait, or the item line again
+    auto f = lessontest::LessonFormulas(rt);
+    ASSERT_FALSE(f.empty());
+    EXPECT_EQ(f[0].text, c.firstText);
+    if (!c.secondText.empty()) {
+      ASSERT_GT(f.size(), 1u);
+      EXPECT_EQ(f[1].text, c.secondText);
+    }
+  }
+}
+
+// The drills' tests: an item run from fresh records with fixed draws first.
+class DrillTest : public ScriptedTest {
+ protected:
+  void RunItem(void (*screen)(), const std::string& keys, const std::vector<float>& draws) {
+    ResetAllRecords();
+    rt.ClearFormulas();
+    rt.ClearOps();
+    while (rt.RandomsLeft() > 0) PaRnd();  // what the run before left over
+    rt.PushRandoms(draws);
+    ASSERT_TRUE(lessontest::RunWithKeys(rt, screen, keys));
+    ASSERT_EQ(rt.KeysLeft(), 0u);
+  }
+  // A drawn whole number's text.
+  static std::string Text(double v) { return std::to_string(static_cast<int>(v)); }
+};
+
+// The last formula drawn in `colour` on the line at y.
+inline std::string LastDrawnAt(const ScriptedBackend& rt, float y, int colour) {
+  std::string found;
+  for (const FormulaNote& f : lessontest::LessonFormulas(rt))
+    if (lessontest::Near(f.y, y) && f.colour == colour) found = f.text;
+  return found;
+}
+
+}  // namespace units45
