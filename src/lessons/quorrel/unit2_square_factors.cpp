@@ -86,11 +86,13 @@ void DrawWorkedLine(float x, float y, const std::vector<LinePiece>& pieces) {
   }
 }
 
-// One value per key press, box 1 first.
+// One value per key press, box 1 first; LineY stays the line's y.
 void RevealBoxes(const std::vector<int>& values) {
+  const float y = L.LineY;
   for (size_t k = 1; k <= values.size(); ++k) {
     WaitAnyKey();
     FillDrillBox(static_cast<int>(k), 60, 60, 13, NumberWork.NumText[values[k - 1]]);
+    L.LineY = y;
   }
 }
 

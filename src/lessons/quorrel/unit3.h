@@ -4,6 +4,7 @@
 // the main menu on its last item.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 // The sub-menu's item line, drawn as plain text.
@@ -19,6 +20,15 @@ void ApproximationDrills();
 // The numbers of question kind k: NumArr(k) the radicand, NumArr(10 + k) the
 // coefficient a of a√b, NumArr(20 + k) the approximate value.
 void SetApproximationKind(int k, float radicand, float coefficient, float value);
+// A kind with fixed numbers: its value is the coefficient times the given
+// value in NumArr(givenSlot).
+struct FixedKind {
+  int k;
+  float radicand;
+  float coefficient;
+  int givenSlot;
+};
+void SetFixedKinds(std::initializer_list<FixedKind> kinds);
 // NumText(1) to NumText(last), the radicands' texts, written as roots.
 void RadicandsAsRoots(int last);
 

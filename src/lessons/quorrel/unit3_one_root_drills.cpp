@@ -72,6 +72,11 @@ void SetApproximationKind(int k, float radicand, float coefficient, float value)
   num[20 + k] = value;
 }
 
+void SetFixedKinds(std::initializer_list<FixedKind> kinds) {
+  for (const FixedKind& kind : kinds)
+    SetApproximationKind(kind.k, kind.radicand, kind.coefficient, kind.coefficient * NumberWork.NumArr[kind.givenSlot]);
+}
+
 void RadicandsAsRoots(int last) {
   auto& text = NumberWork.NumText;
   for (int k = 1; k <= last; ++k) text[k] = "!" + text[k] + "ﾝ";
@@ -81,13 +86,10 @@ void RadicandsAsRoots(int last) {
 void BuildOneRootIntegerQuestion() {
   auto& num = NumberWork.NumArr;
   num[31] = 1.414f;
-  SetApproximationKind(1, 200, 10, 10 * num[31]);
-  SetApproximationKind(2, 20000, 100, 100 * num[31]);
+  num[34] = 1.732f;
+  SetFixedKinds({{1, 200, 10, 31}, {2, 20000, 100, 31}, {4, 300, 10, 34}, {5, 30000, 100, 34}});
   const float m = static_cast<float>(RandomInt(2, 4));
   SetApproximationKind(3, m * m * 2, m, m * num[31]);
-  num[34] = 1.732f;
-  SetApproximationKind(4, 300, 10, 10 * num[34]);
-  SetApproximationKind(5, 30000, 100, 100 * num[34]);
   const float n = static_cast<float>(RandomInt(2, 4));
   SetApproximationKind(6, n * n * 3, n, n * num[34]);
   NumbersToTexts();
@@ -101,11 +103,8 @@ void BuildOneRootDecimalQuestion() {
   auto& num = NumberWork.NumArr;
   auto& text = NumberWork.NumText;
   num[31] = 1.414f;
-  SetApproximationKind(1, 0.02f, 0.1f, 0.1f * num[31]);
-  SetApproximationKind(2, 0.0002f, 0.01f, 0.01f * num[31]);
   num[36] = 1.732f;
-  SetApproximationKind(3, 0.03f, 0.1f, 0.1f * num[36]);
-  SetApproximationKind(4, 0.0003f, 0.01f, 0.01f * num[36]);
+  SetFixedKinds({{1, 0.02f, 0.1f, 31}, {2, 0.0002f, 0.01f, 31}, {3, 0.03f, 0.1f, 36}, {4, 0.0003f, 0.01f, 36}});
   // The fraction under the root of box ① of kind k: NumArr(k + 4) over NumArr(k + 14).
   const float numerators[] = {2, 2, 3, 3};
   const float denominators[] = {100, 10000, 100, 10000};

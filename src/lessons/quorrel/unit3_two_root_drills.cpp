@@ -99,20 +99,19 @@ void BuildTwoRootFormQuestion() {
   auto& aux = NumberWork.AuxArr;
   auto& text = NumberWork.NumText;
   auto& auxText = NumberWork.AuxText;
-  auto& task = NumberWork.TaskText;
   num[31] = 1.414f;
-  SetApproximationKind(1, 200, 10, 10 * num[31]);
-  SetApproximationKind(2, 20000, 100, 100 * num[31]);
-  SetApproximationKind(3, 0.02f, 0.1f, 0.1f * num[31]);
-  SetApproximationKind(4, 0.0002f, 0.01f, 0.01f * num[31]);
+  num[36] = 4.472f;
+  SetFixedKinds({{1, 200, 10, 31},
+                 {2, 20000, 100, 31},
+                 {3, 0.02f, 0.1f, 31},
+                 {4, 0.0002f, 0.01f, 31},
+                 {6, 2000, 10, 36},
+                 {7, 200000, 100, 36},
+                 {8, 0.2f, 0.1f, 36},
+                 {9, 0.002f, 0.01f, 36}});
   const float m = static_cast<float>(RandomInt(2, 4));
   SetApproximationKind(5, m * m * 2, m, m * num[31]);
   aux[15] = m * m;
-  num[36] = 4.472f;
-  SetApproximationKind(6, 2000, 10, 10 * num[36]);
-  SetApproximationKind(7, 200000, 100, 100 * num[36]);
-  SetApproximationKind(8, 0.2f, 0.1f, 0.1f * num[36]);
-  SetApproximationKind(9, 0.002f, 0.01f, 0.01f * num[36]);
   const float n = static_cast<float>(RandomInt(2, 4));
   SetApproximationKind(10, n * n * 20, n, n * num[36]);
   aux[10] = n * n;
@@ -141,9 +140,9 @@ void BuildTwoRootFormQuestion() {
   auxText[10] = NumberText(aux[10]) + "*20";
 
   const int k = CountedKind();
-  task[2] = k <= 5 ? "2" : "20";
-  task[1] = text[k];
-  task[4] = text[10 + k];
+  NumberWork.TaskText[2] = k <= 5 ? "2" : "20";
+  NumberWork.TaskText[1] = text[k];
+  NumberWork.TaskText[4] = text[10 + k];
 }
 
 // The numbers of the form drill's last question, m and n among them.
