@@ -58,8 +58,10 @@ class Unit3DrillTest : public ScriptedTest {
 };
 
 // Whole numbers: kinds 1 to 6 in turn, the seventh question kind 1 again;
-// both multipliers are drawn for every question.
+// both multipliers are drawn for every question. Every entry starts at kind
+// 1, whatever the counter was left at.
 TEST_F(Unit3DrillTest, OneRootIntegerCycle) {
+  DrillMemory.DrillRadicand = 5;
   std::vector<float> draws;
   for (int q = 0; q < 7; ++q) draws.insert(draws.end(), {Draw(2 + q % 4, 2, 4), Draw(5 - q % 4, 2, 4)});
   const auto questions = Run(OneRootIntegerDrill, units2to3::kIntegerWaits, 7, draws);
@@ -135,6 +137,7 @@ TEST_F(Unit3DrillTest, TwoRootKindOrder) {
 // The form drill: eleven questions in the kind order, the eleventh √200
 // again; √(20n²) and the fixed twenties keep √20 (10√20 is not simplified).
 TEST_F(Unit3DrillTest, TwoRootFormCycle) {
+  DrillMemory.DrillRadicand = 8;
   std::vector<float> draws;
   for (int q = 0; q < 11; ++q) draws.insert(draws.end(), {Draw(3, 2, 4), Draw(5, 2, 4)});  // m = 3, n = 5
   const auto questions = Run(TwoRootFormDrill, units2to3::kFormWaits, 11, draws);
