@@ -1,0 +1,122 @@
+// The frames of units 2 and 3: the goals screens, the item lines and the
+// sub-menu dispatch, and entering the units from the main menu.
+#include <string>
+#include <vector>
+
+#include "units2to3_support.h"
+
+namespace {
+
+using lessontest::CountOf;
+using lessontest::ExpectPlaced;
+using lessontest::LessonFormulas;
+using lessontest::Typed;
+
+class Units2To3MenuTest : public ScriptedTest {};
+
+struct Frame {
+  const char* name;
+  void (*unit)();
+  void (*menu)();
+  const char* aim;
+  const char* lastItem;
+};
+const Frame kFrames[] = {
+    {"unit 2", UnitSimplifyForm, SimplifyFormMenu, " !kﾝ⇒a!bﾝ の変形ができるようになろう。", "8"},
+    {"unit 3", UnitApproximateCalculation, ApproximateCalculationMenu, " !　ﾝのついた数の近似値を求めよう。", "5"},
+};
+
+// The goals are drawn at once, with no key wait, and the item line follows.
+TEST_F(Units2To3MenuTest, GoalsThenTheItemLine) {
+  for (const Frame& frame : kFrames) {
+    SCOPED_TRACE(frame.name);
+    ResetAllRecords();
+    rt.ClearFormulas();
+    rt.ClearOps();
+    rt.TypeKeys(Typed(frame.lastItem));
+    frame.unit();
+    EXPECT_EQ(rt.KeysLeft(), 0u);
+    ASSERT_EQ(LessonFormulas(rt).size(), 2u);
+    ExpectPlaced(rt, {{"<めあて>", 0, 44, 240, 3}, {frame.aim, 0, 76, 305, 0}});
+  }
+}
+
+// A choice below 1 or above the bound shows the item line again; any other
+// runs the item of its nearest whole number, and the last item leaves.
+TEST_F(Units2To3MenuTest, Dispatch) {
+  const std::string refused = "refused";
+  const std::string leaves = "leaves";
+  struct Case {
+    void (*menu)();
+    std::string typed;
+    std::string firstText;  // the first text of the screen, or refused / leaves
+  } cases[] = {
+      {SimplifyFormMenu, "1", "例3① a!bﾝ の形にしなさい。"},
+      {SimplifyFormMenu, "1.4", "例3① a!bﾝ の形にしなさい。"},
+      {SimplifyFormMenu, "2", "例3② a!bﾝ の形にしなさい。"},
+      {SimplifyFormMenu, "3", "例3③ a!bﾝ の形にしなさい。"},
+      {SimplifyFormMenu, "4", " <a!bﾝ への変形>"},
+      {SimplifyFormMenu, "5", "問3 解答"},
+      {SimplifyFormMenu, "6", "例4① a!bﾝ の形にしなさい。"},
+      {SimplifyFormMenu, "7", "問4 解答"},
+      {SimplifyFormMenu, "14/2", "問4 解答"},
+      {SimplifyFormMenu, "8", leaves},
+      {SimplifyFormMenu, "7.6", leaves},
+      {SimplifyFormMenu, "16/2", leaves},
+      {SimplifyFormMenu, "0.6", refused},
+      {SimplifyFormMenu, "8.4", refused},
+      {SimplifyFormMenu, "1/2", refused},
+      {SimplifyFormMenu, "", refused},
+      {SimplifyFormMenu, "-1", refused},
+      {SimplifyFormMenu, "3/0", refused},
+      {ApproximateCalculationMenu, "1", "例5 !2ﾝ=1.414として、次の数の値を求めなさい。"},
+      {ApproximateCalculationMenu, "2", "問5 解答"},
+      {ApproximateCalculationMenu, "3", "問題 !2ﾝ=1.414,!20ﾝ=4.472として、"},
+      {ApproximateCalculationMenu, "4", "問6 解答"},
+      {ApproximateCalculationMenu, "3.6", "問6 解答"},
+      {ApproximateCalculationMenu, "5", leaves},
+      {ApproximateCalculationMenu, "4.6", leaves},
+      {ApproximateCalculationMenu, "0", refused},
+      {ApproximateCalculationMenu, "6", refused},
+      {ApproximateCalculationMenu, "5.2", refused},
+      {ApproximateCalculationMenu, "-3", refused},
+      {ApproximateCalculationMenu, "", refused},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ResetAllRecords();
+    rt.ClearFormulas();
+    const std::string last = c.menu == SimplifyFormMenu ? "8" : "5";
+    rt.TypeKeys(Typed(c.typed));
+    if (c.firstText == refused || c.firstText == leaves) {
+      // Nothing is drawn; a refused choice reads a new one.
+      if (c.firstText == refused) rt.TypeKeys(Typed(last));
+      c.menu();
+      EXPECT_EQ(rt.KeysLeft(), 0u);
+      EXPECT_TRUE(LessonFormulas(rt).empty());
+      continue;
+    }
+    EXPECT_THROW(c.menu(), ScriptExhausted);  // the screen waits for a key
+    const auto f = LessonFormulas(rt);
+    ASSERT_FALSE(f.empty());
+    EXPECT_EQ(f[0].text, c.firstText);
+  }
+}
+
+// Returning from an item shows the item line again, not the goals; every
+// entry from the main menu draws the goals again.
+TEST_F(Units2To3MenuTest, GoalsOncePerEntry) {
+  using units2to3::ApproximationItemKeys;
+  using units2to3::SimplifyFormItemKeys;
+  rt.TypeKeys(Typed("2") + SimplifyFormItemKeys(4) + SimplifyFormItemKeys(7) + Typed("8") + Typed("2") + Typed("8") +
+              Typed("3") + ApproximationItemKeys(2) + Typed("5") + Typed("7"));
+  EXPECT_EQ(RunProgram(QuorrelMain), 0);
+  EXPECT_EQ(CountOf(rt, "<めあて>"), 3);
+  EXPECT_EQ(CountOf(rt, " !kﾝ⇒a!bﾝ の変形ができるようになろう。"), 2);
+  EXPECT_EQ(CountOf(rt, " !　ﾝのついた数の近似値を求めよう。"), 1);
+  EXPECT_EQ(CountOf(rt, " <a!bﾝ への変形>"), 1);
+  EXPECT_EQ(CountOf(rt, "問4 解答"), 1);
+  EXPECT_EQ(CountOf(rt, "問5 解答"), 1);
+}
+
+}  // namespace
