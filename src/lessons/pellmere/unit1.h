@@ -6,8 +6,7 @@
 
 // The item line of the unit's sub-menu and its bound: five items, but every
 // choice up to 12 passes, and one that rounds past ⑤ opens ①.
-inline const std::string kIntroductionItems =
-    " ①正方形の面積と1辺の長さ　②小数の位求め　③小数で表す　④説明　　⑤終了";
+inline const std::string kIntroductionItems = " ①正方形の面積と1辺の長さ　②小数の位求め　③小数で表す　④説明　　⑤終了";
 inline constexpr int kIntroductionBound = 12;
 
 // The goals screen, drawn once on each entry from the main menu.

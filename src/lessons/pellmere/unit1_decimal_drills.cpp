@@ -83,9 +83,9 @@ void FirstPlaceOfTwo() {
   T[4] = T[1] + 1;
   T[3] = static_cast<float>(RandomInt(1, 9));
   NumbersToTexts();
-  ShowDecimalRow(V[1], {"課1③ 小数第1位をいいなさい。", S[10] + "." + S[1] + "<", S[10] + ".?" + S[3],
-                        "<" + S[10] + "." + S[2], S[1] + "か" + S[4],
-                        S[10] + "." + S[1] + S[3] + " か " + S[10] + "." + S[4] + S[3]});
+  ShowDecimalRow(
+      V[1], {"課1③ 小数第1位をいいなさい。", S[10] + "." + S[1] + "<", S[10] + ".?" + S[3], "<" + S[10] + "." + S[2],
+             S[1] + "か" + S[4], S[10] + "." + S[1] + S[3] + " か " + S[10] + "." + S[4] + S[3]});
 }
 
 // 課1④: m.d < m.?e < m.(d + 1), the first place d.

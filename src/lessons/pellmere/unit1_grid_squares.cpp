@@ -1,6 +1,8 @@
 // Unit 1, item ①: the textbook's question P42Q. Squares of area 1, 2, 4, 5
 // and 9 drawn with their corners on the points of a grid; first their areas,
 // then their sides, and the side of area 2 that no whole number gives.
+#include <array>
+#include <string>
 #include <vector>
 
 #include "figures/figures.h"
@@ -24,16 +26,28 @@ struct GridPoint {
   float x, y;
 };
 const GridPoint kGridPoints[27] = {
-    {0, 3},  {0, 3},  {0, 2}, {1, 2},  {1, 3},   // ① area 1
-    {2, 3},  {3, 3},  {2, 2}, {3, 1},  {4, 2},   // ② area 2, tilted
-    {5, 3},  {5, 3},  {5, 1}, {7, 1},  {7, 3},   // ③ area 4
-    {8, 3},  {8, 2},  {9, 0}, {11, 1}, {10, 3},  // ④ area 5, tilted
-    {12, 3}, {12, 3}, {12, 0}, {15, 0}, {15, 3}, // ⑤ area 9
-    {0, 1},  {0, 0},                             // the unit segment, 1 cm
+    {0, 3},  {0, 3},  {0, 2},  {1, 2},  {1, 3},   // ① area 1
+    {2, 3},  {3, 3},  {2, 2},  {3, 1},  {4, 2},   // ② area 2, tilted
+    {5, 3},  {5, 3},  {5, 1},  {7, 1},  {7, 3},   // ③ area 4
+    {8, 3},  {8, 2},  {9, 0},  {11, 1}, {10, 3},  // ④ area 5, tilted
+    {12, 3}, {12, 3}, {12, 0}, {15, 0}, {15, 3},  // ⑤ area 9
+    {0, 1},  {0, 0},                              // the unit segment, 1 cm
 };
 
 // Point 5j + k of square j (k = 1 the label anchor, 2 to 5 its corners).
 int PointOf(int j, int k) { return 5 * j + k; }
+
+// The five labels of the current row of texts, one a square, into TaskText(1 to 5).
+void SetSquareLabels(const std::array<const char*, 5>& labels) {
+  for (int j = 0; j < 5; ++j) Labels[j + 1] = labels[static_cast<size_t>(j)];
+}
+
+// A question on the squares, after a key, with the labels of its answers.
+void AskAboutSquares(const std::string& question, const std::array<const char*, 5>& answers) {
+  RevealAtLabel(50, 3, "Q ");
+  TextLine(0, L.LineEndX + 20, L.LineY, question);
+  SetSquareLabels(answers);
+}
 
 }  // namespace
 
@@ -48,27 +62,21 @@ void SquaresOnGridTask() {
   WaitAnyKey();
   DrawGridSquares();
 
-  RevealAtLabel(50, 3, "Q ");
-  TextLine(0, L.LineEndX + 20, L.LineY, "図の正方形の面積は?");
-  const char* const areas[5] = {"1cm^2", "2cm^2", "4cm^2", "5cm^2", "9cm^2"};
-  for (int j = 0; j < 5; ++j) Labels[j + 1] = areas[j];
+  AskAboutSquares("図の正方形の面積は?", {"1cm^2", "2cm^2", "4cm^2", "5cm^2", "9cm^2"});
   for (int j = 0; j < 5; ++j) {
     WaitAnyKey();
     TextAt(7, FX[PointOf(j, 1)] + 40, FY[PointOf(j, 1)], Labels[j + 1]);
   }
 
-  RevealAtLabel(50, 3, "Q ");
-  TextLine(0, L.LineEndX + 20, L.LineY, "図の正方形の1辺の長さは?");
-  const char* const sides[5] = {"1cm", "1.?cm", "2cm", "2.?cm", "3cm"};
-  for (int j = 0; j < 5; ++j) Labels[j + 1] = sides[j];
+  AskAboutSquares("図の正方形の1辺の長さは?", {"1cm", "1.?cm", "2cm", "2.?cm", "3cm"});
   // Each side from the square's first corner to its second; the small
   // squares are dotted every 10 degrees, the larger ones every 5.
   for (int j = 0; j < 5; ++j) {
     WaitAnyKey();
     FramedBox.BoxTextOffsetX = 20;
     FramedBox.BoxTextOffsetY = 20;
-    DottedArcOver(FX[PointOf(j, 2)], FY[PointOf(j, 2)], FX[PointOf(j, 3)], FY[PointOf(j, 3)], -1, 20, j < 2 ? 10 : 5,
-                  3, Labels[j + 1], 3);
+    DottedArcOver(FX[PointOf(j, 2)], FY[PointOf(j, 2)], FX[PointOf(j, 3)], FY[PointOf(j, 3)], -1, 20, j < 2 ? 10 : 5, 3,
+                  Labels[j + 1], 3);
   }
   RevealAtMargin(50, 5, "2乗して2になる数をさがそう。");
 }
@@ -85,8 +93,7 @@ void DrawGridSquares() {
 
   DottedArcOver(FX[26], FY[26], FX[27], FY[27], -1, -15, 10, 3, "1cm", 3);
 
-  const char* const numbers[5] = {"①", "②", "③", "④", "⑤"};
-  for (int j = 0; j < 5; ++j) Labels[j + 1] = numbers[j];
+  SetSquareLabels({"①", "②", "③", "④", "⑤"});
   DrawGridLines();
   for (int j = 0; j < 5; ++j) {
     WaitAnyKey();

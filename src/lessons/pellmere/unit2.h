@@ -55,5 +55,4 @@ void PickTwoFromTable(const std::array<float, 5>& table, int first, int second);
 // One example of a drill on the two roots of a number, on its row: the label
 // in colour 0, the number asked about in 3, and after a key the answer in 5,
 // 50 right of it.
-void RootPairRow(const DrillRow& row, const std::string& label, const std::string& question,
-                 const std::string& answer);
+void RootPairRow(const DrillRow& row, const std::string& label, const std::string& question, const std::string& answer);

@@ -45,8 +45,11 @@ void GenWholeNumberRoot() {
 // trailing zero) and 16 (0.16, a square) become 21 and 22: NumText(1).
 void GenDecimalRoot() {
   T[1] = static_cast<float>(RandomInt(1, 19));
-  if (T[1] == 10) T[1] = 21;
-  else if (T[1] == 16) T[1] = 22;
+  if (T[1] == 10) {
+    T[1] = 21;
+  } else if (T[1] == 16) {
+    T[1] = 22;
+  }
   NumbersToTexts();
   S[1] = "0." + S[1];
 }

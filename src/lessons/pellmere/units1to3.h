@@ -45,12 +45,12 @@ void StartLessonScreen();
 // area and then draws its texts on the row, so where a row stands does not
 // depend on how many examples the drill before it showed.
 struct DrillRow {
-  int slot;           // the row's place is kept in RowX(slot), RowY(slot)
-  float eraseDrop;    // the erase starts at RowY(slot) + eraseDrop, from x 0
+  int slot;         // the row's place is kept in RowX(slot), RowY(slot)
+  float eraseDrop;  // the erase starts at RowY(slot) + eraseDrop, from x 0
   float eraseWidth;
   float eraseHeight;
-  float lineDrop;     // the row's line: RowY(slot) + lineDrop
-  float labelDrop;    // the label, and the texts after it, that much lower still
+  float lineDrop;   // the row's line: RowY(slot) + lineDrop
+  float labelDrop;  // the label, and the texts after it, that much lower still
 };
 
 // RowX(slot) := LeftMargin, RowY(slot) := LineY + gap.

@@ -1,6 +1,5 @@
 // The steps that the screens of Pellmere's units 1 to 3 share.
 #include "lessons/pellmere/units1to3.h"
-
 #include "records/records.h"
 #include "runtime/runtime.h"
 #include "shell/lesson_script.h"

@@ -81,16 +81,39 @@ TEST_F(PellmereMainMenuTest, Dispatch) {
   };
   const std::vector<Case> cases = {
       // The end, by value.
-      {"8", true, {}}, {"16/2", true, {}}, {"8.0", true, {}}, {"24/3", true, {}},
+      {"8", true, {}},
+      {"16/2", true, {}},
+      {"8.0", true, {}},
+      {"24/3", true, {}},
       // Outside 1 to 8: drawn again, no message and no error.
-      {"", false, {}}, {"0", false, {}}, {"9", false, {}}, {"-1", false, {}}, {"0.5", false, {}},
-      {"0.99", false, {}}, {"8.1", false, {}}, {"2/3", false, {}}, {"5/0", false, {}}, {"/", false, {}},
+      {"", false, {}},
+      {"0", false, {}},
+      {"9", false, {}},
+      {"-1", false, {}},
+      {"0.5", false, {}},
+      {"0.99", false, {}},
+      {"8.1", false, {}},
+      {"2/3", false, {}},
+      {"5/0", false, {}},
+      {"/", false, {}},
       // The rounded value, halves away from zero.
-      {"1", false, {1}}, {"1.4", false, {1}}, {"1.5", false, {2}}, {"2", false, {2}}, {"3/2", false, {2}},
-      {"2.4", false, {2}}, {"2.5", false, {3}}, {"5/2", false, {3}}, {"3", false, {3}}, {"6/2", false, {3}},
-      {"3.4", false, {3}}, {"9/3", false, {3}},
+      {"1", false, {1}},
+      {"1.4", false, {1}},
+      {"1.5", false, {2}},
+      {"2", false, {2}},
+      {"3/2", false, {2}},
+      {"2.4", false, {2}},
+      {"2.5", false, {3}},
+      {"5/2", false, {3}},
+      {"3", false, {3}},
+      {"6/2", false, {3}},
+      {"3.4", false, {3}},
+      {"9/3", false, {3}},
       // A value from 7.5 to 8 rounds to 8, which names no unit: unit 1.
-      {"7.5", false, {1}}, {"15/2", false, {1}}, {"7.6", false, {1}}, {"7.99", false, {1}},
+      {"7.5", false, {1}},
+      {"15/2", false, {1}},
+      {"7.6", false, {1}},
+      {"7.99", false, {1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("entry \"") + c.entry + "\"");

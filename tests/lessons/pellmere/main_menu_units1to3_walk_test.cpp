@@ -42,8 +42,10 @@ TEST_F(PellmereUnits1to3Walk, EveryTextReadsOnWhatLiesUnderIt) {
     const DrawOp& op = rt.Ops()[i];
     const bool onSmallSquare = op.kind == OpKind::Text && op.colour == 7 && op.x1 >= 760 && op.x1 < 985 &&
                                lessontest::ColourUnder(rt.Ops(), i, op.x1 + 8, op.y1 + 16) == 13;
-    if (onSmallSquare) unreadable += op.text;
-    else ops.push_back(op);
+    if (onSmallSquare)
+      unreadable += op.text;
+    else
+      ops.push_back(op);
   }
   EXPECT_EQ(unreadable, "1cm");
   EXPECT_GT(lessontest::ExpectEveryTextReadable(ops), 1000);

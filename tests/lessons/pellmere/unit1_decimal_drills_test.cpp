@@ -14,7 +14,7 @@ using lessontest::EndX;
 
 const char* const kTitles[6] = {
     "課1① 小数の整数部分をいいなさい。",     "課1② 小数の整数部分をいいなさい。",
-    "課1③ 小数第1位をいいなさい。",         "課1④ 小数第1位をいいなさい。",
+    "課1③ 小数第1位をいいなさい。",          "課1④ 小数第1位をいいなさい。",
     "課1⑤ 小数xを小数第1位までいいなさい。", "課1⑥ 小数xを小数第2位までいいなさい。",
 };
 
@@ -65,18 +65,9 @@ class Unit1DecimalDrills : public ScriptedTest {
     ResetAllRecords();
     rt.ClearOps();
     rt.ClearFormulas();
-    std::string keys;
-    for (int d = 1; d <= 6; ++d) {
-      if (d < drill) rt.PushRandoms(OrdinaryDraws(d));
-      if (d != drill) {
-        keys += Keys(1, "1");
-        continue;
-      }
-      for (size_t i = 0; i < examples.size(); ++i) {
-        rt.PushRandoms(examples[i]);
-        keys += Keys(1, i + 1 < examples.size() ? "2" : "1");
-      }
-    }
+    std::vector<std::vector<float>> ordinary;
+    for (int d = 1; d <= 6; ++d) ordinary.push_back(OrdinaryDraws(d));
+    const std::string keys = SweepKeys(rt, drill, examples, ordinary, {1, 1, 1, 1, 1, 1});
     EXPECT_TRUE(lessontest::RunWithKeys(rt, DecimalPlaceDrills, keys));
     EXPECT_EQ(rt.KeysLeft(), 0u);
     auto rows = RowsAfter(rt, kTitles[drill - 1], kTitles[drill - 1], 0, 5);

@@ -13,14 +13,27 @@ class Unit1Introduction : public ScriptedTest {};
 TEST_F(Unit1Introduction, SubMenu) {
   ExpectSubMenu(rt, 1, UnitIntroduction,
                 {
-                    {"1", "SquaresOnGrid"}, {"2", "DecimalPlaces"}, {"3", "XSquaredIsTwo"}, {"4", "RadicalSign"},
-                    {"1.5", "DecimalPlaces"}, {"4.4", "RadicalSign"}, {"6/2", "XSquaredIsTwo"},
+                    {"1", "SquaresOnGrid"},
+                    {"2", "DecimalPlaces"},
+                    {"3", "XSquaredIsTwo"},
+                    {"4", "RadicalSign"},
+                    {"1.5", "DecimalPlaces"},
+                    {"4.4", "RadicalSign"},
+                    {"6/2", "XSquaredIsTwo"},
                     // Past ⑤ up to the bound of 12: item ①.
-                    {"6", "SquaresOnGrid"}, {"9", "SquaresOnGrid"}, {"12", "SquaresOnGrid"},
-                    {"5.6", "SquaresOnGrid"}, {"24/2", "SquaresOnGrid"},
+                    {"6", "SquaresOnGrid"},
+                    {"9", "SquaresOnGrid"},
+                    {"12", "SquaresOnGrid"},
+                    {"5.6", "SquaresOnGrid"},
+                    {"24/2", "SquaresOnGrid"},
                     // Outside 1 to 12: the item line again.
-                    {"", nullptr}, {"0", nullptr}, {"0.5", nullptr}, {"-1", nullptr}, {"13", nullptr},
-                    {"12.2", nullptr}, {"3/0", nullptr},
+                    {"", nullptr},
+                    {"0", nullptr},
+                    {"0.5", nullptr},
+                    {"-1", nullptr},
+                    {"13", nullptr},
+                    {"12.2", nullptr},
+                    {"3/0", nullptr},
                 });
   // ⑤, and what rounds to it, goes back to the main menu.
   for (const char* entry : {"5", "4.5", "5.4", "10/2"}) {
@@ -74,17 +87,21 @@ TEST_F(Unit1Introduction, SquaresOnGridPlaces) {
                        {"Q ", 1, 30, 130, 3},
                        {"2乗して2になる数をさがそう。", 0, 70, 180, 5},
                        // The circled numbers above the grid, each area 40 right of its number.
-                       {"①", 0, 40, 250, 3},      {"②", 0, 200, 250, 3},    {"③", 0, 440, 250, 3},
-                       {"④", 0, 680, 250, 3},     {"⑤", 0, 1000, 250, 3},   {"1cm^2", 0, 80, 250, 7},
-                       {"2cm^2", 0, 240, 250, 7}, {"4cm^2", 0, 480, 250, 7}, {"5cm^2", 0, 720, 250, 7},
+                       {"①", 0, 40, 250, 3},
+                       {"②", 0, 200, 250, 3},
+                       {"③", 0, 440, 250, 3},
+                       {"④", 0, 680, 250, 3},
+                       {"⑤", 0, 1000, 250, 3},
+                       {"1cm^2", 0, 80, 250, 7},
+                       {"2cm^2", 0, 240, 250, 7},
+                       {"4cm^2", 0, 480, 250, 7},
+                       {"5cm^2", 0, 720, 250, 7},
                        {"9cm^2", 0, 1040, 250, 7},
                    });
   // The squares: their corners on the points of the grid, border 0, fill 13.
   const std::vector<std::vector<Point>> corners = {
-      {{40, 300}, {40, 380}, {120, 380}, {120, 300}},
-      {{280, 300}, {200, 380}, {280, 460}, {360, 380}},
-      {{440, 300}, {440, 460}, {600, 460}, {600, 300}},
-      {{680, 380}, {760, 540}, {920, 460}, {840, 300}},
+      {{40, 300}, {40, 380}, {120, 380}, {120, 300}},       {{280, 300}, {200, 380}, {280, 460}, {360, 380}},
+      {{440, 300}, {440, 460}, {600, 460}, {600, 300}},     {{680, 380}, {760, 540}, {920, 460}, {840, 300}},
       {{1000, 300}, {1000, 540}, {1240, 540}, {1240, 300}},
   };
   const std::vector<DrawOp> squares = OpsOf(OpKind::Polygon);

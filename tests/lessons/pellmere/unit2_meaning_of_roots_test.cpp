@@ -14,9 +14,19 @@ class Unit2MeaningOfRoots : public ScriptedTest {};
 TEST_F(Unit2MeaningOfRoots, SubMenu) {
   ExpectSubMenu(rt, 2, UnitMeaningOfRoots,
                 {
-                    {"1", "SquareRootPractice"}, {"2", "Problem1"}, {"3", "RootNotation"}, {"4", "RootSignRules"},
-                    {"5", "MeaningSummary"}, {"12/4", "RootNotation"}, {"2.4", "Problem1"}, {"1.5", "Problem1"},
-                    {"", nullptr}, {"0", nullptr}, {"0.5", nullptr}, {"7", nullptr}, {"6.5", nullptr},
+                    {"1", "SquareRootPractice"},
+                    {"2", "Problem1"},
+                    {"3", "RootNotation"},
+                    {"4", "RootSignRules"},
+                    {"5", "MeaningSummary"},
+                    {"12/4", "RootNotation"},
+                    {"2.4", "Problem1"},
+                    {"1.5", "Problem1"},
+                    {"", nullptr},
+                    {"0", nullptr},
+                    {"0.5", nullptr},
+                    {"7", nullptr},
+                    {"6.5", nullptr},
                     {"-2", nullptr},
                 });
   for (const char* entry : {"6", "5.5", "18/3"}) {

@@ -20,13 +20,15 @@ using Rows = std::vector<std::vector<std::string>>;
 struct Practice {
   void (*screen)();
   int waitsBefore, waitsAfter;
-  std::vector<float> ordinary[3];
+  std::vector<std::vector<float>> ordinary;
 };
-const Practice kSquareRoots = {SquareRootPractice, 6, 4, {{Draw(5, 1, 15)}, {Draw(3, 1, 9)}, {Draw(1, 1, 4), Draw(1, 1, 4)}}};
-const Practice kRootNotation = {RootNotationPractice,
-                                5,
-                                7,
-                                {{Draw(2, 2, 18), Draw(1, 1, 15), Draw(1, 1, 2)}, {Draw(1, 1, 19)}, {Draw(1, 1, 4), Draw(1, 1, 4)}}};
+const Practice kSquareRoots = {
+    SquareRootPractice, 6, 4, {{Draw(5, 1, 15)}, {Draw(3, 1, 9)}, {Draw(1, 1, 4), Draw(1, 1, 4)}}};
+const Practice kRootNotation = {
+    RootNotationPractice,
+    5,
+    7,
+    {{Draw(2, 2, 18), Draw(1, 1, 15), Draw(1, 1, 2)}, {Draw(1, 1, 19)}, {Draw(1, 1, 4), Draw(1, 1, 4)}}};
 const char* const kLabels[3] = {"① ", "② ", "③ "};
 
 // The numerator and denominator of "ﾀp/qﾀ".
@@ -39,15 +41,6 @@ std::pair<int, int> FractionOf(const std::string& text) {
   return {std::stoi(num), std::stoi(den)};
 }
 
-// The draws of the fraction pick at positions first and second (1 to 4),
-// with a pair that gives 1/2 after it where the first pair leaves q = 1
-// (the table is 1, 2, 3, 5, 7: any first pick but 1 leaves 1 in front).
-std::vector<float> FractionPick(int first, int second) {
-  std::vector<float> draws = {Draw(first, 1, 4), Draw(second, 1, 4)};
-  if (first >= 2 && second == 1) draws.insert(draws.end(), {Draw(1, 1, 4), Draw(1, 1, 4)});
-  return draws;
-}
-
 class Unit2Practice : public ScriptedTest {
  protected:
   // Runs the screen with drill `drill` (1 to 3) showing one example for each
@@ -57,18 +50,7 @@ class Unit2Practice : public ScriptedTest {
     ResetAllRecords();
     rt.ClearOps();
     rt.ClearFormulas();
-    std::string keys = AnyKeys(p.waitsBefore);
-    for (int d = 1; d <= 3; ++d) {
-      if (d < drill) rt.PushRandoms(p.ordinary[d - 1]);
-      if (d != drill) {
-        keys += Keys(1, "1");
-        continue;
-      }
-      for (size_t i = 0; i < examples.size(); ++i) {
-        rt.PushRandoms(examples[i]);
-        keys += Keys(1, i + 1 < examples.size() ? "2" : "1");
-      }
-    }
+    std::string keys = AnyKeys(p.waitsBefore) + SweepKeys(rt, drill, examples, p.ordinary, {1, 1, 1});
     keys += AnyKeys(p.waitsAfter);
     EXPECT_TRUE(lessontest::RunWithKeys(rt, p.screen, keys));
     EXPECT_EQ(rt.KeysLeft(), 0u);
@@ -191,8 +173,8 @@ TEST_F(Unit2Practice, DecimalRoots) {
     EXPECT_EQ(row[1], "@!" + row[0] + "ﾝ");
     asked.insert(row[0]);
   }
-  EXPECT_EQ(asked, (std::set<std::string>{"0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9", "0.11",
-                                          "0.12", "0.13", "0.14", "0.15", "0.17", "0.18", "0.19", "0.21", "0.22"}));
+  EXPECT_EQ(asked, (std::set<std::string>{"0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9", "0.11", "0.12",
+                                          "0.13", "0.14", "0.15", "0.17", "0.18", "0.19", "0.21", "0.22"}));
 }
 
 // ③ drill 3: a/b of two different numbers of 2, 3, 5, 7, 11, 11 never on top,

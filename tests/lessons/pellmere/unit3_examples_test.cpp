@@ -17,14 +17,6 @@ using Rows = std::vector<std::vector<std::string>>;
 
 const char* const kExample3Labels[5] = {"①", "②", "③", "④", "⑤"};
 
-// The draws of the fraction pick (table 1, 2, 3, 5, 7) at positions first and
-// second, with a pair that gives 1/2 after it where q comes out 1.
-std::vector<float> FractionPick(int first, int second) {
-  std::vector<float> draws = {Draw(first, 1, 4), Draw(second, 1, 4)};
-  if (first >= 2 && second == 1) draws.insert(draws.end(), {Draw(1, 1, 4), Draw(1, 1, 4)});
-  return draws;
-}
-
 bool IsSquare(int n) {
   for (int k = 1; k * k <= n; ++k)
     if (k * k == n) return true;
@@ -51,43 +43,23 @@ class Unit3Examples : public ScriptedTest {
   // of `examples`: the texts after each of its labels, 2 for ① to ③ (the
   // question and the answer), 3 for ④ and ⑤ (with the middle step).
   Rows SweepExample3(int drill, const std::vector<std::vector<float>>& examples) {
-    const std::vector<float> ordinary[5] = {{Draw(5, 1, 15), Draw(1, 1, 2)},
-                                            {Draw(3, 1, 9), Draw(1, 1, 2)},
-                                            {Draw(1, 1, 4), Draw(1, 1, 4), Draw(1, 1, 2)},
-                                            {Draw(12, 1, 15)},
-                                            {Draw(7, 1, 9)}};
-    std::string keys = AnyKeys(7);
-    for (int d = 1; d <= 5; ++d) {
-      const int waits = d <= 3 ? 1 : 2;
-      if (d < drill) rt.PushRandoms(ordinary[d - 1]);
-      if (d != drill) {
-        keys += Keys(waits, "1");
-        continue;
-      }
-      for (size_t i = 0; i < examples.size(); ++i) {
-        rt.PushRandoms(examples[i]);
-        keys += Keys(waits, i + 1 < examples.size() ? "2" : "1");
-      }
-    }
-    return Run(ShowSquareOfRootExample3, keys + AnyKeys(2), "練習 ", kExample3Labels[drill - 1], 3,
-               drill <= 3 ? 2 : 3, examples.size());
+    const std::vector<std::vector<float>> ordinary = {{Draw(5, 1, 15), Draw(1, 1, 2)},
+                                                      {Draw(3, 1, 9), Draw(1, 1, 2)},
+                                                      {Draw(1, 1, 4), Draw(1, 1, 4), Draw(1, 1, 2)},
+                                                      {Draw(12, 1, 15)},
+                                                      {Draw(7, 1, 9)}};
+    const std::string keys = AnyKeys(7) + SweepKeys(rt, drill, examples, ordinary, {1, 1, 1, 2, 2});
+    return Run(ShowSquareOfRootExample3, keys + AnyKeys(2), "練習 ", kExample3Labels[drill - 1], 3, drill <= 3 ? 2 : 3,
+               examples.size());
   }
 
   // Example 4 with drill `drill` (0 the review, 1 ①, 2 ②) showing one
   // example for each n of `radicands`.
   Rows SweepExample4(int drill, const std::vector<int>& radicands) {
-    std::string keys = AnyKeys(14);
-    for (int d = 0; d <= 2; ++d) {
-      if (d < drill) rt.PushRandoms(NonSquareDraws(13));
-      if (d != drill) {
-        keys += Keys(1, "1");
-        continue;
-      }
-      for (size_t i = 0; i < radicands.size(); ++i) {
-        rt.PushRandoms(NonSquareDraws(radicands[i]));
-        keys += Keys(1, i + 1 < radicands.size() ? "2" : "1");
-      }
-    }
+    std::vector<std::vector<float>> examples;
+    for (int n : radicands) examples.push_back(NonSquareDraws(n));
+    const std::vector<std::vector<float>> ordinary(3, NonSquareDraws(13));
+    std::string keys = AnyKeys(14) + SweepKeys(rt, drill + 1, examples, ordinary, {1, 1, 1});
     keys += AnyKeys(6);
     if (drill == 0) return Run(ShowSquareOfRootExample4, keys, "課題 ", "復習 ", 7, 5, radicands.size());
     return Run(ShowSquareOfRootExample4, keys, "例4 ", drill == 1 ? "①" : "②", 3, 2, radicands.size());
@@ -280,8 +252,8 @@ TEST_F(Unit3Examples, Example4Places) {
   const FormulaNote rule = lessontest::FormulasWith(rt, "a>0").at(0);
   EXPECT_EQ(rule.x, EndX("59", EndX("(-!59ﾝ)\\2=", EndX("②", 80) + 60)) + 100);
   EXPECT_EQ(rule.y, 410);
-  for (const char* chain : {"(!7ﾝ)\\2=7", "(-!13ﾝ)\\2=13", "(!16ﾝ)\\2=16", "(!2ﾝ)\\2=2", "(-!2ﾝ)\\2=2", "4^2=16",
-                            "(-4)^2=16"})
+  for (const char* chain :
+       {"(!7ﾝ)\\2=7", "(-!13ﾝ)\\2=13", "(!16ﾝ)\\2=16", "(!2ﾝ)\\2=2", "(-!2ﾝ)\\2=2", "4^2=16", "(-4)^2=16"})
     lessontest::ExpectChainValue(chain, lessontest::ValueOf(lessontest::SplitAtEquals(chain).back()));
 }
 

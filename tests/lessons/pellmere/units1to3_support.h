@@ -29,12 +29,12 @@ using lessontest::Typed;
 struct ScreenCase {
   const char* name;
   void (*screen)();
-  int unit;              // 1 to 3
-  int item;              // its number on the unit's sub-menu
-  const char* signature; // a text only this screen draws, once
-  std::string keys;      // the keys that run it once, 1 typed at every prompt
-  int waits;             // WaitAnyKey calls on that run
-  int prompts;           // NextStepPrompt calls on that run
+  int unit;               // 1 to 3
+  int item;               // its number on the unit's sub-menu
+  const char* signature;  // a text only this screen draws, once
+  std::string keys;       // the keys that run it once, 1 typed at every prompt
+  int waits;              // WaitAnyKey calls on that run
+  int prompts;            // NextStepPrompt calls on that run
 };
 
 // `n` drills, each shown once after `waits` keys and left with 1.
@@ -52,7 +52,8 @@ inline const std::vector<ScreenCase>& AllScreens() {
       {"RadicalSign", ExplainRadicalSign, 1, 4, "x=1.414213562373095048801688724209…", AnyKeys(1), 1, 0},
       {"SquareRootPractice", SquareRootPractice, 2, 1, "<P45Q>", AnyKeys(6) + DrillsOnce(3, 1) + AnyKeys(4), 13, 3},
       {"Problem1", Problem1Answers, 2, 2, "問1 解答", AnyKeys(1), 1, 0},
-      {"RootNotation", RootNotationPractice, 2, 3, "正のほうを!50ﾝ,", AnyKeys(5) + DrillsOnce(3, 1) + AnyKeys(7), 15, 3},
+      {"RootNotation", RootNotationPractice, 2, 3, "正のほうを!50ﾝ,", AnyKeys(5) + DrillsOnce(3, 1) + AnyKeys(7), 15,
+       3},
       {"RootSignRules", RootSignRules, 2, 4, "16の平方根を", AnyKeys(11), 11, 0},
       {"MeaningSummary", MeaningOfRootsSummary, 2, 5, "1 平方根", AnyKeys(13), 13, 0},
       {"Example3", ShowSquareOfRootExample3, 3, 1, "例3 ",
@@ -74,7 +75,7 @@ inline std::string LastItem(int unit) { return unit == 1 ? "5" : unit == 2 ? "6"
 
 // The aim of each unit's goals screen, drawn once on each entry.
 inline std::string AimOf(int unit) {
-  return unit == 1 ? "2乗して2になる数を調べよう。"
+  return unit == 1   ? "2乗して2になる数を調べよう。"
          : unit == 2 ? "1 2乗してaになる数について考えよう。"
                      : "! ﾝを使わずに表せる場合を考えよう。";
 }
@@ -169,6 +170,39 @@ inline void ExpectSubMenu(ScriptedBackend& rt, int unit, void (*entry)(), const 
     EXPECT_EQ(SubMenuEntries(rt), 2);
     EXPECT_EQ(UnitsEntered(rt), std::vector<int>{unit});
   }
+}
+
+// The keys of a screen whose drills run one after another, drill `swept`
+// (from 1) showing one example for each entry of `examples` (the random
+// draws of one example), pushed as the script's random numbers, and every
+// other drill one example: those before it with the draws `ordinary[d - 1]`,
+// those after it with the generator's own. `waits[d - 1]` keys come before
+// each prompt of drill d; "2" asks for another example, "1" ends the drill.
+inline std::string SweepKeys(ScriptedBackend& rt, int swept, const std::vector<std::vector<float>>& examples,
+                             const std::vector<std::vector<float>>& ordinary, const std::vector<int>& waits) {
+  std::string keys;
+  for (int d = 1; d <= static_cast<int>(waits.size()); ++d) {
+    const int w = waits[static_cast<size_t>(d - 1)];
+    if (d < swept) rt.PushRandoms(ordinary[static_cast<size_t>(d - 1)]);
+    if (d != swept) {
+      keys += Keys(w, "1");
+      continue;
+    }
+    for (size_t i = 0; i < examples.size(); ++i) {
+      rt.PushRandoms(examples[i]);
+      keys += Keys(w, i + 1 < examples.size() ? "2" : "1");
+    }
+  }
+  return keys;
+}
+
+// The draws of the fraction pick of units 2 and 3 (the table 1, 2, 3, 5, 7)
+// at positions first and second (1 to 4), with a pair that gives 1/2 after
+// it where the first pair leaves q = 1 (any first pick but 1 leaves 1 in front).
+inline std::vector<float> FractionPick(int first, int second) {
+  std::vector<float> draws = {lessontest::Draw(first, 1, 4), lessontest::Draw(second, 1, 4)};
+  if (first >= 2 && second == 1) draws.insert(draws.end(), {lessontest::Draw(1, 1, 4), lessontest::Draw(1, 1, 4)});
+  return draws;
 }
 
 // A tall radical "#" read as an ordinary one, for ValueOf.
