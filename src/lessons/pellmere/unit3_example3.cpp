@@ -24,44 +24,34 @@ const DrillRow kRow3 = {2, -20, 600, 600, 0, 10};
 const DrillRow kRow4 = {1, -10, 600, 600, 10, 0};
 const DrillRow kRow5 = {2, -10, 600, 600, 0, 0};
 
-// The sign of an example: a draw of 2 puts "-" before the radical and
-// before the answer.
-bool DrawsMinus() {
+// ①, ② and ③ draw a sign for their example: a 2 puts "-" before the
+// radical and before the answer.
+void SignedExample(const DrillRow& row, const std::string& label, const std::string& radical, std::string& answer) {
   DrillMemory.RandomPick = static_cast<float>(RandomInt(1, 2));
-  return DrillMemory.RandomPick == 2;
+  Q[1] = radical;
+  if (DrillMemory.RandomPick == 2) {
+    Q[1] = "-" + Q[1];
+    answer = "-" + answer;
+  }
+  WithoutRadicalRow(row, label, Q[1], "", answer);
 }
 
 // ±√(n²) = ±n.
 void WholeSquareExample() {
   GenWholeSquare();
-  Q[1] = "!" + S[3] + "ﾝ";
-  if (DrawsMinus()) {
-    Q[1] = "-" + Q[1];
-    S[1] = "-" + S[1];
-  }
-  WithoutRadicalRow(kRow1, "①", Q[1], "", S[1]);
+  SignedExample(kRow1, "①", "!" + S[3] + "ﾝ", S[1]);
 }
 
 // ±√(0.n²) = ±0.n.
 void DecimalSquareExample() {
   GenDecimalSquare();
-  Q[1] = "!" + S[13] + "ﾝ";
-  if (DrawsMinus()) {
-    Q[1] = "-" + Q[1];
-    S[11] = "-" + S[11];
-  }
-  WithoutRadicalRow(kRow2, "②", Q[1], "", S[11]);
+  SignedExample(kRow2, "②", "!" + S[13] + "ﾝ", S[11]);
 }
 
 // ±√(p²/q²) = ±p/q, one tall radical over the fraction.
 void FractionSquareExample() {
   GenFractionSquare();
-  Q[1] = "#" + W.FractionTexts[2] + "ﾝ";
-  if (DrawsMinus()) {
-    Q[1] = "-" + Q[1];
-    W.FractionTexts[1] = "-" + W.FractionTexts[1];
-  }
-  WithoutRadicalRow(kRow3, "③", Q[1], "", W.FractionTexts[1]);
+  SignedExample(kRow3, "③", "#" + W.FractionTexts[2] + "ﾝ", W.FractionTexts[1]);
 }
 
 // √(n^2) = √(n²) = n.
