@@ -11,6 +11,8 @@
 #include "shell/shell.h"
 #include "typeset/typeset.h"
 
+using namespace units1to3;
+
 namespace {
 
 LessonLayoutRecord& L = LessonLayout;

@@ -29,6 +29,8 @@ void RootSignRules();
 // ⑤ The summary of the unit. Leaves the pen width 5.
 void MeaningOfRootsSummary();
 
+namespace units1to3 {
+
 // ---------------------------------------------------------------------------
 // The squares that the practice drills of units 2 and 3 ask about. Each
 // draws afresh: an example may repeat the one before.
@@ -56,3 +58,5 @@ void PickTwoFromTable(const std::array<float, 5>& table, int first, int second);
 // in colour 0, the number asked about in 3, and after a key the answer in 5,
 // 50 right of it.
 void RootPairRow(const DrillRow& row, const std::string& label, const std::string& question, const std::string& answer);
+
+}  // namespace units1to3

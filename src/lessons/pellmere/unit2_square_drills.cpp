@@ -8,6 +8,8 @@
 #include "shell/lesson_script.h"
 #include "shell/shell.h"
 
+namespace units1to3 {
+
 namespace {
 
 NumberWorkRecord& W = NumberWork;
@@ -61,3 +63,5 @@ void RootPairRow(const DrillRow& row, const std::string& label, const std::strin
   WaitAnyKey();
   TextLine(5, LessonLayout.LineEndX + 50, LessonLayout.LineY, answer);
 }
+
+}  // namespace units1to3

@@ -7,6 +7,8 @@
 #include "shell/lesson_script.h"
 #include "shell/shell.h"
 
+using namespace units1to3;
+
 namespace {
 
 LessonLayoutRecord& L = LessonLayout;

@@ -30,9 +30,13 @@ void ShowSquareOfRootExample4();
 // SimplifyRoot left it for n.
 void GenNonSquareRoot();
 
+namespace units1to3 {
+
 // One example of a drill that works a root out without the radical sign, on
 // its row: the label in colour 3, the question + "=" in 0 60 right of it,
 // and after a key the answer in 5. A `middle` step, when there is one, comes
 // between them after a key of its own, in 3 with its "=".
 void WithoutRadicalRow(const DrillRow& row, const std::string& label, const std::string& question,
                        const std::string& middle, const std::string& answer);
+
+}  // namespace units1to3

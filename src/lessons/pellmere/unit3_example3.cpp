@@ -9,6 +9,8 @@
 #include "shell/lesson_script.h"
 #include "shell/shell.h"
 
+using namespace units1to3;
+
 namespace {
 
 LessonLayoutRecord& L = LessonLayout;
@@ -118,8 +120,8 @@ void ShowSquareOfRootExample3() {
   RevealAtLabel(80, 7, "教科書P46 問3　をやろう。");
 }
 
-void WithoutRadicalRow(const DrillRow& row, const std::string& label, const std::string& question,
-                       const std::string& middle, const std::string& answer) {
+void units1to3::WithoutRadicalRow(const DrillRow& row, const std::string& label, const std::string& question,
+                                  const std::string& middle, const std::string& answer) {
   StartDrillRow(row, 3, label);
   TextLine(0, L.LineEndX + 60, L.LineY, question + "=");
   WaitAnyKey();

@@ -10,6 +10,8 @@
 #include "shell/lesson_script.h"
 #include "shell/shell.h"
 
+using namespace units1to3;
+
 namespace {
 
 LessonLayoutRecord& L = LessonLayout;

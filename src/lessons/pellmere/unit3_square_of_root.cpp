@@ -6,6 +6,8 @@
 #include "shell/lesson_script.h"
 #include "shell/shell.h"
 
+using namespace units1to3;
+
 void UnitSquareOfRoot() {
   ShowSquareOfRootGoals();
   SquareOfRootMenu();

@@ -1,10 +1,13 @@
 // The steps that the screens of Pellmere's units 1 to 3 share: a script of
 // fixed texts written as its step table, the start of a lesson screen, and
-// the rows where a practice drill shows its examples.
+// the rows where a practice drill shows its examples. They live in a
+// namespace of their own, beside the steps of Pellmere's other units.
 #pragma once
 
 #include <initializer_list>
 #include <string>
+
+namespace units1to3 {
 
 // ---------------------------------------------------------------------------
 // A script of fixed texts. Each step draws one text with DrawMarkup and keeps
@@ -58,3 +61,5 @@ void PlaceDrillRow(int slot, float gap);
 // Erases the row's area, sets LeftMargin and LineY to the row and draws the
 // label there in `colour`, keeping the pen.
 void StartDrillRow(const DrillRow& row, float colour, const std::string& label);
+
+}  // namespace units1to3

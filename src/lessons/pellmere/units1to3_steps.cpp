@@ -5,6 +5,8 @@
 #include "shell/lesson_script.h"
 #include "shell/shell.h"
 
+namespace units1to3 {
+
 void RunScript(std::initializer_list<ScriptStep> steps) {
   const LessonLayoutRecord& L = LessonLayout;
   for (const ScriptStep& step : steps) {
@@ -38,3 +40,5 @@ void StartDrillRow(const DrillRow& row, float colour, const std::string& label) 
   LessonLayout.LineY = top + row.lineDrop;
   TextLine(colour, LessonLayout.LeftMargin, LessonLayout.LineY + row.labelDrop, label);
 }
+
+}  // namespace units1to3

@@ -6,7 +6,7 @@
 
 namespace {
 
-using namespace units1to3;
+using namespace pellmeretest;
 
 bool IsWholeScreenErase(const DrawOp& op) {
   return op.kind == OpKind::FilledBox && op.x1 == 0 && op.y1 == 0 && op.x2 == 1760 && op.y2 == 1800 &&

@@ -5,7 +5,7 @@
 
 namespace {
 
-using namespace units1to3;
+using namespace pellmeretest;
 
 class PellmereUnits1to3Walk : public ScriptedTest {};
 

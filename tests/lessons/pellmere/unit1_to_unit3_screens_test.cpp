@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace units1to3;
+using namespace pellmeretest;
 
 class Units1to3Screens : public ScriptedTest {};
 

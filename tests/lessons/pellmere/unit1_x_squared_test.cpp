@@ -5,7 +5,7 @@
 
 namespace {
 
-using namespace units1to3;
+using namespace pellmeretest;
 using lessontest::EndX;
 
 class Unit1XSquared : public ScriptedTest {

@@ -4,7 +4,7 @@
 
 namespace {
 
-using namespace units1to3;
+using namespace pellmeretest;
 using lessontest::EndX;
 using lessontest::ExpectPlaced;
 using V = std::vector<std::string>;

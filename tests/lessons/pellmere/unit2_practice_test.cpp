@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace units1to3;
+using namespace pellmeretest;
 using lessontest::Draw;
 using lessontest::EndX;
 using lessontest::ExpectPlaced;
@@ -238,7 +238,7 @@ TEST_F(Unit2Practice, PickTwoFromTable) {
   for (int first = 1; first <= 4; ++first)
     for (int second = 1; second <= 4; ++second) {
       rt.PushRandoms({Draw(first, 1, 4), Draw(second, 1, 4)});
-      PickTwoFromTable({10, 20, 30, 40, 50}, 21, 22);
+      units1to3::PickTwoFromTable({10, 20, 30, 40, 50}, 21, 22);
       const float a = NumberWork.NumArr[21], b = NumberWork.NumArr[22];
       EXPECT_EQ(a, 10.0f * static_cast<float>(first));
       EXPECT_NE(a, b);

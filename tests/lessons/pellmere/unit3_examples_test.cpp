@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace units1to3;
+using namespace pellmeretest;
 using lessontest::Draw;
 using lessontest::EndX;
 using lessontest::ExpectPlaced;

@@ -19,7 +19,7 @@
 #include "lessons/pellmere/unit2.h"
 #include "lessons/pellmere/unit3.h"
 
-namespace units1to3 {
+namespace pellmeretest {
 
 using lessontest::AnyKeys;
 using lessontest::Keys;
@@ -213,4 +213,4 @@ inline std::string PlainRadicals(std::string text) {
 // A "±" answer ("@" in the notation) without its sign: the positive root.
 inline std::string WithoutPlusMinus(const std::string& text) { return text.rfind("@", 0) == 0 ? text.substr(1) : text; }
 
-}  // namespace units1to3
+}  // namespace pellmeretest
