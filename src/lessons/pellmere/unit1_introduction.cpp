@@ -1,4 +1,43 @@
-// Unit 1, 導入: not in the program yet; choosing it draws the main menu again.
+// Unit 1, 導入: the goals, the sub-menu, and item ④, the explanation of the
+// radical sign that closes the search for the number whose square is 2.
 #include "lessons/pellmere/pellmere.h"
+#include "lessons/pellmere/unit1.h"
+#include "lessons/pellmere/units1to3.h"
+#include "records/records.h"
+#include "shell/lesson_script.h"
+#include "shell/shell.h"
 
-void UnitIntroduction() {}
+using namespace units1to3;
+
+void UnitIntroduction() {
+  ShowIntroductionGoals();
+  IntroductionMenu();
+}
+
+void ShowIntroductionGoals() { ShowGoals({{65, "2乗して2になる数を調べよう。"}}); }
+
+void IntroductionMenu() {
+  RunSubMenu(kIntroductionItems, kIntroductionBound,
+             {SquaresOnGridTask, DecimalPlaceDrills, ExploreXSquaredEqualsTwo, ExplainRadicalSign});
+}
+
+// Section 1: x is an endless decimal that no fraction gives; its first 30
+// places are written out as they stand in the textbook. Section 2, after a
+// key: the radical sign, √2 read ルート2, and a side as the root of the area.
+// The page erase keeps what lies right of x 1320.
+void ExplainRadicalSign() {
+  LessonStartValues();
+  EraseExplanationPage();
+  RunScript({
+      {kNow, 7, From::Label, 0, 0, "1"},
+      {kNow, 3, From::Margin, 0, 0, "2乗して2になる数"},
+      {kNow, 0, From::Margin, 0, 50, ""},  // an empty line: only the line moves down
+      {kNow, 0, From::Margin, 0, 0, "x=1.414213562373095048801688724209…"},
+      {kNow, 0, From::Margin, 0, 50, "かぎりなく続く小数(分数では表せない)"},
+      {kKey, 7, From::Label, 0, 70, "2 "},
+      {kNow, 3, From::Margin, 0, 0, "! ﾝ（根号）"},
+      {kNow, 0, From::Margin, 0, 60, "① 面積2cm^2の正方形の1辺の長さを!2ﾝcmと表す。"},
+      {kNow, 3, From::Margin, 0, 60, "② !2ﾝ は新しい数で、ルート2と読む。"},
+      {kNow, 0, From::Margin, 0, 60, "③ 1辺の長さ=!面積ﾝ"},
+  });
+}

@@ -1,0 +1,121 @@
+// Unit 3, item ③: squaring a square root gives back the number under it.
+// The task 課題 on the roots of 16 and 2 and their squares, the review 復習
+// with a boxed number, example 4 with its drills on (√n)² and (-√n)², the
+// rule (±√a)² = a for a > 0, and the answers to problem 4 of page 46.
+#include "lessons/pellmere/unit3.h"
+#include "numbers/numbers.h"
+#include "records/records.h"
+#include "runtime/runtime.h"
+#include "shell/answer_page.h"
+#include "shell/lesson_script.h"
+#include "shell/shell.h"
+
+using namespace units1to3;
+
+namespace {
+
+LessonLayoutRecord& L = LessonLayout;
+NumberWorkRecord& W = NumberWork;
+
+// ① stands 20 below its place and erases from 20 above it; ② stands on its
+// place and erases from 20 above it.
+const DrillRow kSquaredRootRow = {1, -20, 600, 600, 20, 0};
+const DrillRow kSquaredNegativeRootRow = {2, -20, 600, 600, 0, 0};
+
+// The review: ±√n is the square root of a boxed number, the box showing n
+// after a key.
+void ReviewExample() {
+  GenNonSquareRoot();
+  Erase(0, W.RowY[1], 800, 600);
+  TextLine(7, L.LabelColumn, L.LineY, "復習 ");
+  Continued(3, "@" + W.TaskText[1]);
+  Continued(0, "は");
+  W.FigX[1] = L.LineEndX + 10;
+  W.FigY[1] = L.LineY;
+  BoxLine(W.FigX[1], W.FigY[1], 120, 50, 5, 3, 13, "①");
+  TextLine(0, L.LineEndX + 10, L.LineY, "の平方根である。");
+  WaitAnyKey();
+  BoxLine(W.FigX[1], W.FigY[1], 120, 50, 5, 3, 13, W.NumText[1]);
+}
+
+// (√n)² = n, and with `open` "(-", (-√n)² = n.
+void SquaredRootExample(const DrillRow& row, const std::string& label, const std::string& open) {
+  GenNonSquareRoot();
+  W.TaskText[2] = open + W.TaskText[1] + ")\\2";
+  WithoutRadicalRow(row, label, W.TaskText[2], "", W.NumText[1]);
+}
+
+}  // namespace
+
+void GenNonSquareRoot() {
+  do {
+    W.NumArr[1] = static_cast<float>(RandomInt(2, 95));
+    RootWork.RootRadicand = W.NumArr[1];
+    SimplifyRoot();
+  } while (RootWork.RootRadicand == 1);
+  NumbersToTexts();
+  W.TaskText[1] = "!" + W.NumText[1] + "ﾝ";
+}
+
+void ShowSquareOfRootExample4() {
+  StartLessonScreen();
+  RunScript({
+      {kNow, 7, From::Label, 0, 0, "課題 "},
+      {kNow, 0, From::LineEnd, 0, 0, "次の数をいいなさい。"},
+  });
+  // The task's rule comes last, 40 right of the instruction.
+  W.RowX[31] = TextPen.PenX + 40;
+  W.RowY[31] = TextPen.PenY;
+  RunScript({
+      {kKey, 0, From::Label, 0, 60, "(1)"},
+      {kNow, 3, From::LineEnd, 0, 0, "16の平方根"},
+      {kKey, 5, From::LineEnd, 30, 0, "4 と -4"},
+      {kKey, 3, From::LineEnd, 50, 0, "4^2="},
+      {kKey, 5, From::LineEnd, 0, 0, "16"},
+      {kKey, 3, From::LineEnd, 50, 0, "(-4)^2="},
+      {kKey, 5, From::LineEnd, 0, 0, "16"},
+      {kKey, 0, From::Label, 0, 60, "(2)"},
+      {kNow, 3, From::LineEnd, 0, 0, "2の平方根"},
+      {kKey, 5, From::LineEnd, 30, 0, "!2ﾝ と -!2ﾝ"},
+      {kKey, 3, From::LineEnd, 50, 0, "(!2ﾝ)\\2="},
+      {kKey, 5, From::LineEnd, 0, 0, "2"},
+      {kKey, 3, From::LineEnd, 50, 0, "(-!2ﾝ)\\2="},
+      {kKey, 5, From::LineEnd, 0, 0, "2"},
+  });
+  W.RowY[1] = L.LineY + 50;
+  WaitAnyKey();
+  TextAt(5, W.RowX[31], W.RowY[31], "(平方根)^2=もとの数");
+  WaitAnyKey();
+
+  L.LineY = W.RowY[1] + 20;
+  RunDrill(ReviewExample);
+
+  RunScript({
+      {kNow, 7, From::Label, 0, 70, "例4 "},
+      {kNow, 0, From::LineEnd, 0, 0, "次の数を求めなさい。"},
+  });
+  PlaceDrillRow(kSquaredRootRow.slot, 70);
+  RunDrill([] { SquaredRootExample(kSquaredRootRow, "①", "("); });
+  PlaceDrillRow(kSquaredNegativeRootRow.slot, 80);
+  RunDrill([] { SquaredRootExample(kSquaredNegativeRootRow, "②", "(-"); });
+  W.RowY[3] = L.LineY;
+
+  // The rule stands right of ②'s answer, between the rows of ① and ②.
+  WaitAnyKey();
+  TextLine(5, L.LineEndX + 100, W.RowY[1] + 50, "a>0");
+  Continued(0, " なら ");
+  Continued(5, "(@!aﾝ)\\2=a");
+  WaitAnyKey();
+  TextLine(7, L.LabelColumn, W.RowY[3] + 70, "教科書P46 問4　をやろう。");
+  RunScript({
+      {kKey, 3, From::Label, 0, 70, "(1)"},
+      {kNow, 0, From::LineEnd, 10, 0, "(!7ﾝ)\\2="},
+      {kKey, 5, From::LineEnd, 0, 0, "7"},
+      {kNow, 3, From::LineEnd, 50, 0, "(2)"},
+      {kNow, 0, From::LineEnd, 10, 0, "(-!13ﾝ)\\2="},
+      {kKey, 5, From::LineEnd, 0, 0, "13"},
+      {kNow, 3, From::LineEnd, 50, 0, "(3)"},
+      {kNow, 0, From::LineEnd, 10, 0, "(!16ﾝ)\\2="},
+      {kKey, 5, From::LineEnd, 0, 0, "16"},
+  });
+}

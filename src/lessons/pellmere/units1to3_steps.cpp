@@ -1,0 +1,44 @@
+// The steps that the screens of Pellmere's units 1 to 3 share.
+#include "lessons/pellmere/units1to3.h"
+#include "records/records.h"
+#include "runtime/runtime.h"
+#include "shell/lesson_script.h"
+#include "shell/shell.h"
+
+namespace units1to3 {
+
+void RunScript(std::initializer_list<ScriptStep> steps) {
+  const LessonLayoutRecord& L = LessonLayout;
+  for (const ScriptStep& step : steps) {
+    if (step.afterKey) WaitAnyKey();
+    const float x = step.from == From::LineEnd ? L.LineEndX : step.from == From::Margin ? L.LeftMargin : L.LabelColumn;
+    TextLine(step.colour, x + step.dx, L.LineY + step.dy, step.text);
+  }
+}
+
+void LessonStartValues() {
+  LessonLayout.LabelColumn = 40;
+  LessonLayout.LeftMargin = LessonLayout.LabelColumn + 40;
+  LessonLayout.LineY = 30;
+  FE_SETDRAWWIDTH(5);
+}
+
+void StartLessonScreen() {
+  EraseWholeScreen();
+  LessonStartValues();
+}
+
+void PlaceDrillRow(int slot, float gap) {
+  NumberWork.RowX[slot] = LessonLayout.LeftMargin;
+  NumberWork.RowY[slot] = LessonLayout.LineY + gap;
+}
+
+void StartDrillRow(const DrillRow& row, float colour, const std::string& label) {
+  const float top = NumberWork.RowY[row.slot];
+  Erase(0, top + row.eraseDrop, row.eraseWidth, row.eraseHeight);
+  LessonLayout.LeftMargin = NumberWork.RowX[row.slot];
+  LessonLayout.LineY = top + row.lineDrop;
+  TextLine(colour, LessonLayout.LeftMargin, LessonLayout.LineY + row.labelDrop, label);
+}
+
+}  // namespace units1to3

@@ -1,0 +1,54 @@
+// Pellmere from its start-up: every item of units 1 to 3 in turn from the
+// main menu, each unit left by its last item, then 8 ends the run; and every
+// text of that walk reads on what lies under it.
+#include "units1to3_support.h"
+
+namespace {
+
+using namespace pellmeretest;
+
+class PellmereUnits1to3Walk : public ScriptedTest {};
+
+TEST_F(PellmereUnits1to3Walk, EveryItemOfUnitsOneToThreeThenEnd) {
+  rt.TypeKeys(UnitsOneToThreeWalk() + Typed("8"));
+  EXPECT_EQ(RunProgram(PellmereMain), 0);
+  EXPECT_FALSE(ShowsErrorScreen());
+  EXPECT_EQ(rt.KeysLeft(), 0u);
+  std::vector<std::string> all;
+  for (const ScreenCase& s : AllScreens()) all.push_back(s.name);
+  EXPECT_EQ(ScreensShown(rt), all);
+  EXPECT_EQ(UnitsEntered(rt), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(lessontest::CountOf(rt, "＜Peｌｌmere　メニュー＞"), 4);
+  // Every item and each last item was read at a sub-menu.
+  EXPECT_EQ(SubMenuEntries(rt), static_cast<int>(AllScreens().size()) + 3);
+}
+
+// One pair of colours that the lesson gives does not read: in the first
+// showing of the nested squares of unit 1's item ③ the small square is
+// filled with 13 and its side label "1cm" above its arc, inside it, is
+// written in 7 (a ratio of 2.1). It stays as the lesson gives it; this test
+// checks that it is the only such text.
+// One pair of colours that the lesson gives does not read: in the first
+// showing of the nested squares of unit 1's item ③ the small square is
+// filled with 13, and its side label "1cm", above its arc inside it, is
+// written in 7 (a ratio of 2.1). It stays as the lesson gives it; the test
+// checks that it is the only such text.
+TEST_F(PellmereUnits1to3Walk, EveryTextReadsOnWhatLiesUnderIt) {
+  rt.TypeKeys(UnitsOneToThreeWalk() + Typed("8"));
+  ASSERT_EQ(RunProgram(PellmereMain), 0);
+  std::vector<DrawOp> ops;
+  std::string unreadable;
+  for (size_t i = 0; i < rt.Ops().size(); ++i) {
+    const DrawOp& op = rt.Ops()[i];
+    const bool onSmallSquare = op.kind == OpKind::Text && op.colour == 7 && op.x1 >= 760 && op.x1 < 985 &&
+                               lessontest::ColourUnder(rt.Ops(), i, op.x1 + 8, op.y1 + 16) == 13;
+    if (onSmallSquare)
+      unreadable += op.text;
+    else
+      ops.push_back(op);
+  }
+  EXPECT_EQ(unreadable, "1cm");
+  EXPECT_GT(lessontest::ExpectEveryTextReadable(ops), 1000);
+}
+
+}  // namespace

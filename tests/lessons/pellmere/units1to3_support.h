@@ -1,0 +1,216 @@
+// Shared test code for Pellmere's main menu and units 1 to 3: one table of
+// the units' screens (routine, a text only it draws, the keys that run it
+// once with 1 at every prompt, its key waits and prompts), the keys of a walk
+// through every item of the three units, and readers of what a screen drew.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "fixture.h"
+#include "formula_checks.h"
+#include "lesson_kit.h"
+#include "lessons/pellmere/pellmere.h"
+#include "lessons/pellmere/unit1.h"
+#include "lessons/pellmere/unit2.h"
+#include "lessons/pellmere/unit3.h"
+
+namespace pellmeretest {
+
+using lessontest::AnyKeys;
+using lessontest::Keys;
+using lessontest::Typed;
+
+// One screen of units 1 to 3.
+struct ScreenCase {
+  const char* name;
+  void (*screen)();
+  int unit;               // 1 to 3
+  int item;               // its number on the unit's sub-menu
+  const char* signature;  // a text only this screen draws, once
+  std::string keys;       // the keys that run it once, 1 typed at every prompt
+  int waits;              // WaitAnyKey calls on that run
+  int prompts;            // NextStepPrompt calls on that run
+};
+
+// `n` drills, each shown once after `waits` keys and left with 1.
+inline std::string DrillsOnce(int n, int waits) {
+  std::string keys;
+  for (int i = 0; i < n; ++i) keys += Keys(waits, "1");
+  return keys;
+}
+
+inline const std::vector<ScreenCase>& AllScreens() {
+  static const std::vector<ScreenCase> screens = {
+      {"SquaresOnGrid", SquaresOnGridTask, 1, 1, "<P42Q>", AnyKeys(19), 19, 0},
+      {"DecimalPlaces", DecimalPlaceDrills, 1, 2, "課1① 小数の整数部分をいいなさい。", DrillsOnce(6, 1), 6, 6},
+      {"XSquaredIsTwo", ExploreXSquaredEqualsTwo, 1, 3, "面積2cm^2の1辺の長さをxcmとするとき、", AnyKeys(14), 14, 0},
+      {"RadicalSign", ExplainRadicalSign, 1, 4, "x=1.414213562373095048801688724209…", AnyKeys(1), 1, 0},
+      {"SquareRootPractice", SquareRootPractice, 2, 1, "<P45Q>", AnyKeys(6) + DrillsOnce(3, 1) + AnyKeys(4), 13, 3},
+      {"Problem1", Problem1Answers, 2, 2, "問1 解答", AnyKeys(1), 1, 0},
+      {"RootNotation", RootNotationPractice, 2, 3, "正のほうを!50ﾝ,", AnyKeys(5) + DrillsOnce(3, 1) + AnyKeys(7), 15,
+       3},
+      {"RootSignRules", RootSignRules, 2, 4, "16の平方根を", AnyKeys(11), 11, 0},
+      {"MeaningSummary", MeaningOfRootsSummary, 2, 5, "1 平方根", AnyKeys(13), 13, 0},
+      {"Example3", ShowSquareOfRootExample3, 3, 1, "例3 ",
+       AnyKeys(7) + DrillsOnce(3, 1) + DrillsOnce(2, 2) + AnyKeys(2), 16, 5},
+      {"Problem3", ShowSquareOfRootProblem3, 3, 2, "問3　解答", AnyKeys(5), 5, 0},
+      {"Example4", ShowSquareOfRootExample4, 3, 3, "課題 ", AnyKeys(14) + DrillsOnce(3, 1) + AnyKeys(6), 23, 3},
+  };
+  return screens;
+}
+
+inline const ScreenCase& ScreenNamed(const std::string& name) {
+  for (const ScreenCase& s : AllScreens())
+    if (name == s.name) return s;
+  throw std::logic_error("no screen " + name);
+}
+
+// The last item of each unit's sub-menu, which goes back to the main menu.
+inline std::string LastItem(int unit) { return unit == 1 ? "5" : unit == 2 ? "6" : "4"; }
+
+// The aim of each unit's goals screen, drawn once on each entry.
+inline std::string AimOf(int unit) {
+  return unit == 1   ? "2乗して2になる数を調べよう。"
+         : unit == 2 ? "1 2乗してaになる数について考えよう。"
+                     : "! ﾝを使わずに表せる場合を考えよう。";
+}
+
+// The keys, from the main menu, of a walk through every item of units 1 to
+// 3 in the order of their sub-menus, each unit left by its last item and
+// back on the main menu at the end.
+inline std::string UnitsOneToThreeWalk() {
+  std::string keys;
+  for (int unit = 1; unit <= 3; ++unit) {
+    keys += Typed(std::to_string(unit));
+    for (const ScreenCase& s : AllScreens())
+      if (s.unit == unit) keys += Typed(std::to_string(s.item)) + s.keys;
+    keys += Typed(LastItem(unit));
+  }
+  return keys;
+}
+
+// The screens of AllScreens() whose signature was drawn, by name, in order.
+inline std::vector<std::string> ScreensShown(const ScriptedBackend& rt) {
+  std::vector<std::string> shown;
+  for (const FormulaNote& f : rt.Formulas())
+    for (const ScreenCase& s : AllScreens())
+      if (f.text == s.signature) shown.push_back(s.name);
+  return shown;
+}
+
+// The units whose goals were drawn, in order (unit 1's aim also heads item ③,
+// at another place: the goals' aim stands at (76, 305)).
+inline std::vector<int> UnitsEntered(const ScriptedBackend& rt) {
+  std::vector<int> entered;
+  for (const FormulaNote& f : rt.Formulas())
+    for (int unit = 1; unit <= 3; ++unit)
+      if (f.text == AimOf(unit) && f.x == 76 && f.y == 305) entered.push_back(unit);
+  return entered;
+}
+
+// How many times the key-wait box and the next-step box were drawn.
+inline int WaitBoxes(const ScriptedBackend& rt) {
+  int n = 0;
+  for (const DrawOp& op : lessontest::FilledBoxesAt(rt, 96, 657, 400, 693)) n += op.fill == 4;
+  return n;
+}
+inline int PromptBoxes(const ScriptedBackend& rt) {
+  int n = 0;
+  for (const DrawOp& op : lessontest::FilledBoxesAt(rt, 96, 639, 400, 675)) n += op.fill == 12;
+  return n;
+}
+// How many entries a sub-menu read: each clears the bottom band once.
+inline int SubMenuEntries(const ScriptedBackend& rt) {
+  return static_cast<int>(lessontest::FilledBoxesAt(rt, 0, 657, 992, 720).size());
+}
+
+// The texts of a drill's rows: for each time `label` was drawn in `colour`
+// after the first `from`, the `count` lesson texts that follow it.
+inline std::vector<std::vector<std::string>> RowsAfter(const ScriptedBackend& rt, const std::string& from,
+                                                       const std::string& label, int colour, size_t count) {
+  std::vector<FormulaNote> all = lessontest::LessonFormulas(rt);
+  std::vector<std::vector<std::string>> rows;
+  auto start = std::find_if(all.begin(), all.end(), [&](const FormulaNote& f) { return f.text == from; });
+  for (auto it = start; it != all.end(); ++it) {
+    if (it->text != label || it->colour != colour) continue;
+    std::vector<std::string> row;
+    for (auto next = it + 1; next != all.end() && row.size() < count; ++next) row.push_back(next->text);
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// One entry at a unit's sub-menu and the screen it opens (nullptr: the item
+// line is shown again).
+struct MenuCase {
+  const char* entry;
+  const char* screen;
+};
+
+// Each entry typed at the sub-menu of unit `unit`, run from its entry, then
+// the last item: the screen opened, once, or none, and back to the caller
+// after exactly two sub-menu entries with the goals drawn once.
+inline void ExpectSubMenu(ScriptedBackend& rt, int unit, void (*entry)(), const std::vector<MenuCase>& cases) {
+  for (const MenuCase& c : cases) {
+    SCOPED_TRACE(std::string("entry \"") + c.entry + "\"");
+    ResetAllRecords();
+    rt.ClearOps();
+    rt.ClearFormulas();
+    std::string keys = Typed(c.entry);
+    if (c.screen) keys += ScreenNamed(c.screen).keys;
+    keys += Typed(LastItem(unit));
+    EXPECT_TRUE(lessontest::RunWithKeys(rt, entry, keys)) << "the last item returns to the main menu";
+    EXPECT_EQ(rt.KeysLeft(), 0u);
+    EXPECT_EQ(ScreensShown(rt), c.screen ? std::vector<std::string>{c.screen} : std::vector<std::string>{});
+    EXPECT_EQ(SubMenuEntries(rt), 2);
+    EXPECT_EQ(UnitsEntered(rt), std::vector<int>{unit});
+  }
+}
+
+// The keys of a screen whose drills run one after another, drill `swept`
+// (from 1) showing one example for each entry of `examples` (the random
+// draws of one example), pushed as the script's random numbers, and every
+// other drill one example: those before it with the draws `ordinary[d - 1]`,
+// those after it with the generator's own. `waits[d - 1]` keys come before
+// each prompt of drill d; "2" asks for another example, "1" ends the drill.
+inline std::string SweepKeys(ScriptedBackend& rt, int swept, const std::vector<std::vector<float>>& examples,
+                             const std::vector<std::vector<float>>& ordinary, const std::vector<int>& waits) {
+  std::string keys;
+  for (int d = 1; d <= static_cast<int>(waits.size()); ++d) {
+    const int w = waits[static_cast<size_t>(d - 1)];
+    if (d < swept) rt.PushRandoms(ordinary[static_cast<size_t>(d - 1)]);
+    if (d != swept) {
+      keys += Keys(w, "1");
+      continue;
+    }
+    for (size_t i = 0; i < examples.size(); ++i) {
+      rt.PushRandoms(examples[i]);
+      keys += Keys(w, i + 1 < examples.size() ? "2" : "1");
+    }
+  }
+  return keys;
+}
+
+// The draws of the fraction pick of units 2 and 3 (the table 1, 2, 3, 5, 7)
+// at positions first and second (1 to 4), with a pair that gives 1/2 after
+// it where the first pair leaves q = 1 (any first pick but 1 leaves 1 in front).
+inline std::vector<float> FractionPick(int first, int second) {
+  std::vector<float> draws = {lessontest::Draw(first, 1, 4), lessontest::Draw(second, 1, 4)};
+  if (first >= 2 && second == 1) draws.insert(draws.end(), {lessontest::Draw(1, 1, 4), lessontest::Draw(1, 1, 4)});
+  return draws;
+}
+
+// A tall radical "#" read as an ordinary one, for ValueOf.
+inline std::string PlainRadicals(std::string text) {
+  for (size_t at = text.find('#'); at != std::string::npos; at = text.find('#', at + 1)) text[at] = '!';
+  return text;
+}
+// A "±" answer ("@" in the notation) without its sign: the positive root.
+inline std::string WithoutPlusMinus(const std::string& text) { return text.rfind("@", 0) == 0 ? text.substr(1) : text; }
+
+}  // namespace pellmeretest
