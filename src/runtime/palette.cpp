@@ -12,7 +12,8 @@ namespace {
 // teal. The approximation answer boxes and the names of the number sets
 // stand in 13 on the fills 2, 6 and 8, so those are dark: an olive green
 // (3.25, with a hue apart from the menu panel's 10 that it adjoins in the
-// set diagram), a dark brown (3.19) and a charcoal grey (4.1).
+// set diagram), a dark brown (3.19) and a charcoal grey (4.1). A side label
+// of the nested squares of x^2 = 2 stands in 7 on 13, so 7 is a dark red (3.19).
 constexpr std::array<PaletteColour, 16> kPalette = {{
     {0x00, 0x00, 0x00},  //  0 black: ordinary text
     {0x00, 0x00, 0xA8},  //  1 blue
@@ -21,7 +22,7 @@ constexpr std::array<PaletteColour, 16> kPalette = {{
     {0xFF, 0xC4, 0xC4},  //  4 light pink: press-any-key box
     {0x70, 0x00, 0x68},  //  5 deep magenta: answers, typed characters
     {0x5C, 0x3A, 0x00},  //  6 brown: labels, a set box
-    {0xB0, 0x20, 0x20},  //  7 red: headings, textbook pointers
+    {0x84, 0x10, 0x10},  //  7 dark red: headings, textbook pointers, a label on 13
     {0x30, 0x30, 0x30},  //  8 charcoal: fill of the approximation answer boxes
     {0x10, 0x30, 0xA0},  //  9 blue: prompt texts
     {0x0A, 0x3C, 0x1E},  // 10 dark green: main-menu panel

@@ -23,32 +23,20 @@ TEST_F(PellmereUnits1to3Walk, EveryItemOfUnitsOneToThreeThenEnd) {
   EXPECT_EQ(SubMenuEntries(rt), static_cast<int>(AllScreens().size()) + 3);
 }
 
-// One pair of colours that the lesson gives does not read: in the first
-// showing of the nested squares of unit 1's item ③ the small square is
-// filled with 13 and its side label "1cm" above its arc, inside it, is
-// written in 7 (a ratio of 2.1). It stays as the lesson gives it; this test
-// checks that it is the only such text.
-// One pair of colours that the lesson gives does not read: in the first
-// showing of the nested squares of unit 1's item ③ the small square is
-// filled with 13, and its side label "1cm", above its arc inside it, is
-// written in 7 (a ratio of 2.1). It stays as the lesson gives it; the test
-// checks that it is the only such text.
+// Every text of the walk reads on what lies under it, the side label "1cm"
+// of the small square of unit 1's item ③ (colour 7 on its fill 13) among them.
 TEST_F(PellmereUnits1to3Walk, EveryTextReadsOnWhatLiesUnderIt) {
   rt.TypeKeys(UnitsOneToThreeWalk() + Typed("8"));
   ASSERT_EQ(RunProgram(PellmereMain), 0);
-  std::vector<DrawOp> ops;
-  std::string unreadable;
+  std::string onSmallSquare;
   for (size_t i = 0; i < rt.Ops().size(); ++i) {
     const DrawOp& op = rt.Ops()[i];
-    const bool onSmallSquare = op.kind == OpKind::Text && op.colour == 7 && op.x1 >= 760 && op.x1 < 985 &&
-                               lessontest::ColourUnder(rt.Ops(), i, op.x1 + 8, op.y1 + 16) == 13;
-    if (onSmallSquare)
-      unreadable += op.text;
-    else
-      ops.push_back(op);
+    if (op.kind == OpKind::Text && op.colour == 7 && op.x1 >= 760 && op.x1 < 985 &&
+        lessontest::ColourUnder(rt.Ops(), i, op.x1 + 8, op.y1 + 16) == 13)
+      onSmallSquare += op.text;
   }
-  EXPECT_EQ(unreadable, "1cm");
-  EXPECT_GT(lessontest::ExpectEveryTextReadable(ops), 1000);
+  EXPECT_EQ(onSmallSquare, "1cm");
+  EXPECT_GT(lessontest::ExpectEveryTextReadable(rt.Ops()), 1000);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 namespace {
 
 using namespace lessontest;
-using pellmeretest::Units6To7Test;
+using units67::Units6To7Test;
 
 class BasicProblemsP50Test : public Units6To7Test {};
 

@@ -8,13 +8,13 @@
 namespace {
 
 using namespace lessontest;
-using pellmeretest::Units6To7Test;
+using units67::Units6To7Test;
 
 class Units6To7WalkTest : public Units6To7Test {
  protected:
   void SetUp() override {
     Units6To7Test::SetUp();
-    rt.TypeKeys(pellmeretest::Units6To7Walk() + Typed("8"));
+    rt.TypeKeys(units67::Units6To7Walk() + Typed("8"));
   }
 };
 

@@ -9,7 +9,7 @@
 namespace {
 
 using namespace lessontest;
-using pellmeretest::Units6To7Test;
+using units67::Units6To7Test;
 
 class IntegerPartPracticeTest : public Units6To7Test {};
 

@@ -5,7 +5,7 @@
 namespace {
 
 using namespace lessontest;
-using pellmeretest::Units6To7Test;
+using units67::Units6To7Test;
 
 class RootApproximationsTest : public Units6To7Test {};
 

@@ -7,9 +7,9 @@
 namespace {
 
 using namespace lessontest;
-using pellmeretest::AllScreens;
-using pellmeretest::ScreenCase;
-using pellmeretest::Units6To7Test;
+using units67::AllScreens;
+using units67::ScreenCase;
+using units67::Units6To7Test;
 
 class ScreensTest : public Units6To7Test {};
 
@@ -51,7 +51,7 @@ TEST_F(ScreensTest, SameTextsHoweverEntered) {
     ASSERT_TRUE(RunScreen(s));
     const std::vector<FormulaNote> first = LessonFormulas(rt);
 
-    ASSERT_TRUE(RunScreen(pellmeretest::ScreenNamed("IntegerPartTask")));
+    ASSERT_TRUE(RunScreen(units67::ScreenNamed("IntegerPartTask")));
     LessonLayout.LabelColumn = 777;
     LessonLayout.LeftMargin = 555;
     LessonLayout.LineY = 333;
@@ -61,7 +61,7 @@ TEST_F(ScreensTest, SameTextsHoweverEntered) {
     NumberWork.NumText[1] = "9";
     rt.ClearFormulas();
     rt.PushRandoms({Draw(17, 2, 97)});
-    ASSERT_TRUE(Run(s.screen, pellmeretest::KeysOf(s)));
+    ASSERT_TRUE(Run(s.screen, units67::KeysOf(s)));
     const std::vector<FormulaNote> again = LessonFormulas(rt);
     ASSERT_EQ(again.size(), first.size());
     for (size_t i = 0; i < first.size(); ++i) {

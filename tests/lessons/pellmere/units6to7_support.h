@@ -16,7 +16,7 @@
 #include "lessons/pellmere/unit6.h"
 #include "lessons/pellmere/unit7.h"
 
-namespace pellmeretest {
+namespace units67 {
 
 // One screen of the two units: its routine, a text only it draws, and the
 // key presses it waits for when run through. The typed-area task and the
@@ -157,4 +157,4 @@ class Units6To7Test : public ScriptedTest {
   }
 };
 
-}  // namespace pellmeretest
+}  // namespace units67
