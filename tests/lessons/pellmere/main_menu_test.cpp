@@ -136,22 +136,40 @@ TEST_F(PellmereMainMenuTest, Dispatch) {
   }
 }
 
-// The numbers of units 4 to 7 pass the range test and erase the screen; they
-// enter none of units 1 to 3. (6.6 rounds to 7, 4.5 to 5.)
-TEST_F(PellmereMainMenuTest, LaterUnitsAreNotUnitsOneToThree) {
-  for (const char* entry : {"4", "4.5", "5", "6", "6.6", "7", "14/2"}) {
-    SCOPED_TRACE(entry);
+// Units 4 to 7 by the rounded value: each is entered on the erased screen
+// and left by its last item. Units 4, 5 and 7 show their goals; unit 6 has
+// none and starts on its item line ("P50基本の問題…", plain text at (16, 666)).
+TEST_F(PellmereMainMenuTest, LaterUnitsByTheRoundedValue) {
+  struct Case {
+    const char* entry;
+    int unit;
+    const char* lastItem;
+  };
+  const Case cases[] = {{"4", 4, "7"}, {"3.5", 4, "7"}, {"4.5", 5, "8"}, {"10/2", 5, "8"}, {"6", 6, "3"},
+                        {"5.5", 6, "3"}, {"6.6", 7, "8"}, {"7", 7, "8"},  {"14/2", 7, "8"}};
+  const char* aims[] = {"!　ﾝのついた数の大小関係を調べよう。", "有理数と無理数を分類しよう。", nullptr,
+                        " 平方根を近似値で表そう。"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
     rt.ClearOps();
     rt.ClearFormulas();
-    Ends(Typed(entry));
+    EXPECT_TRUE(Ends(Typed(c.entry) + Typed(c.lastItem) + Typed("8")));
     EXPECT_EQ(rt.KeysLeft(), 0u);
     EXPECT_TRUE(UnitsEntered(rt).empty());
-    const std::vector<DrawOp> erased = lessontest::FilledBoxesAt(rt, 816, 640, 1872, 690);
-    ASSERT_FALSE(erased.empty());
+    for (int unit = 4; unit <= 7; ++unit) {
+      if (unit == 6) continue;
+      const int shown = static_cast<int>(lessontest::FormulasWith(rt, aims[unit - 4]).size());
+      EXPECT_EQ(shown, unit == c.unit ? 1 : 0) << "goals of unit " << unit;
+    }
+    int unit6Lines = 0;
+    for (const DrawOp& op : Ops()) unit6Lines += op.kind == OpKind::Text && op.text == "Ｐ" && op.x1 == 16 && op.y1 == 666;
+    EXPECT_EQ(unit6Lines, c.unit == 6 ? 1 : 0);
+    EXPECT_EQ(MenusDrawn(), 2);
+    // The screen is erased straight after the entry, before the unit draws.
     size_t i = 0;
     while (i < Ops().size() && !(Ops()[i].kind == OpKind::FilledBox && Ops()[i].x1 == 816 && Ops()[i].y1 == 640)) ++i;
     ASSERT_LT(i + 1, Ops().size());
-    EXPECT_TRUE(IsWholeScreenErase(Ops()[i + 1])) << "the screen is erased before the unit";
+    EXPECT_TRUE(IsWholeScreenErase(Ops()[i + 1]));
   }
 }
 
