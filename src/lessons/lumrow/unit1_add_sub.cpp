@@ -5,6 +5,7 @@
 
 #include "lessons/lumrow/lumrow.h"
 #include "lessons/lumrow/unit1.h"
+#include "numbers/numbers.h"
 #include "records/records.h"
 #include "runtime/runtime.h"
 #include "shell/lesson_script.h"
@@ -55,13 +56,9 @@ void GenTwoRootTerms() {
   w.NumText[11] = w.NumText[1];
   w.NumText[12] = (w.NumArr[2] > 0 ? "+" : "") + w.NumText[2];
   // Coefficients before a root: 1 is not written, -1 is a bare minus.
-  if (w.NumArr[1] == 1) w.NumText[1] = "";
-  if (w.NumArr[1] == -1) w.NumText[1] = "-";
-  w.NumText[2] = w.NumText[12];
-  if (w.NumArr[2] == 1) w.NumText[2] = "+";
-  if (w.NumArr[2] == -1) w.NumText[2] = "-";
-  if (w.NumArr[3] == 1) w.NumText[3] = "";
-  if (w.NumArr[3] == -1) w.NumText[3] = "-";
+  w.NumText[1] = FirstTermText(w.NumArr[1]);
+  w.NumText[2] = LaterTermText(w.NumArr[2]);
+  w.NumText[3] = FirstTermText(w.NumArr[3]);
   w.TaskText[1] = "!" + w.AuxText[1] + "ﾝ";
   w.TaskText[3] = w.NumArr[3] == 0 ? "" : w.TaskText[1];
 }

@@ -60,15 +60,10 @@ void CombinedExpressionTexts() {
     StripSpaces();
     w.TaskText[k] = TextPen.WorkText;
   }
+  // b + c keeps its digit; the coefficients of √p drop a 1, and a zero one is left out.
   if (w.NumArr[3] > 0) w.NumText[3] = "+" + w.NumText[3];
-  for (i = 4; i <= 6; ++i) {
-    if (w.NumArr[i] == 1) w.NumText[i] = "";
-    if (w.NumArr[i] == -1) w.NumText[i] = "-";
-    if (w.NumArr[i] == 0) w.NumText[i] = "";
-    if (w.NumArr[i] > 0) w.NumText[i] = "+" + w.NumText[i];
-  }
-  if (w.NumArr[16] == 1) w.NumText[16] = "";
-  if (w.NumArr[16] == -1) w.NumText[16] = "-";
+  for (i = 4; i <= 6; ++i) w.NumText[i] = w.NumArr[i] == 0 ? "" : LaterTermText(w.NumArr[i]);
+  w.NumText[16] = FirstTermText(w.NumArr[16]);
   for (int k : {1, 2}) w.TaskText[k] = "!" + w.TaskText[k] + "ﾝ";
   for (i = 1; i <= 9; ++i) {
     if (w.AuxArr[i] == 0) w.AuxText[i] = "";

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "lessons/lumrow/unit3.h"
+#include "numbers/numbers.h"
 #include "records/records.h"
 #include "runtime/runtime.h"
 #include "runtime/text.h"
@@ -71,10 +72,8 @@ void GenValueDrillExample() {
 
   // A coefficient 1 or -1 is written as its sign alone; a, b, the
   // coefficient of L and the constant term always carry their sign.
-  if (num[3] == 1) numText[3] = "";
-  if (num[3] == -1) numText[3] = "-";
-  if (aux[4] == 1) auxText[4] = "";
-  if (aux[4] == -1) auxText[4] = "-";
+  numText[3] = FirstTermText(num[3]);
+  auxText[4] = FirstTermText(aux[4]);
   for (memory.LoopIndex = 1; memory.LoopIndex <= 4; memory.LoopIndex += 1)
     if (num[memory.LoopIndex] > 0) numText[memory.LoopIndex] = "+" + numText[memory.LoopIndex];
 

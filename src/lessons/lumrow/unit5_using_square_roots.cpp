@@ -19,46 +19,17 @@ BoundedArray<float, 40>& FX = NumberWork.FigX;
 BoundedArray<float, 40>& FY = NumberWork.FigY;
 
 // Two strokes 50 long, 16 apart, across the segment, in colour 9.
-void TickPair(float ax, float ay, float bx, float by, float offset) {
-  FigureMarks.TickStartX = ax;
-  FigureMarks.TickStartY = ay;
-  FigureMarks.TickEndX = bx;
-  FigureMarks.TickEndY = by;
-  FigureMarks.TickOffset = offset;
-  FigureMarks.TickSpacing = 16;
-  FigureMarks.TickHalfLength = 25;
-  FramedBox.LineColour = 9;
-  FigureMarks.TickCount = 2;
-  EqualLengthTicks();
-}
+void TickPair(float ax, float ay, float bx, float by, float offset) { TicksAcross(ax, ay, bx, by, offset, 16, 25, 2, 9); }
 
 // An arc of dots (colour 0, every 5°, 16 deep) on the right of the segment,
 // with its label in colour 5.
 void LengthArc(float x0, float y0, float x1, float y1, const std::string& label) {
-  FigureMarks.SegStartX = x0;
-  FigureMarks.SegStartY = y0;
-  FigureMarks.SegEndX = x1;
-  FigureMarks.SegEndY = y1;
-  TextPen.InkColour = 5;
-  FramedBox.LineColour = 0;
-  FigureMarks.ArcSide = 1;
-  FramedBox.BoxWidth = 5;
-  FigureMarks.ArcBulge = 1;
-  FigureMarks.FigureLabel = label;
-  DottedArc();
+  DottedArcOver(x0, y0, x1, y1, 1, 1, 5, 0, label, 5);
 }
 
 // An invisible frame of 50-unit cells, 8 rows high: DrawGrid draws nothing
 // and leaves its bottom-left corner in OriginX, OriginY.
-void InvisibleFrame(float left, float top, float columns) {
-  GridFrame.GridX0 = left;
-  GridFrame.GridY0 = top;
-  GridFrame.GridColumns = columns;
-  FramedBox.BoxHeight = 8;
-  GridFrame.GridCell = 50;
-  FramedBox.LineColour = 15;
-  DrawGrid();
-}
+void InvisibleFrame(float left, float top, float columns) { GridFrameAt(left, top, columns, 8, 50, 15); }
 
 // The points first..last of FigX/FigY, given in cells from the frame's
 // bottom-left corner (y upwards), become screen units.

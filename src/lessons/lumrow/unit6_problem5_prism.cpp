@@ -33,17 +33,7 @@ void Face(int a, int b, int c, int d, float fill) {
 // Dots from vertex a to vertex b: a straight dotted edge (depth 0) or a
 // dimension arc `depth` deep on the `side` of a -> b, with its label in colour 3.
 void DottedEdge(int a, int b, float side, float depth, float step, float dots, const std::string& label) {
-  FigureMarks.SegStartX = FX[a];
-  FigureMarks.SegStartY = FY[a];
-  FigureMarks.SegEndX = FX[b];
-  FigureMarks.SegEndY = FY[b];
-  FigureMarks.ArcSide = side;
-  FigureMarks.ArcBulge = depth;
-  FramedBox.BoxWidth = step;
-  FramedBox.LineColour = dots;
-  if (!label.empty()) TextPen.InkColour = 3;
-  FigureMarks.FigureLabel = label;
-  DottedArc();
+  DottedArcOver(FX[a], FY[a], FX[b], FY[b], side, depth, step, dots, label, 3);
 }
 
 }  // namespace
@@ -87,13 +77,7 @@ void SquarePrismVolumeFigure() {
   ProblemNumberBox(L.LineEndX + 44, L.LineY, 44, "6");
 
   // An invisible frame of 30-unit cells, 10 x 15; points count from (880, 600).
-  GridFrame.GridX0 = 880;
-  GridFrame.GridY0 = 150;
-  GridFrame.GridColumns = 10;
-  FramedBox.BoxHeight = 15;
-  GridFrame.GridCell = 30;
-  FramedBox.LineColour = 15;
-  DrawGrid();
+  GridFrameAt(880, 150, 10, 15, 30, 15);
 
   float cell = GridFrame.GridCell;
   float side = cell * 10;             // the receding edge 1-3
