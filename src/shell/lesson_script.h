@@ -49,6 +49,10 @@ void EraseLessonPage();        // 1320 x 1300: the answer pages
 void EraseExplanationPage();   // 1320 x 1500
 void EraseLessonArea();        // 1320 x 1300 from (0, 30): below a drill's heading
 
+// A drill's page: the wide page erased, LeftMargin := 132, LineY := 30, and
+// the drill's heading in colour 0 at LeftMargin - 88 (44), the pen kept.
+void StartDrillPage(const std::string& heading);
+
 // ---------------------------------------------------------------------------
 // The goals screen of a unit, drawn on the screen the main menu has erased:
 // LeftMargin 44, LineY 240, "<めあて>" in colour 3 at the margin, then each

@@ -24,12 +24,7 @@ void DistribFormulaMenu() {
 }
 
 void ShowDistribFormulaGoals() {
-  auto& L = LessonLayout;
-  L.LeftMargin = 44;
-  L.LineY = 240;
-  TextLine(3, L.LeftMargin, L.LineY, "<めあて>");
-  TextLine(0, L.LeftMargin + 32, L.LineY + 65, "分配法則や乗法公式を使って、");
-  TextLine(0, L.LeftMargin + 32, L.LineY + 60, "! ﾝをふくむ式を計算しよう。");
+  ShowGoals({{65, "分配法則や乗法公式を使って、"}, {60, "! ﾝをふくむ式を計算しよう。"}});
 }
 
 void FormatCoefficients() {
