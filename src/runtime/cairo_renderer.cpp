@@ -1,178 +1,15 @@
 #include "runtime/cairo_renderer.h"
 
-#include <cairo-ft.h>
-#include <fontconfig/fontconfig.h>
-
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <map>
-#include <memory>
 #include <numbers>
-#include <tuple>
-#include <vector>
 
+#include "runtime/font_metrics.h"
 #include "runtime/palette.h"
-#include "runtime/text.h"
 
 namespace {
 
 constexpr double kTurn = 2 * std::numbers::pi;
-constexpr char32_t kScriptSmallL = 0x2113;
-constexpr double kSyntheticSlant = 0.2;
-
-// Narrow marks that the Japanese fixed-pitch faces set at the left of their
-// cell, not in its middle: the typesetter gives a point or a prime only a
-// few units before the next glyph, so a centred mark would run into it.
-bool SitsLeftInCell(char32_t cp) { return cp == U'.' || cp == U',' || cp == U'\'' || cp == U'°'; }
-
-// ---------------------------------------------------------------------------
-// Fonts
-
-struct LoadedFont {
-  ResolvedFont info;
-  cairo_font_face_t* face = nullptr;
-  FcCharSet* charset = nullptr;
-  bool slant = false;  // synthetic italic: the glyphs are sheared
-};
-
-struct FontKey {
-  std::string face;
-  bool bold;
-  bool italic;
-  bool operator<(const FontKey& o) const { return std::tie(face, bold, italic) < std::tie(o.face, o.bold, o.italic); }
-};
-
-// The fonts live as long as the program: faces are few and cairo keeps its
-// glyph caches on them. The cache is never destroyed, so that nothing that
-// still draws at exit finds it gone.
-std::map<FontKey, LoadedFont>& FontCache() {
-  static auto* cache = new std::map<FontKey, LoadedFont>;
-  return *cache;
-}
-
-std::string FamilyFor(const std::string& face, bool& fixedCells, bool& scriptL) {
-  fixedCells = false;
-  scriptL = false;
-  if (FaceMetricsFor(face).gothic) {
-    fixedCells = true;
-    return "IPAexGothic";
-  }
-  if (face == "Times New Roman") return "Liberation Serif";
-  if (face == "MT Extra") {
-    scriptL = true;
-    return "Liberation Serif";
-  }
-  return face;
-}
-
-cairo_font_options_t* FontOptions() {
-  static cairo_font_options_t* options = [] {
-    cairo_font_options_t* o = cairo_font_options_create();
-    cairo_font_options_set_antialias(o, CAIRO_ANTIALIAS_GRAY);
-    cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_NONE);
-    cairo_font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_OFF);
-    return o;
-  }();
-  return options;
-}
-
-double AscentOf(cairo_font_face_t* face) {
-  cairo_matrix_t fm, ctm;
-  cairo_matrix_init_scale(&fm, 1000, 1000);
-  cairo_matrix_init_identity(&ctm);
-  cairo_scaled_font_t* sf = cairo_scaled_font_create(face, &fm, &ctm, FontOptions());
-  cairo_font_extents_t ext;
-  cairo_scaled_font_extents(sf, &ext);
-  cairo_scaled_font_destroy(sf);
-  double ascent = ext.ascent / 1000.0;
-  return ascent > 0.3 && ascent < 1.5 ? ascent : 0.88;
-}
-
-const LoadedFont& LoadFont(const std::string& face, bool bold, bool italic) {
-  FontKey key{face, bold, italic};
-  auto& cache = FontCache();
-  auto it = cache.find(key);
-  if (it != cache.end()) return it->second;
-
-  LoadedFont font;
-  std::string family = FamilyFor(face, font.info.fixedCells, font.info.scriptL);
-  FcPattern* pattern = FcPatternCreate();
-  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-  FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-  FcPatternDestroy(pattern);
-
-  FcChar8* file = nullptr;
-  FcChar8* matchedFamily = nullptr;
-  int index = 0, weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
-  FcCharSet* charset = nullptr;
-  if (match) {
-    FcPatternGetString(match, FC_FILE, 0, &file);
-    FcPatternGetString(match, FC_FAMILY, 0, &matchedFamily);
-    FcPatternGetInteger(match, FC_INDEX, 0, &index);
-    FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
-    FcPatternGetInteger(match, FC_SLANT, 0, &slant);
-    FcPatternGetCharSet(match, FC_CHARSET, 0, &charset);
-    // The desktop's configuration may already have marked the match for
-    // synthetic bold or slant (and set its weight or slant to what was
-    // asked): then the face itself lacks the style.
-    FcBool embolden = FcFalse;
-    if (FcPatternGetBool(match, FC_EMBOLDEN, 0, &embolden) == FcResultMatch && embolden) weight = FC_WEIGHT_REGULAR;
-    FcMatrix* matrix = nullptr;
-    if (FcPatternGetMatrix(match, FC_MATRIX, 0, &matrix) == FcResultMatch && matrix && matrix->xy != 0) slant = FC_SLANT_ROMAN;
-  }
-  font.info.family = matchedFamily ? reinterpret_cast<const char*>(matchedFamily) : "";
-  font.info.file = file ? reinterpret_cast<const char*>(file) : "";
-  font.info.bold = weight >= FC_WEIGHT_DEMIBOLD;
-  font.info.italic = slant != FC_SLANT_ROMAN;
-  if (charset) font.charset = FcCharSetCopy(charset);
-
-  if (file) {
-    // A pattern naming the file alone, so that cairo takes exactly this face
-    // and no rendering settings of the desktop.
-    FcPattern* exact = FcPatternCreate();
-    FcPatternAddString(exact, FC_FILE, file);
-    FcPatternAddInteger(exact, FC_INDEX, index);
-    // Synthetic bold; cairo keeps one face per file and set of options.
-    FcPatternAddBool(exact, FC_EMBOLDEN, bold && !font.info.bold);
-    font.face = cairo_ft_font_face_create_for_pattern(exact);
-    FcPatternDestroy(exact);
-  } else {
-    font.face = cairo_toy_font_face_create(family.c_str(), italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
-                                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-  }
-  if (match) FcPatternDestroy(match);
-  font.slant = italic && !font.info.italic;
-  font.info.ascent = AscentOf(font.face);
-  return cache.emplace(key, std::move(font)).first->second;
-}
-
-bool HasChar(const LoadedFont& font, char32_t cp) { return font.charset && FcCharSetHasChar(font.charset, cp); }
-
-std::string Encode(char32_t cp) {
-  std::string s;
-  if (cp < 0x80) {
-    s += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    s += static_cast<char>(0xC0 | (cp >> 6));
-    s += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    s += static_cast<char>(0xE0 | (cp >> 12));
-    s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    s += static_cast<char>(0xF0 | (cp >> 18));
-    s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-  return s;
-}
 
 // ---------------------------------------------------------------------------
 // Drawing
@@ -182,85 +19,11 @@ void SetColour(cairo_t* cr, int colour) {
   cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0);
 }
 
-// One glyph of a text, placed in logical units.
-struct PlacedGlyph {
-  const LoadedFont* font = nullptr;
-  cairo_matrix_t matrix;  // font matrix: the em square in logical units
-  cairo_glyph_t glyph;    // index and origin (on the baseline)
-};
-
-cairo_scaled_font_t* ScaledFont(const LoadedFont& font, const cairo_matrix_t& matrix) {
-  cairo_matrix_t ctm;
-  cairo_matrix_init_identity(&ctm);
-  return cairo_scaled_font_create(font.face, &matrix, &ctm, FontOptions());
-}
-
-// Lays a text out glyph by glyph. With hinting off the layout in logical
-// units does not depend on the device scale.
-std::vector<PlacedGlyph> LayOutText(const DrawOp& op) {
-  std::vector<PlacedGlyph> out;
-  const LoadedFont& primary = LoadFont(op.font.face, op.font.bold, op.font.italic);
-  const LoadedFont& fallback = LoadFont("ゴシック", op.font.bold, op.font.italic);
-  FaceMetrics metrics = FaceMetricsFor(op.font.face);
-  double emX = static_cast<double>(op.font.size) * op.hs * metrics.scaleX;
-  double emY = static_cast<double>(op.font.size) * op.vs * metrics.scaleY;
-  if (!(emX > 0) || !(emY > 0)) return out;
-
-  double baseline = op.y1 + (metrics.baseline > 0 ? metrics.baseline : primary.info.ascent) * emY;
-  double x = op.x1;
-  for (const std::string& ch : SplitChars(op.text)) {
-    char32_t cp = CodePointOf(ch);
-    if (primary.info.scriptL && cp == U'l') cp = kScriptSmallL;
-    const LoadedFont* font = &primary;
-    if (!HasChar(primary, cp) && HasChar(fallback, cp)) font = &fallback;
-    PlacedGlyph g;
-    g.font = font;
-    cairo_matrix_init_scale(&g.matrix, emX, emY);
-    // A synthetic slant leans the glyphs by a fifth of their height.
-    if (font->slant) g.matrix.xy = -kSyntheticSlant * emY;
-    double cell = IsSingleByteChar(ch) ? emX / 2 : emX;
-
-    cairo_scaled_font_t* sf = ScaledFont(*font, g.matrix);
-    std::string utf8 = Encode(cp);
-    cairo_glyph_t* glyphs = nullptr;
-    int count = 0;
-    bool ok = cairo_scaled_font_text_to_glyphs(sf, 0, 0, utf8.data(), static_cast<int>(utf8.size()), &glyphs, &count,
-                                               nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS &&
-              count > 0;
-    if (ok) {
-      cairo_text_extents_t ext;
-      cairo_scaled_font_glyph_extents(sf, glyphs, 1, &ext);
-      double advance = ext.x_advance;
-      double offset = 0;
-      if (primary.info.fixedCells) {
-        // A fixed-pitch face: the glyph is centred in its cell (narrow marks
-        // sit at its left), and one wider than the cell is narrowed to fit.
-        if (advance > cell && advance > 0) {
-          g.matrix.xx *= cell / advance;
-          g.matrix.xy *= cell / advance;
-          advance = cell;
-        }
-        offset = SitsLeftInCell(cp) ? 0 : (cell - advance) / 2;
-      } else {
-        cell = advance;
-      }
-      g.glyph.index = glyphs[0].index;
-      g.glyph.x = x + offset;
-      g.glyph.y = baseline;
-      out.push_back(g);
-    }
-    if (glyphs) cairo_glyph_free(glyphs);
-    cairo_scaled_font_destroy(sf);
-    x += cell;
-  }
-  return out;
-}
-
 void DrawText(cairo_t* cr, const DrawOp& op) {
   cairo_set_font_options(cr, FontOptions());
   SetColour(cr, op.colour);
   for (PlacedGlyph& g : LayOutText(op)) {
-    cairo_set_font_face(cr, g.font->face);
+    cairo_set_font_face(cr, g.face);
     cairo_set_font_matrix(cr, &g.matrix);
     cairo_show_glyphs(cr, &g.glyph, 1);
   }
@@ -414,28 +177,6 @@ DeviceRect ToDevice(const PlaneTransform& t, const Rect& r) {
   if (x1 <= x0 || y1 <= y0) return DeviceRect{};
   return DeviceRect{x0, y0, x1 - x0, y1 - y0};
 }
-
-Rect TextInkBounds(const DrawOp& op) {
-  Rect r{op.x1, op.y1, op.x1, op.y1};
-  bool any = false;
-  for (PlacedGlyph& g : LayOutText(op)) {
-    cairo_scaled_font_t* sf = ScaledFont(*g.font, g.matrix);
-    cairo_glyph_t at = g.glyph;
-    at.x = at.y = 0;
-    cairo_text_extents_t ext;
-    cairo_scaled_font_glyph_extents(sf, &at, 1, &ext);
-    cairo_scaled_font_destroy(sf);
-    if (ext.width <= 0 || ext.height <= 0) continue;
-    Rect box{static_cast<float>(g.glyph.x + ext.x_bearing), static_cast<float>(g.glyph.y + ext.y_bearing),
-             static_cast<float>(g.glyph.x + ext.x_bearing + ext.width),
-             static_cast<float>(g.glyph.y + ext.y_bearing + ext.height)};
-    r = any ? r.Union(box) : box;
-    any = true;
-  }
-  return r;
-}
-
-const ResolvedFont& ResolveFont(const FontState& font) { return LoadFont(font.face, font.bold, font.italic).info; }
 
 void PaintBackground(cairo_t* cr, const PlaneTransform&) {
   cairo_save(cr);

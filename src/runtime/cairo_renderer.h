@@ -23,6 +23,7 @@
 #include <string>
 
 #include "runtime/display_list.h"
+#include "runtime/font_metrics.h"
 #include "runtime/runtime.h"
 
 // Where the logical plane lies on a device surface of width x height pixels.
@@ -45,21 +46,6 @@ struct DeviceRect {
 };
 // The device pixels that a logical rectangle touches, cut to the surface.
 DeviceRect ToDevice(const PlaneTransform& t, const Rect& r);
-
-// What a font request stands for on this system.
-struct ResolvedFont {
-  std::string family;  // the installed family that answers the request
-  std::string file;
-  bool bold = false;    // the installed face is bold (else bold is synthetic)
-  bool italic = false;  // the installed face is italic or oblique (else synthetic)
-  bool fixedCells = false;
-  bool scriptL = false;
-  double ascent = 0.88;  // of the em
-};
-const ResolvedFont& ResolveFont(const FontState& font);
-// The box around the glyphs' ink of a text operation, in logical units
-// (anti-aliasing aside); empty at the position when nothing is inked.
-Rect TextInkBounds(const DrawOp& op);
 
 // Paints the whole surface in the background colour.
 void PaintBackground(cairo_t* cr, const PlaneTransform& t);

@@ -5,20 +5,7 @@
 #include <cmath>
 #include <functional>
 
-#include "runtime/cairo_renderer.h"
-#include "runtime/text.h"
-
 namespace {
-
-constexpr float kAntiAliasMargin = 1;
-// Glyph extents are close, not exact (scaled metrics, synthetic bold): a
-// little room for them and for the rasteriser.
-constexpr float kTextMargin = 0.5f;
-constexpr float kTextMarginPerEm = 0.03f;
-
-Rect Around(float x0, float y0, float x1, float y1, float grow) {
-  return Rect{std::min(x0, x1) - grow, std::min(y0, y1) - grow, std::max(x0, x1) + grow, std::max(y0, y1) + grow};
-}
 
 std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
   h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
@@ -43,69 +30,6 @@ std::uint64_t GeometryKey(const DrawOp& op) {
 }
 
 }  // namespace
-
-Rect Rect::Union(const Rect& o) const {
-  return Rect{std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
-}
-
-Rect Rect::Intersection(const Rect& o) const {
-  return Rect{std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
-}
-
-FaceMetrics FaceMetricsFor(const std::string& face) {
-  if (face == "ｺﾞｼｯｸ" || face == "ゴシック") return FaceMetrics{true, 1, 1};
-  if (face == "Times New Roman") return FaceMetrics{false, 0.64f, 1.05f, 1.095f};
-  if (face == "MT Extra") return FaceMetrics{false, 0.57f, 1.0f};
-  return FaceMetrics{};
-}
-
-Rect InkBounds(const DrawOp& op) {
-  float pen = static_cast<float>(op.penWidth);
-  float half = pen / 2 + kAntiAliasMargin;
-  switch (op.kind) {
-    case OpKind::Line:
-      return Around(op.x1, op.y1, op.x2, op.y2, half);
-    case OpKind::Box:
-    case OpKind::FilledBox: {
-      // A border lies inside the corner rectangle unless the box is too
-      // small for it; the rectangle's own edges need no margin.
-      Rect area = FilledArea(op);
-      bool border = op.kind == OpKind::Box || op.colour != op.fill;
-      if (border && (area.x1 - area.x0 <= pen || area.y1 - area.y0 <= pen)) return Around(area.x0, area.y0, area.x1, area.y1, pen / 2);
-      return area;
-    }
-    case OpKind::Circle:
-    case OpKind::Arc:
-    case OpKind::Disc:
-    case OpKind::Sector:
-      return Around(op.x1 - op.r, op.y1 - op.r, op.x1 + op.r, op.y1 + op.r, half);
-    case OpKind::Polyline:
-    case OpKind::Polygon: {
-      if (op.points.empty()) return Rect{};
-      Rect r{op.points[0].x, op.points[0].y, op.points[0].x, op.points[0].y};
-      for (const Point& p : op.points) r = r.Union(Rect{p.x, p.y, p.x, p.y});
-      return Around(r.x0, r.y0, r.x1, r.y1, half);
-    }
-    case OpKind::Text: {
-      // A quick estimate first: the measuring line is far outside.
-      FaceMetrics face = FaceMetricsFor(op.font.face);
-      float emX = op.font.size * static_cast<float>(op.hs) * face.scaleX;
-      float emY = op.font.size * static_cast<float>(op.vs) * face.scaleY;
-      float width = emX * static_cast<float>(op.text.size() + 1);
-      Rect rough{op.x1 - emX, op.y1 - emY, op.x1 + width, op.y1 + 2 * emY};
-      if (!rough.Intersects(kPlaneRect)) return rough;
-      Rect ink = TextInkBounds(op);
-      return Around(ink.x0, ink.y0, ink.x1, ink.y1, kTextMargin + kTextMarginPerEm * std::max(emX, emY));
-    }
-    case OpKind::Clear:
-      return Rect{-1e30f, -1e30f, 1e30f, 1e30f};
-  }
-  return Rect{};
-}
-
-Rect FilledArea(const DrawOp& op) {
-  return Rect{std::min(op.x1, op.x2), std::min(op.y1, op.y2), std::max(op.x1, op.x2), std::max(op.y1, op.y2)};
-}
 
 bool SameGeometry(const DrawOp& a, const DrawOp& b) {
   if (a.kind != b.kind || a.x1 != b.x1 || a.y1 != b.y1 || a.x2 != b.x2 || a.y2 != b.y2 || a.r != b.r ||

@@ -16,41 +16,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "runtime/font_metrics.h"
+#include "runtime/plane.h"
 #include "runtime/runtime.h"
-
-// The logical plane that the window shows.
-constexpr float kPlaneWidth = 1440;
-constexpr float kPlaneHeight = 720;
-
-struct Rect {
-  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // left, top, right, bottom
-  bool Intersects(const Rect& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
-  bool Contains(const Rect& o) const { return x0 <= o.x0 && y0 <= o.y0 && o.x1 <= x1 && o.y1 <= y1; }
-  Rect Union(const Rect& o) const;
-  Rect Intersection(const Rect& o) const;
-};
-
-constexpr Rect kPlaneRect{0, 0, kPlaneWidth, kPlaneHeight};
-
-// How a face name is drawn. The Gothic faces ("ｺﾞｼｯｸ", "ゴシック") keep
-// fixed cells with the em square s*hs across and s*vs down at size s. The
-// serif faces are scaled by (scaleX, scaleY) on top of that, so that the
-// typesetter's italic letters and script l, placed for a narrow face, keep
-// to their advances; `baseline` (when above 0) puts their baseline that many
-// of their ems below the cell's top instead of the font's own ascent, so
-// that they sit on the Gothic digits' baseline.
-struct FaceMetrics {
-  bool gothic = false;
-  float scaleX = 1, scaleY = 1;
-  float baseline = 0;
-};
-FaceMetrics FaceMetricsFor(const std::string& face);
-
-// A conservative box around everything an operation may paint, in logical
-// units (pen width, round caps, glyph overhang and anti-aliasing included).
-Rect InkBounds(const DrawOp& op);
-// The area a filled box paints over completely (its corner rectangle).
-Rect FilledArea(const DrawOp& op);
 
 // True when two operations paint exactly the same pixels (colours aside).
 bool SameGeometry(const DrawOp& a, const DrawOp& b);

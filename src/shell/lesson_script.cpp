@@ -69,6 +69,13 @@ void EraseLessonPage() { Erase(0, 0, 1320, 1300); }
 void EraseExplanationPage() { Erase(0, 0, 1320, 1500); }
 void EraseLessonArea() { Erase(0, 30, 1320, 1300); }
 
+void StartDrillPage(const std::string& heading) {
+  EraseWidePage();
+  LessonLayout.LeftMargin = 132;
+  LessonLayout.LineY = 30;
+  TextLine(0, LessonLayout.LeftMargin - 88, LessonLayout.LineY, heading);
+}
+
 void ShowGoals(std::initializer_list<GoalsAim> aims) {
   LessonLayout.LeftMargin = 44;
   LessonLayout.LineY = 240;

@@ -1,5 +1,6 @@
 // The recurring steps of the lesson scripts: texts and their placements on a
-// lesson screen, the page erases, the goals screen and the drill loop.
+// lesson screen, the page erases, a drill's page, the goals screen and the
+// drill loop.
 //
 // A lesson screen keeps its place in LessonLayout: LeftMargin (where its text
 // lines start), LabelColumn (its titles and problem labels), LineY (the
@@ -48,6 +49,11 @@ void EraseWidePage();          // 1760 x 1500
 void EraseLessonPage();        // 1320 x 1300: the answer pages
 void EraseExplanationPage();   // 1320 x 1500
 void EraseLessonArea();        // 1320 x 1300 from (0, 30): below a drill's heading
+
+// ---------------------------------------------------------------------------
+// A drill's page: the wide page erased, LeftMargin := 132, LineY := 30, and
+// the drill's heading in colour 0 at LeftMargin - 88 (44), the pen kept.
+void StartDrillPage(const std::string& heading);
 
 // ---------------------------------------------------------------------------
 // The goals screen of a unit, drawn on the screen the main menu has erased:

@@ -1,5 +1,6 @@
 // The shared steps of the lesson scripts: the three placements and their
-// key-revealed forms, the page erases, the goals screen and the drill loop.
+// key-revealed forms, the page erases, a drill's page, the goals screen and
+// the drill loop.
 #include <gtest/gtest.h>
 
 #include "lesson_kit.h"
@@ -100,6 +101,24 @@ TEST_F(LessonStepsTest, PageErases) {
     EXPECT_EQ(op.colour, 15);
     EXPECT_EQ(op.fill, 15);
   }
+}
+
+// A drill's page: erased, its heading at (44, 30) and the margin at 132, so
+// that a line at the margin plus d follows from the heading's line.
+TEST_F(LessonStepsTest, DrillPage) {
+  LessonLayout.LeftMargin = 555;
+  LessonLayout.LineY = 333;
+  StartDrillPage("課1 次の計算をしなさい。");
+  ASSERT_FALSE(Ops().empty());
+  const DrawOp& erase = Ops().front();
+  EXPECT_EQ(erase.kind, OpKind::FilledBox);
+  EXPECT_EQ((std::vector<float>{erase.x1, erase.y1, erase.x2, erase.y2, float(erase.fill)}),
+            (std::vector<float>{0, 0, 1760, 1500, 15}));
+  lessontest::ExpectPlaced(rt, {{"課1 次の計算をしなさい。", 0, 44, 30, 0}});
+  EXPECT_FLOAT_EQ(LessonLayout.LeftMargin, 132);
+  EXPECT_FLOAT_EQ(LessonLayout.LineY, 30);
+  EXPECT_FLOAT_EQ(LessonLayout.LineEndX, lessontest::EndX("課1 次の計算をしなさい。", 44));
+  EXPECT_EQ(rt.PollCount(), 0);
 }
 
 TEST_F(LessonStepsTest, GoalsScreen) {

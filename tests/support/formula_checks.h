@@ -1,6 +1,7 @@
 // Test helpers shared by the lesson tests: a numeric reading of the
 // lessons' formula texts, chains of equal expressions, scripted draws for
-// RandomInt, and where a drawn text ends.
+// RandomInt, where a drawn text ends, and the signs and coefficients a
+// formula must not write.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -187,6 +188,30 @@ inline bool HasDoubledSign(const std::string& text) {
   for (const char* pair : {"+-", "-+", "--", "++", "=+", "(+"})
     if (text.find(pair) != std::string::npos) return true;
   return false;
+}
+
+// True when a coefficient 1 is written before a root ("1!" not preceded by
+// another digit), which the lessons write as nothing.
+inline bool HasDigitOneBeforeRoot(const std::string& markup) {
+  for (size_t at = markup.find("1!"); at != std::string::npos; at = markup.find("1!", at + 1))
+    if (at == 0 || markup[at - 1] < '0' || markup[at - 1] > '9') return true;
+  return false;
+}
+
+// Expects every piece of the chain to have the value of the first one, and
+// no written sign next to another nor a step that begins with "+".
+inline void ExpectChainHolds(const std::string& chain) {
+  std::vector<std::string> parts = SplitAtEquals(chain);
+  ASSERT_GE(parts.size(), 2u) << chain;
+  double first = 0;
+  try {
+    first = ValueOf(parts[0]);
+    for (size_t i = 1; i < parts.size(); ++i)
+      EXPECT_NEAR(ValueOf(parts[i]), first, 1e-6) << "step " << i << " of " << chain;
+  } catch (const std::exception& e) {
+    ADD_FAILURE() << e.what() << " in " << chain;
+  }
+  EXPECT_FALSE(HasDoubledSign(chain)) << chain;
 }
 
 }  // namespace lessontest

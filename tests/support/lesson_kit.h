@@ -1,9 +1,10 @@
 // The lesson test kit: what the tests of every program's lessons share.
-// Key scripts, running a screen or a program against them, the lesson's own
-// formulas (without the shell's prompts and measurements), which texts came
-// after which key, texts expected at places, and the contrast of every text
-// on what lies under it. It names no lesson routine: a program's tests add
-// their screen table and their whole-program walk.
+// Key scripts, running a screen or a program against them, sweeping the
+// draws of a generator, the lesson's own formulas (without the shell's
+// prompts and measurements), which texts came after which key, texts
+// expected at places, boxes, and the contrast of every text on what lies
+// under it. It names no lesson routine: a program's tests add their screen
+// table and their whole-program walk.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -77,6 +79,27 @@ inline std::vector<long> RunMenuLoop(ScriptedBackend& rt, const MenuLoop& loop, 
 }
 
 // ---------------------------------------------------------------------------
+// Sweeping a generator's draws.
+
+// Runs of cases grouped by a key, ordered so that two neighbours never share
+// their key and the first does not have `previous`: the order in which a
+// generator that refuses to repeat its last draw takes every case once. All
+// groups must have the same size.
+template <typename Case>
+std::vector<Case> RoundRobin(const std::map<int, std::vector<Case>>& groups, int previous) {
+  std::vector<const std::vector<Case>*> order;
+  for (const auto& [key, cases] : groups)
+    if (key != previous) order.push_back(&cases);
+  for (const auto& [key, cases] : groups)
+    if (key == previous) order.push_back(&cases);
+  std::vector<Case> out;
+  size_t n = order.front()->size();
+  for (size_t i = 0; i < n; ++i)
+    for (const auto* g : order) out.push_back(g->at(i));
+  return out;
+}
+
+// ---------------------------------------------------------------------------
 // The lesson's formulas.
 
 // The prompt texts of the shell, which are not the lesson's own.
@@ -104,6 +127,22 @@ inline std::vector<FormulaNote> FormulasWith(const ScriptedBackend& rt, const st
 }
 inline int CountOf(const ScriptedBackend& rt, const std::string& text) {
   return static_cast<int>(FormulasWith(rt, text).size());
+}
+// The one formula with this text (a test failure when there is not exactly one).
+inline FormulaNote Only(const ScriptedBackend& rt, const std::string& text) {
+  std::vector<FormulaNote> found = FormulasWith(rt, text);
+  EXPECT_EQ(found.size(), 1u) << "formula " << text;
+  return found.empty() ? FormulaNote{} : found.front();
+}
+
+// The x where a drawn formula ended: its text typeset again from its x.
+inline float EndOf(const FormulaNote& f) { return EndX(f.text, f.x); }
+
+// The texts formulas[from..to] joined.
+inline std::string Joined(const std::vector<FormulaNote>& formulas, size_t from, size_t to) {
+  std::string s;
+  for (size_t i = from; i <= to && i < formulas.size(); ++i) s += formulas[i].text;
+  return s;
 }
 
 // Records, at every poll of the keyboard, how many lesson formulas had been
@@ -158,6 +197,42 @@ inline void ExpectPlaced(const ScriptedBackend& rt, const std::vector<Placed>& t
   }
 }
 
+// Marks for the x of a row of the list below: kFollows, straight after the
+// formula before it in the list (where that one's text ends, typeset from its
+// x); kAnyX, left to the test's own checks.
+inline constexpr float kFollows = -1;
+inline constexpr float kAnyX = -2;
+
+// A formula expected at a position (from 0) of a list of drawn formulas, such
+// as LessonFormulas gives: its text, its place (exactly) and its colour.
+struct Listed {
+  size_t index;
+  std::string text;
+  float x, y;
+  int colour;
+};
+inline void ExpectListed(const std::vector<FormulaNote>& formulas, const std::vector<Listed>& rows) {
+  for (const Listed& row : rows) {
+    if (row.index >= formulas.size()) {
+      ADD_FAILURE() << "no formula #" << row.index << " (" << row.text << "): " << formulas.size() << " drawn";
+      continue;
+    }
+    const FormulaNote& f = formulas[row.index];
+    EXPECT_EQ(f.text, row.text) << "formula #" << row.index;
+    if (row.x == kFollows) {
+      if (row.index == 0) {
+        ADD_FAILURE() << row.text << ": the first formula follows nothing";
+      } else {
+        EXPECT_EQ(f.x, EndOf(formulas[row.index - 1])) << row.text << " straight after " << formulas[row.index - 1].text;
+      }
+    } else if (row.x != kAnyX) {
+      EXPECT_EQ(f.x, row.x) << row.text;
+    }
+    EXPECT_EQ(f.y, row.y) << row.text;
+    EXPECT_EQ(f.colour, row.colour) << row.text;
+  }
+}
+
 // Filled boxes drawn with exactly these corners.
 inline std::vector<DrawOp> FilledBoxesAt(const ScriptedBackend& rt, float x1, float y1, float x2, float y2) {
   std::vector<DrawOp> out;
@@ -165,6 +240,14 @@ inline std::vector<DrawOp> FilledBoxesAt(const ScriptedBackend& rt, float x1, fl
     if (op.kind == OpKind::FilledBox && Near(op.x1, x1) && Near(op.y1, y1) && Near(op.x2, x2) && Near(op.y2, y2))
       out.push_back(op);
   return out;
+}
+// Exactly one box drawn as a filled box with a border: `width` x `height` from
+// (x, y), its border and fill in these colours.
+inline void ExpectBox(const ScriptedBackend& rt, float x, float y, float width, float height, int border, int fill) {
+  std::vector<DrawOp> boxes = FilledBoxesAt(rt, x, y, x + width, y + height);
+  ASSERT_EQ(boxes.size(), 1u) << "box at (" << x << ", " << y << ") " << width << " x " << height;
+  EXPECT_EQ(boxes[0].colour, border);
+  EXPECT_EQ(boxes[0].fill, fill);
 }
 
 // ---------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include "lessons/lumrow/lumrow.h"
 #include "lessons/lumrow/unit1.h"
+#include "numbers/numbers.h"
 #include "records/records.h"
 #include "runtime/runtime.h"
 #include "shell/lesson_script.h"
@@ -13,6 +14,8 @@
 const std::string kAddSubMenuLine = " ③課1　⑪終了";
 
 namespace {
+
+LessonLayoutRecord& L = LessonLayout;
 
 // The radicands of the drill: none has a square factor.
 constexpr float kRadicands[8] = {2, 3, 5, 6, 7, 10, 11, 13};
@@ -32,12 +35,7 @@ void UnitAddSub() {
               nullptr});
 }
 
-void ShowAddSubGoals() {
-  LessonLayout.LeftMargin = 44;
-  LessonLayout.LineY = 240;
-  TextLine(3, LessonLayout.LeftMargin, LessonLayout.LineY, "<めあて>");
-  TextLine(0, LessonLayout.LeftMargin + 32, LessonLayout.LineY + 65, "! ﾝをふくむ式の加法と減法を計算しよう。");
-}
+void ShowAddSubGoals() { ShowGoals({{65, "! ﾝをふくむ式の加法と減法を計算しよう。"}}); }
 
 void GenTwoRootTerms() {
   ReseedRandom();
@@ -55,44 +53,30 @@ void GenTwoRootTerms() {
   w.NumText[11] = w.NumText[1];
   w.NumText[12] = (w.NumArr[2] > 0 ? "+" : "") + w.NumText[2];
   // Coefficients before a root: 1 is not written, -1 is a bare minus.
-  if (w.NumArr[1] == 1) w.NumText[1] = "";
-  if (w.NumArr[1] == -1) w.NumText[1] = "-";
-  w.NumText[2] = w.NumText[12];
-  if (w.NumArr[2] == 1) w.NumText[2] = "+";
-  if (w.NumArr[2] == -1) w.NumText[2] = "-";
-  if (w.NumArr[3] == 1) w.NumText[3] = "";
-  if (w.NumArr[3] == -1) w.NumText[3] = "-";
+  w.NumText[1] = FirstTermText(w.NumArr[1]);
+  w.NumText[2] = LaterTermText(w.NumArr[2]);
+  w.NumText[3] = FirstTermText(w.NumArr[3]);
   w.TaskText[1] = "!" + w.AuxText[1] + "ﾝ";
   w.TaskText[3] = w.NumArr[3] == 0 ? "" : w.TaskText[1];
 }
 
 void AddSubRootsDrill() {
   auto& w = NumberWork;
-  auto& L = LessonLayout;
-  Erase(0, 0, 1760, 1500);
-  L.LeftMargin = 132;
-  L.LineY = 30;
-  TextLine(0, L.LeftMargin - 88, L.LineY, "課1 次の計算をしなさい。");
-  AnswerField.AnswerValue = 3;
-  while (AnswerField.AnswerValue != 1) {
+  StartDrillPage("課1 次の計算をしなさい。");
+  RunDrill([&] {
     GenTwoRootTerms();
+    const std::string question = w.NumText[1] + w.TaskText[1] + w.NumText[2] + w.TaskText[1];
+    const std::string answer = "=" + w.NumText[3] + w.TaskText[3];
     L.LeftMargin = 88;
     L.LineY = 30;
     // From just under the heading, so that no radical bar of the last example stays.
     Erase(0, L.LineY + 50, 1760, 1500);
-    const std::string question = w.NumText[1] + w.TaskText[1] + w.NumText[2] + w.TaskText[1];
-    const std::string answer = "=" + w.NumText[3] + w.TaskText[3];
     TextLine(0, L.LeftMargin - 44, L.LineY + 60, question);
-    WaitAnyKey();
-    TextLine(5, L.LineEndX, L.LineY, answer);
-    WaitAnyKey();
-    TextLine(3, L.LeftMargin, L.LineY + 75, "なぜ？");
-    WaitAnyKey();
-    TextLine(0, L.LeftMargin, L.LineY + 75, w.TaskText[1] + "を文字のように考えて、同類項と同じようにまとめる。");
-    TextLine(3, L.LeftMargin, L.LineY + 70,
-             question + "=(" + w.NumText[11] + w.NumText[12] + ")" + w.TaskText[1] + answer);
-    NextStepPrompt();
-  }
-  TextLine(5, L.LeftMargin, L.LineY + 95, "m!aﾝ+n!aﾝ=(m+n)!aﾝ　　m!aﾝ-n!aﾝ=(m-n)!aﾝ");
+    RevealContinued(5, answer);
+    RevealAtMargin(75, 3, "なぜ？");
+    RevealAtMargin(75, 0, w.TaskText[1] + "を文字のように考えて、同類項と同じようにまとめる。");
+    AtMargin(70, 3, question + "=(" + w.NumText[11] + w.NumText[12] + ")" + w.TaskText[1] + answer);
+  });
+  AtMargin(95, 5, "m!aﾝ+n!aﾝ=(m+n)!aﾝ　　m!aﾝ-n!aﾝ=(m-n)!aﾝ");
   TextLine(0, 418, 570, "教科書P58 問1　をしなさい。");
 }

@@ -11,6 +11,8 @@
 
 namespace {
 
+LessonLayoutRecord& L = LessonLayout;
+
 void GenCombinedExpression() {
   auto& w = NumberWork;
   for (;;) {
@@ -60,15 +62,10 @@ void CombinedExpressionTexts() {
     StripSpaces();
     w.TaskText[k] = TextPen.WorkText;
   }
+  // b + c keeps its digit; the coefficients of √p drop a 1, and a zero one is left out.
   if (w.NumArr[3] > 0) w.NumText[3] = "+" + w.NumText[3];
-  for (i = 4; i <= 6; ++i) {
-    if (w.NumArr[i] == 1) w.NumText[i] = "";
-    if (w.NumArr[i] == -1) w.NumText[i] = "-";
-    if (w.NumArr[i] == 0) w.NumText[i] = "";
-    if (w.NumArr[i] > 0) w.NumText[i] = "+" + w.NumText[i];
-  }
-  if (w.NumArr[16] == 1) w.NumText[16] = "";
-  if (w.NumArr[16] == -1) w.NumText[16] = "-";
+  for (i = 4; i <= 6; ++i) w.NumText[i] = w.NumArr[i] == 0 ? "" : LaterTermText(w.NumArr[i]);
+  w.NumText[16] = FirstTermText(w.NumArr[16]);
   for (int k : {1, 2}) w.TaskText[k] = "!" + w.TaskText[k] + "ﾝ";
   for (i = 1; i <= 9; ++i) {
     if (w.AuxArr[i] == 0) w.AuxText[i] = "";
@@ -76,33 +73,27 @@ void CombinedExpressionTexts() {
   }
 }
 
+// One example, its working revealed a piece at a time: the first product in
+// colour 0 and, on the same line, the subtracted one in colour 3.
 void ShowCombinedExpression() {
   auto& w = NumberWork;
-  auto& L = LessonLayout;
   const std::string& rootP = w.TaskText[1];
-  TextLine(0, L.LeftMargin, L.LineY + 70,
+  AtMargin(70, 0,
            " (" + w.NumText[1] + rootP + w.AuxText[1] + ")(" + w.NumText[1] + rootP + w.AuxText[2] + ")-" + rootP +
                "(" + w.NumText[2] + "+" + w.TaskText[2] + ")");
-  WaitAnyKey();
-  TextLine(0, L.LeftMargin, L.LineY + 70,
-           "=(" + w.NumText[1] + rootP + ")\\2" + w.NumText[3] + "*" + w.NumText[1] + rootP + w.AuxText[4]);
-  WaitAnyKey();
-  TextLine(3, L.LineEndX, L.LineY, "-" + rootP + "*" + w.NumText[2] + "-" + rootP + "*" + w.TaskText[2]);
-  WaitAnyKey();
-  TextLine(0, L.LeftMargin, L.LineY + 70,
-           "=" + w.NumText[12] + "*" + w.NumText[13] + w.NumText[4] + rootP + w.AuxText[4]);
+  RevealAtMargin(70, 0,
+                 "=(" + w.NumText[1] + rootP + ")\\2" + w.NumText[3] + "*" + w.NumText[1] + rootP + w.AuxText[4]);
+  RevealContinued(3, "-" + rootP + "*" + w.NumText[2] + "-" + rootP + "*" + w.TaskText[2]);
+  RevealAtMargin(70, 0, "=" + w.NumText[12] + "*" + w.NumText[13] + w.NumText[4] + rootP + w.AuxText[4]);
   WaitAnyKey();
   TextPen.WorkText = w.AuxText[3];
   StripLeadingPlus();
   w.AuxText[3] = TextPen.WorkText;
-  TextLine(3, L.LineEndX, L.LineY, w.NumText[5] + rootP + "-" + rootP + "*" + w.AuxText[3] + rootP);
-  WaitAnyKey();
-  TextLine(0, L.LeftMargin, L.LineY + 70, "=" + w.AuxText[11] + w.NumText[4] + rootP + w.AuxText[4]);
-  WaitAnyKey();
-  TextLine(3, L.LineEndX, L.LineY, w.NumText[5] + rootP + "-" + w.TaskText[4] + "*" + w.AuxText[3]);
-  WaitAnyKey();
-  TextLine(0, L.LeftMargin, L.LineY + 70, "=" + w.AuxText[11] + w.AuxText[4] + w.NumText[4] + rootP);
-  TextLine(3, L.LineEndX, L.LineY, w.NumText[5] + rootP + w.AuxText[8]);
+  Continued(3, w.NumText[5] + rootP + "-" + rootP + "*" + w.AuxText[3] + rootP);
+  RevealAtMargin(70, 0, "=" + w.AuxText[11] + w.NumText[4] + rootP + w.AuxText[4]);
+  RevealContinued(3, w.NumText[5] + rootP + "-" + w.TaskText[4] + "*" + w.AuxText[3]);
+  RevealAtMargin(70, 0, "=" + w.AuxText[11] + w.AuxText[4] + w.NumText[4] + rootP);
+  Continued(3, w.NumText[5] + rootP + w.AuxText[8]);
   WaitAnyKey();
   // The answer C + r√p: a zero part is left out, and =0 when both are.
   if (w.AuxArr[13] == 0 && w.NumArr[6] == 0) {
@@ -116,25 +107,22 @@ void ShowCombinedExpression() {
     w.NumText[6] = "";
     w.TaskText[1] = "";
   }
-  TextLine(5, L.LeftMargin, L.LineY + 70, "=" + w.AuxText[13] + w.NumText[6] + w.TaskText[1]);
-  NextStepPrompt();
+  AtMargin(70, 5, "=" + w.AuxText[13] + w.NumText[6] + w.TaskText[1]);
 }
 
 }  // namespace
 
 void CombinedExpressionDrill() {
-  auto& L = LessonLayout;
-  AnswerField.AnswerValue = 3;
-  while (AnswerField.AnswerValue != 1) {
-    Erase(0, 0, 1760, 1500);
+  RunDrill([] {
+    EraseWidePage();
     L.LabelColumn = 40;
     L.LeftMargin = L.LabelColumn + 54;
     L.LineY = 30;
-    TextLine(7, L.LabelColumn, L.LineY, "課4 次の計算をしなさい。");
+    AtLabel(0, 7, "課4 次の計算をしなさい。");
     GenCombinedExpression();
     CombinedExpressionTexts();
     ShowCombinedExpression();
-  }
+  });
   WaitAnyKey();
   TextLine(0, 418, 570, "教科書P61 問4　をしなさい。");
 }

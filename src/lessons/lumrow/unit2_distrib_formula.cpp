@@ -2,8 +2,8 @@
 // sub-menu and the coefficient texts shared by its drills.
 #include "lessons/lumrow/lumrow.h"
 #include "lessons/lumrow/unit2.h"
+#include "numbers/numbers.h"
 #include "records/records.h"
-#include "runtime/text.h"
 #include "shell/lesson_script.h"
 #include "shell/shell.h"
 
@@ -24,12 +24,7 @@ void DistribFormulaMenu() {
 }
 
 void ShowDistribFormulaGoals() {
-  auto& L = LessonLayout;
-  L.LeftMargin = 44;
-  L.LineY = 240;
-  TextLine(3, L.LeftMargin, L.LineY, "<めあて>");
-  TextLine(0, L.LeftMargin + 32, L.LineY + 65, "分配法則や乗法公式を使って、");
-  TextLine(0, L.LeftMargin + 32, L.LineY + 60, "! ﾝをふくむ式を計算しよう。");
+  ShowGoals({{65, "分配法則や乗法公式を使って、"}, {60, "! ﾝをふくむ式を計算しよう。"}});
 }
 
 void FormatCoefficients() {
@@ -37,17 +32,9 @@ void FormatCoefficients() {
   float& i = DrillMemory.LoopIndex;
   NumbersToTexts();
   for (i = 1; i <= 20; ++i) {
-    w.NumText[20 + i] = (w.NumArr[i] > 0 ? "+" : "") + w.NumText[i];
+    w.NumText[20 + i] = LaterTermText(w.NumArr[i]);
+    w.NumText[i] = w.NumArr[i] == 0 ? "" : FirstTermText(w.NumArr[i]);
     w.AuxText[20 + i] = (w.AuxArr[i] > 0 ? "+" : "") + w.AuxText[i];
-  }
-  for (i = 1; i <= 20; ++i) {
-    if (w.NumArr[i] == 1 || w.NumArr[i] == -1) {
-      w.NumText[20 + i] = PfKLEFT24(w.NumText[20 + i], 1);
-      w.NumText[i] = w.NumArr[i] == 1 ? "" : "-";
-    }
-  }
-  for (i = 1; i <= 20; ++i) {
-    if (w.NumArr[i] == 0) w.NumText[i] = "";
     if (w.AuxArr[i] == 0) w.AuxText[i] = "";
   }
 }

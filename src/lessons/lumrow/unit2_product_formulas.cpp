@@ -8,6 +8,8 @@
 
 namespace {
 
+LessonLayoutRecord& L = LessonLayout;
+
 // A radicand from {2, 3, 5, 7}: 2 to 5, with 7 in place of 4.
 float RadicandUpTo7() {
   int r = RandomInt(2, 4);
@@ -72,17 +74,12 @@ void GenRootBinomialProduct() {
 
 void ProductFormulaDrills() {
   auto& w = NumberWork;
-  auto& L = LessonLayout;
   const std::string& sign = DrillMemory.BinomialSign;
 
-  Erase(0, 0, 1760, 1500);
-  L.LeftMargin = 132;
-  L.LineY = 30;
-  TextLine(0, L.LeftMargin - 88, L.LineY, "課3 次の計算をしなさい。");
-  AnswerField.AnswerValue = 3;
+  StartDrillPage("課3 次の計算をしなさい。");
 
   // (√a+√b)(√a−√b)
-  while (AnswerField.AnswerValue != 1) {
+  RunDrill([&] {
     GenDifferenceOfSquares();
     L.LeftMargin = 88;
     L.LineY = 30;
@@ -92,17 +89,13 @@ void ProductFormulaDrills() {
     TextLine(0, L.LeftMargin - 44, L.LineY + 60, "① (!" + a + "ﾝ+!" + b + "ﾝ)(!" + a + "ﾝ-!" + b + "ﾝ)");
     WaitAnyKey();
     TextAt(3, L.LeftMargin, L.LineY + 75, "=(!" + a + "ﾝ)\\2-(!" + b + "ﾝ)\\2");
-    WaitAnyKey();
-    TextLine(0, L.LeftMargin, L.LineY + 150, "=" + a + "-" + b);
-    WaitAnyKey();
-    TextLine(3, L.LineEndX, L.LineY, "=" + w.AuxText[3]);
-    NextStepPrompt();
-  }
+    RevealAtMargin(150, 0, "=" + a + "-" + b);
+    RevealContinued(3, "=" + w.AuxText[3]);
+  });
   TextAt(5, L.LineEndX + 44, L.LineY, "乗法公式4");
-  AnswerField.AnswerValue = 3;
 
   // (√a±√b)²
-  while (AnswerField.AnswerValue != 1) {
+  RunDrill([&] {
     GenSquareOfRootSum();
     L.LeftMargin = 88;
     L.LineY = 255;
@@ -113,33 +106,24 @@ void ProductFormulaDrills() {
     WaitAnyKey();
     TextAt(3, L.LeftMargin, L.LineY + 75,
            "=(!" + a + "ﾝ)\\2" + sign + "2*!" + a + "ﾝ*!" + b + "ﾝ+(!" + b + "ﾝ)\\2");
-    WaitAnyKey();
-    TextLine(0, L.LeftMargin, L.LineY + 150, "=" + a + sign + "2!" + w.AuxText[3] + "ﾝ" + w.AuxText[22]);
-    WaitAnyKey();
-    TextLine(3, L.LeftMargin, L.LineY + 75, "=" + w.AuxText[4] + sign + "2!" + w.AuxText[3] + "ﾝ");
-    NextStepPrompt();
-  }
+    RevealAtMargin(150, 0, "=" + a + sign + "2!" + w.AuxText[3] + "ﾝ" + w.AuxText[22]);
+    RevealAtMargin(75, 3, "=" + w.AuxText[4] + sign + "2!" + w.AuxText[3] + "ﾝ");
+  });
   TextAt(5, L.LineEndX + 132, L.LineY - 75, "乗法公式２・３");
-  AnswerField.AnswerValue = 3;
 
   // (√a+p)(√a−q), in the right-hand column
-  while (AnswerField.AnswerValue != 1) {
+  RunDrill([&] {
     GenRootBinomialProduct();
     L.LeftMargin = 748;
     L.LineY = 30;
     Erase(L.LeftMargin, L.LineY, 1760, 350);
     const std::string root = "!" + w.AuxText[1] + "ﾝ";
     TextLine(0, L.LeftMargin - 44, L.LineY, "③ (" + root + w.NumText[21] + ")(" + root + w.NumText[22] + ")");
-    WaitAnyKey();
-    TextLine(3, L.LeftMargin, L.LineY + 75,
-             "=(" + root + ")\\2+(" + w.NumText[1] + w.NumText[22] + ")" + root);
+    RevealAtMargin(75, 3, "=(" + root + ")\\2+(" + w.NumText[1] + w.NumText[22] + ")" + root);
     TextLine(3, L.LeftMargin + 264, L.LineY + 75, w.NumText[21] + "*(" + w.NumText[2] + ")");
-    WaitAnyKey();
-    TextLine(0, L.LeftMargin, L.LineY + 75, "=" + w.AuxText[1] + w.NumText[23] + root + w.NumText[24]);
-    WaitAnyKey();
-    TextLine(3, L.LeftMargin, L.LineY + 75, "=" + w.NumText[5] + w.NumText[23] + root);
-    NextStepPrompt();
-  }
+    RevealAtMargin(75, 0, "=" + w.AuxText[1] + w.NumText[23] + root + w.NumText[24]);
+    RevealAtMargin(75, 3, "=" + w.NumText[5] + w.NumText[23] + root);
+  });
   TextAt(5, L.LeftMargin + 220, L.LineY + 75, "乗法公式1");
   WaitAnyKey();
   TextLine(0, 418, 570, "教科書P60 問2,問3　をしなさい。");

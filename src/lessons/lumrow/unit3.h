@@ -26,10 +26,10 @@ void GenPrimePair();
 void PrimePairWorkedExample();   // x^2-xy as x(x-y)
 void PrimePairFormulaExample();  // x^2-y^2 as (x+y)(x-y)
 
-// Item 5: the drill over the four product formulas, L = -a ± √p.
+// Item 5: the drill over the four product formulas, for a letter t = -a ± √p.
 // GenValueDrillExample draws one example: DrawnKind (1 to 4, not the
 // PreviousRadicand it found, which it then overwrites), NumArr(1..4) = a, b,
-// the coefficient of L and the constant term, FigX(1) = p, AuxArr(1..5),
+// the coefficient of t and the constant term, FigX(1) = p, AuxArr(1..5),
 // RootText = the letter, and the texts NumText(1..4), AuxText(1..5, 12),
 // TaskText(1..2).
 void GenValueDrillExample();

@@ -1,13 +1,14 @@
 // Unit 3, item 5: the drill over the four product formulas. Each example
-// sets a letter L to -a ± √p and asks for the value of a quadratic in L that
-// factorises by one formula:
-//   type 1  (L+a)(L+b), a ≠ ±b      type 3  (L+a)^2, a < 0
-//   type 2  (L+a)^2, a > 0          type 4  (L+a)(L-a), a > 0
-// Since L+a = ±√p, the factor with a collapses to one root.
+// sets a letter t (x, y, a or b) to -a ± √p and asks for the value of a
+// quadratic in t that factorises by one formula:
+//   type 1  (t+a)(t+b), a ≠ ±b      type 3  (t+a)^2, a < 0
+//   type 2  (t+a)^2, a > 0          type 4  (t+a)(t-a), a > 0
+// Since t+a = ±√p, the factor with a collapses to one root.
 #include <cmath>
 #include <string>
 
 #include "lessons/lumrow/unit3.h"
+#include "numbers/numbers.h"
 #include "records/records.h"
 #include "runtime/runtime.h"
 #include "runtime/text.h"
@@ -60,7 +61,7 @@ void GenValueDrillExample() {
   // The radicand p: 2, 3 or 5 (a drawn 4 becomes 5).
   NumberWork.FigX[1] = RandomInt(2, 4);
   if (NumberWork.FigX[1] == 4) NumberWork.FigX[1] = 5;
-  // L = -a + s√p.
+  // t = -a + s√p.
   aux[1] = -num[1];
   memory.RandomPick = RandomInt(1, 2);
   aux[2] = memory.RandomPick == 1 ? 1 : -1;
@@ -70,11 +71,9 @@ void GenValueDrillExample() {
   NumbersToTexts();
 
   // A coefficient 1 or -1 is written as its sign alone; a, b, the
-  // coefficient of L and the constant term always carry their sign.
-  if (num[3] == 1) numText[3] = "";
-  if (num[3] == -1) numText[3] = "-";
-  if (aux[4] == 1) auxText[4] = "";
-  if (aux[4] == -1) auxText[4] = "-";
+  // coefficient of t and the constant term always carry their sign.
+  numText[3] = FirstTermText(num[3]);
+  auxText[4] = FirstTermText(aux[4]);
   for (memory.LoopIndex = 1; memory.LoopIndex <= 4; memory.LoopIndex += 1)
     if (num[memory.LoopIndex] > 0) numText[memory.LoopIndex] = "+" + numText[memory.LoopIndex];
 
@@ -99,7 +98,9 @@ void GenValueDrillExample() {
 
 namespace {
 
-// L's value as the question writes it: -a ± √p.
+LessonLayoutRecord& L = LessonLayout;
+
+// The letter's value as the question writes it: -a ± √p.
 std::string ValueOfLetter() {
   const auto& aux = NumberWork.AuxText;
   return DrillMemory.RootText + "=" + aux[1] + aux[2] + NumberWork.TaskText[2];
@@ -108,29 +109,29 @@ std::string ValueOfLetter() {
 }  // namespace
 
 void DrawValueDrillExpression() {
-  const std::string& L = DrillMemory.RootText;
+  const std::string& letter = DrillMemory.RootText;
   const auto& numText = NumberWork.NumText;
   std::string text;
-  if (DrillMemory.DrawnKind >= 1 && DrillMemory.DrawnKind <= 3) text = L + "^2" + numText[3] + L + numText[4];
-  if (DrillMemory.DrawnKind == 4) text = L + "^2" + numText[4];
-  TextLine(3, LessonLayout.LeftMargin, LessonLayout.LineY + 70, text);
+  if (DrillMemory.DrawnKind >= 1 && DrillMemory.DrawnKind <= 3) text = letter + "^2" + numText[3] + letter + numText[4];
+  if (DrillMemory.DrawnKind == 4) text = letter + "^2" + numText[4];
+  AtMargin(70, 3, text);
 }
 
 void DrawValueDrillFactorised() {
-  const std::string& L = DrillMemory.RootText;
+  const std::string& letter = DrillMemory.RootText;
   const auto& numText = NumberWork.NumText;
   std::string text;
   if (DrillMemory.DrawnKind == 1 || DrillMemory.DrawnKind == 4)
-    text = "=(" + L + numText[1] + ")(" + L + numText[2] + ")";
-  if (DrillMemory.DrawnKind == 2 || DrillMemory.DrawnKind == 3) text = "=(" + L + numText[1] + ")^2";
-  TextLine(0, LessonLayout.LineEndX, LessonLayout.LineY, text);
+    text = "=(" + letter + numText[1] + ")(" + letter + numText[2] + ")";
+  if (DrillMemory.DrawnKind == 2 || DrillMemory.DrawnKind == 3) text = "=(" + letter + numText[1] + ")^2";
+  Continued(0, text);
 }
 
 void DrawValueDrillSubstitution() {
   const auto& numText = NumberWork.NumText;
   const auto& aux = NumberWork.AuxText;
   const auto& task = NumberWork.TaskText;
-  // -a ± √p, the value of L written out inside each factor.
+  // -a ± √p, the value of the letter written out inside each factor.
   const std::string value = aux[1] + aux[2] + task[2];
   std::string lines[3];
   if (DrillMemory.DrawnKind == 1 || DrillMemory.DrawnKind == 4) {
@@ -143,37 +144,31 @@ void DrawValueDrillSubstitution() {
     lines[1] = "=(" + aux[12] + task[2] + ")^2";
     lines[2] = "=" + task[1];
   }
-  auto& lay = LessonLayout;
-  TextLine(0, lay.LeftMargin, lay.LineY + 70, lines[0]);
-  WaitAnyKey();
-  TextLine(0, lay.LeftMargin, lay.LineY + 70, lines[1]);
-  WaitAnyKey();
-  TextLine(5, lay.LeftMargin, lay.LineY + 70, lines[2]);
+  AtMargin(70, 0, lines[0]);
+  RevealAtMargin(70, 0, lines[1]);
+  RevealAtMargin(70, 5, lines[2]);
 }
 
 void ShowValueDrillExample() {
-  auto& lay = LessonLayout;
-  Erase(0, 0, 1320, 1300);
-  lay.LeftMargin = 88;
-  lay.LineY = 30;
-  TextLine(7, lay.LeftMargin, lay.LineY, "Q2");
-  TextLine(0, lay.LineEndX, lay.LineY, ValueOfLetter() + " のとき、次の式の値を求めなさい。");
+  EraseLessonPage();
+  L.LeftMargin = 88;
+  L.LineY = 30;
+  AtMargin(0, 7, "Q2");
+  Continued(0, ValueOfLetter() + " のとき、次の式の値を求めなさい。");
   DrawValueDrillExpression();
   WaitAnyKey();
   DrawValueDrillFactorised();
   WaitAnyKey();
-  TextLine(7, lay.LeftMargin + 81, lay.LineY + 70, ValueOfLetter() + " を代入して");
+  TextLine(7, L.LeftMargin + 81, L.LineY + 70, ValueOfLetter() + " を代入して");
   WaitAnyKey();
   DrawValueDrillSubstitution();
 }
 
 void ValueOfExpressionsDrill() {
-  AnswerField.AnswerValue = 3;
-  while (AnswerField.AnswerValue != 1) {
+  RunDrill([] {
     GenValueDrillExample();
     ShowValueDrillExample();
-    NextStepPrompt();
-  }
+  });
   WaitAnyKey();
   TextLine(0, 748, 510, "教科書P61");
   TextLine(0, 748, 570, "問5,問6　をしなさい。");

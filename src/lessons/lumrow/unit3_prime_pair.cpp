@@ -42,6 +42,8 @@ void GenPrimePair() {
 
 namespace {
 
+LessonLayoutRecord& L = LessonLayout;
+
 struct PrimePairRows {
   std::string expression;
   std::string firstStep;
@@ -50,31 +52,27 @@ struct PrimePairRows {
 
 // One page: the question, the expression, then every row after a key.
 void ShowPrimePairPage(const PrimePairRows& rows) {
-  auto& lay = LessonLayout;
   const auto& task = NumberWork.TaskText;
 
-  Erase(0, 0, 1320, 1300);
-  lay.LeftMargin = 88;
-  lay.LineY = 30;
-  TextLine(7, lay.LeftMargin, lay.LineY, "Q1");
-  TextLine(0, lay.LineEndX, lay.LineY, "x=" + task[1] + ",y=" + task[2] + " のとき、次の式の値を求めなさい。");
-  TextLine(3, lay.LeftMargin, lay.LineY + 70, rows.expression);
+  EraseLessonPage();
+  L.LeftMargin = 88;
+  L.LineY = 30;
+  AtMargin(0, 7, "Q1");
+  Continued(0, "x=" + task[1] + ",y=" + task[2] + " のとき、次の式の値を求めなさい。");
+  AtMargin(70, 3, rows.expression);
+  RevealContinued(3, rows.firstStep);
   WaitAnyKey();
-  TextLine(3, lay.LineEndX, lay.LineY, rows.firstStep);
-  WaitAnyKey();
-  TextLine(7, lay.LeftMargin + 108, lay.LineY + 60, "x,yの値を代入して");
+  TextLine(7, L.LeftMargin + 108, L.LineY + 60, "x,yの値を代入して");
   for (size_t i = 0; i < rows.working.size(); ++i) {
-    WaitAnyKey();
     bool answer = i + 1 == rows.working.size();
-    TextLine(answer ? 5 : 0, lay.LeftMargin, lay.LineY + 60, rows.working[i]);
+    RevealAtMargin(60, answer ? 5 : 0, rows.working[i]);
   }
 }
 
 }  // namespace
 
 void PrimePairWorkedExample() {
-  AnswerField.AnswerValue = 3;
-  while (AnswerField.AnswerValue != 1) {
+  RunDrill([] {
     GenPrimePair();
     const auto& t = NumberWork.TaskText;
     const auto& aux = NumberWork.AuxText;
@@ -89,13 +87,11 @@ void PrimePairWorkedExample() {
                            "=2" + rootAB + "+2*" + aux[2],
                            "=2" + rootAB + "+" + aux[4],
                        }});
-    NextStepPrompt();
-  }
+  });
 }
 
 void PrimePairFormulaExample() {
-  AnswerField.AnswerValue = 3;
-  while (AnswerField.AnswerValue != 1) {
+  RunDrill([] {
     GenPrimePair();
     const auto& t = NumberWork.TaskText;
     const auto& aux = NumberWork.AuxText;
@@ -107,6 +103,5 @@ void PrimePairFormulaExample() {
                            "=2!" + aux[1] + "ﾝ*2!" + aux[2] + "ﾝ",
                            "=4" + NumberWork.RadicalTexts[1],
                        }});
-    NextStepPrompt();
-  }
+  });
 }

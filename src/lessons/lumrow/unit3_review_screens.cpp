@@ -4,15 +4,20 @@
 #include "shell/lesson_script.h"
 #include "shell/shell.h"
 
+namespace {
+
+LessonLayoutRecord& L = LessonLayout;
+
+}  // namespace
+
 void ShowSubstitutionReview() {
-  auto& lay = LessonLayout;
   auto& num = NumberWork.NumArr;
   const auto& text = NumberWork.NumText;
 
-  Erase(0, 0, 1320, 1300);
-  lay.LeftMargin = 88;
-  lay.LineY = 30;
-  TextLine(7, lay.LeftMargin, lay.LineY, "<式の値復習>");
+  EraseLessonPage();
+  L.LeftMargin = 88;
+  L.LineY = 30;
+  AtMargin(0, 7, "<式の値復習>");
 
   num[1] = -13;              // x
   num[2] = 3;                // y
@@ -22,84 +27,64 @@ void ShowSubstitutionReview() {
   num[6] = num[1] + num[2];  // x+y
   NumbersToTexts();
 
-  TextLine(0, lay.LineEndX, lay.LineY, "　x=" + text[1] + ",y=" + text[2] + "のとき、");
-  TextLine(0, lay.LeftMargin + 352, lay.LineY + 60, "次の式の値を求めなさい。");
+  Continued(0, "　x=" + text[1] + ",y=" + text[2] + "のとき、");
+  TextLine(0, L.LeftMargin + 352, L.LineY + 60, "次の式の値を求めなさい。");
 
   // (1) x^2+xy, left column.
-  TextLine(6, lay.LeftMargin - 44, lay.LineY + 70, "① x^2+xy");
+  TextLine(6, L.LeftMargin - 44, L.LineY + 70, "① x^2+xy");
   WaitAnyKey();
-  TextLine(7, lay.LeftMargin - 44, lay.LineY + 70, "x=" + text[1] + ",y=" + text[2] + " を代入して");
-  WaitAnyKey();
-  TextLine(0, lay.LeftMargin, lay.LineY + 70, "=(" + text[1] + ")^2+(" + text[1] + ")*" + text[2]);
-  WaitAnyKey();
-  TextLine(0, lay.LeftMargin, lay.LineY + 70, "=" + text[3] + text[4]);
-  WaitAnyKey();
-  TextLine(3, lay.LeftMargin, lay.LineY + 70, "=" + text[5]);
+  TextLine(7, L.LeftMargin - 44, L.LineY + 70, "x=" + text[1] + ",y=" + text[2] + " を代入して");
+  RevealAtMargin(70, 0, "=(" + text[1] + ")^2+(" + text[1] + ")*" + text[2]);
+  RevealAtMargin(70, 0, "=" + text[3] + text[4]);
+  RevealAtMargin(70, 3, "=" + text[5]);
 
   // (2) x(x+y), right column.
-  lay.LeftMargin = 704;
-  lay.LineY = 30;
+  L.LeftMargin = 704;
+  L.LineY = 30;
   WaitAnyKey();
-  TextLine(6, lay.LeftMargin - 44, lay.LineY + 140 - 20, "② x(x+y)");
-  WaitAnyKey();
-  TextLine(0, lay.LeftMargin, lay.LineY + 140, "=" + text[1] + "(" + text[1] + "+" + text[2] + ")");
-  WaitAnyKey();
-  TextLine(0, lay.LeftMargin, lay.LineY + 70, "=" + text[1] + "*(" + text[6] + ")");
-  WaitAnyKey();
-  TextLine(3, lay.LeftMargin, lay.LineY + 70, "=" + text[5]);
+  TextLine(6, L.LeftMargin - 44, L.LineY + 140 - 20, "② x(x+y)");
+  RevealAtMargin(140, 0, "=" + text[1] + "(" + text[1] + "+" + text[2] + ")");
+  RevealAtMargin(70, 0, "=" + text[1] + "*(" + text[6] + ")");
+  RevealAtMargin(70, 3, "=" + text[5]);
 }
 
 void ShowRootSubstitutionTask() {
-  auto& lay = LessonLayout;
   auto& text = NumberWork.NumText;
 
-  Erase(0, 0, 1320, 1300);
-  lay.LeftMargin = 36;
-  lay.LineY = 30;
-  TextLine(7, lay.LeftMargin, lay.LineY, "課題");
+  EraseLessonPage();
+  L.LeftMargin = 36;
+  L.LineY = 30;
+  AtMargin(0, 7, "課題");
   text[1] = "!3ﾝ+2";  // x
   text[2] = "!3ﾝ-2";  // y
-  TextLine(0, lay.LineEndX, lay.LineY, "　x=" + text[1] + ",");
-  TextLine(0, lay.LeftMargin, lay.LineY + 60, "y=" + text[2] + "のとき、");
-  TextLine(0, lay.LeftMargin, lay.LineY + 60, "次の式の値を求めなさい。");
-  TextLine(6, lay.LeftMargin, lay.LineY + 70, "① x^2-xy");
+  Continued(0, "　x=" + text[1] + ",");
+  AtMargin(60, 0, "y=" + text[2] + "のとき、");
+  AtMargin(60, 0, "次の式の値を求めなさい。");
+  AtMargin(70, 6, "① x^2-xy");
   TextAt(6, 616, 30, "② x(x-y)");  // the heading of (2), shown at once
 
   // (1) expanded and collected, left column.
   WaitAnyKey();
-  TextLine(7, lay.LineEndX + 40, lay.LineY, "x,yの値を代入して");
+  TextLine(7, L.LineEndX + 40, L.LineY, "x,yの値を代入して");
+  RevealAtMargin(60, 0, "=(" + text[1] + ")\\2-(" + text[1] + ")(" + text[2] + ")");
+  RevealAtMargin(60, 0, "={(!3ﾝ)\\2+2*2*!3ﾝ+2^2}");
   WaitAnyKey();
-  TextLine(0, lay.LeftMargin, lay.LineY + 60, "=(" + text[1] + ")\\2-(" + text[1] + ")(" + text[2] + ")");
-  WaitAnyKey();
-  TextLine(0, lay.LeftMargin, lay.LineY + 60, "={(!3ﾝ)\\2+2*2*!3ﾝ+2^2}");
-  WaitAnyKey();
-  TextLine(0, lay.LeftMargin + 324, lay.LineY + 50, "-{(!3ﾝ)\\2-2^2}");
-  WaitAnyKey();
-  TextLine(0, lay.LeftMargin, lay.LineY + 60, "=(3+4!3ﾝ+4)");
-  WaitAnyKey();
-  TextLine(0, lay.LineEndX, lay.LineY, "-(3-4)");
-  WaitAnyKey();
-  TextLine(0, lay.LeftMargin, lay.LineY + 60, "=(7+4!3ﾝ)");
-  WaitAnyKey();
-  TextLine(0, lay.LineEndX, lay.LineY, "-(-1)");
-  WaitAnyKey();
-  TextLine(0, lay.LeftMargin, lay.LineY + 60, "=7+4!3ﾝ+1");
-  WaitAnyKey();
-  TextLine(5, lay.LineEndX, lay.LineY, "=8+4!3ﾝ");
+  TextLine(0, L.LeftMargin + 324, L.LineY + 50, "-{(!3ﾝ)\\2-2^2}");
+  RevealAtMargin(60, 0, "=(3+4!3ﾝ+4)");
+  RevealContinued(0, "-(3-4)");
+  RevealAtMargin(60, 0, "=(7+4!3ﾝ)");
+  RevealContinued(0, "-(-1)");
+  RevealAtMargin(60, 0, "=7+4!3ﾝ+1");
+  RevealContinued(5, "=8+4!3ﾝ");
 
   // (2) from the factorised form, right column.
-  lay.LeftMargin = 660;
-  lay.LineY = 30;
+  L.LeftMargin = 660;
+  L.LineY = 30;
   WaitAnyKey();
-  TextLine(6, lay.LeftMargin - 44, lay.LineY, "② x(x-y)");
-  WaitAnyKey();
-  TextLine(3, lay.LineEndX, lay.LineY, " 代入すると");
-  TextLine(0, lay.LeftMargin - 88, lay.LineY + 70,
-           "=(" + text[1] + "){(" + text[1] + ")-(" + text[2] + ")｝");
-  WaitAnyKey();
-  TextLine(0, lay.LeftMargin, lay.LineY + 70, "=(" + text[1] + ")(" + text[1] + "-!3ﾝ+2)");
-  WaitAnyKey();
-  TextLine(0, lay.LeftMargin, lay.LineY + 70, "=(" + text[1] + ")*4");
-  WaitAnyKey();
-  TextLine(5, lay.LineEndX, lay.LineY, "=4!3ﾝ+8");
+  TextLine(6, L.LeftMargin - 44, L.LineY, "② x(x-y)");
+  RevealContinued(3, " 代入すると");
+  TextLine(0, L.LeftMargin - 88, L.LineY + 70, "=(" + text[1] + "){(" + text[1] + ")-(" + text[2] + ")｝");
+  RevealAtMargin(70, 0, "=(" + text[1] + ")(" + text[1] + "-!3ﾝ+2)");
+  RevealAtMargin(70, 0, "=(" + text[1] + ")*4");
+  RevealContinued(5, "=4!3ﾝ+8");
 }

@@ -1,7 +1,6 @@
 // Unit 3, values of expressions: the entry, the goals and the sub-menu.
 #include "lessons/lumrow/lumrow.h"
 #include "lessons/lumrow/unit3.h"
-#include "records/records.h"
 #include "shell/lesson_script.h"
 #include "shell/shell.h"
 
@@ -11,11 +10,7 @@ void UnitValueOfExpressions() {
 }
 
 void ShowValueOfExpressionsGoals() {
-  LessonLayout.LeftMargin = 44;
-  LessonLayout.LineY = 240;
-  TextLine(3, LessonLayout.LeftMargin, LessonLayout.LineY, "<めあて>");
-  TextLine(0, LessonLayout.LeftMargin + 32, LessonLayout.LineY + 65, "! ﾝをふくむ式の計算を使って、");
-  TextLine(0, LessonLayout.LeftMargin + 32, LessonLayout.LineY + 60, "式の値を求めよう。");
+  ShowGoals({{65, "! ﾝをふくむ式の計算を使って、"}, {60, "式の値を求めよう。"}});
 }
 
 // Items 1 to 8 run their screens; item 9 leaves for the main menu.

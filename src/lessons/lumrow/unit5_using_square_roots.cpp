@@ -20,45 +20,18 @@ BoundedArray<float, 40>& FY = NumberWork.FigY;
 
 // Two strokes 50 long, 16 apart, across the segment, in colour 9.
 void TickPair(float ax, float ay, float bx, float by, float offset) {
-  FigureMarks.TickStartX = ax;
-  FigureMarks.TickStartY = ay;
-  FigureMarks.TickEndX = bx;
-  FigureMarks.TickEndY = by;
-  FigureMarks.TickOffset = offset;
-  FigureMarks.TickSpacing = 16;
-  FigureMarks.TickHalfLength = 25;
-  FramedBox.LineColour = 9;
-  FigureMarks.TickCount = 2;
-  EqualLengthTicks();
+  TicksAcross(ax, ay, bx, by, offset, 16, 25, 2, 9);
 }
 
 // An arc of dots (colour 0, every 5°, 16 deep) on the right of the segment,
 // with its label in colour 5.
 void LengthArc(float x0, float y0, float x1, float y1, const std::string& label) {
-  FigureMarks.SegStartX = x0;
-  FigureMarks.SegStartY = y0;
-  FigureMarks.SegEndX = x1;
-  FigureMarks.SegEndY = y1;
-  TextPen.InkColour = 5;
-  FramedBox.LineColour = 0;
-  FigureMarks.ArcSide = 1;
-  FramedBox.BoxWidth = 5;
-  FigureMarks.ArcBulge = 1;
-  FigureMarks.FigureLabel = label;
-  DottedArc();
+  DottedArcOver(x0, y0, x1, y1, 1, 1, 5, 0, label, 5);
 }
 
 // An invisible frame of 50-unit cells, 8 rows high: DrawGrid draws nothing
 // and leaves its bottom-left corner in OriginX, OriginY.
-void InvisibleFrame(float left, float top, float columns) {
-  GridFrame.GridX0 = left;
-  GridFrame.GridY0 = top;
-  GridFrame.GridColumns = columns;
-  FramedBox.BoxHeight = 8;
-  GridFrame.GridCell = 50;
-  FramedBox.LineColour = 15;
-  DrawGrid();
-}
+void InvisibleFrame(float left, float top, float columns) { GridFrameAt(left, top, columns, 8, 50, 15); }
 
 // The points first..last of FigX/FigY, given in cells from the frame's
 // bottom-left corner (y upwards), become screen units.
@@ -77,12 +50,7 @@ void UnitUsingSquareRoots() {
   UsingSquareRootsMenu();
 }
 
-void ShowUsingSquareRootsGoals() {
-  L.LeftMargin = 44;
-  L.LineY = 240;
-  TextLine(3, L.LeftMargin, L.LineY, "<めあて>");
-  TextLine(0, L.LeftMargin + 32, L.LineY + 65, "B5用紙の縦と横の長さの比を求めよう。");
-}
+void ShowUsingSquareRootsGoals() { ShowGoals({{65, "B5用紙の縦と横の長さの比を求めよう。"}}); }
 
 void UsingSquareRootsMenu() {
   RunSubMenu(kUsingSquareRootsItems, kUsingSquareRootsBound, {DrawB5RatioFigure, UnitSquareDiagonalTask});
@@ -92,7 +60,7 @@ void UsingSquareRootsMenu() {
 // sheet, the square on its short side, the square's diagonal, the long side
 // with the ticks that show the two equal. Leaves the pen width at 2.
 void DrawB5RatioFigure() {
-  Erase(0, 0, 1760, 1800);
+  EraseWholeScreen();
   L.LeftMargin = 88;
   L.LineY = 30;
   TextLine(6, L.LeftMargin - 44, L.LineY, "問　B5判コピー用紙の、短い辺と長い辺の長さの比を求めなさい。");
@@ -124,10 +92,10 @@ void DrawB5RatioFigure() {
 // its diagonal, then the tilted square on the diagonal around the same square,
 // and three questions answered one key press at a time. Leaves the pen width at 2.
 void UnitSquareDiagonalTask() {
-  Erase(0, 0, 1760, 1800);
+  EraseWholeScreen();
   L.LeftMargin = 44;
   L.LineY = 30;
-  TextLine(7, L.LeftMargin, L.LineY, "課題　1辺の長さが1cmの正方形の対角線の長さを求めよう。");
+  AtMargin(0, 7, "課題　1辺の長さが1cmの正方形の対角線の長さを求めよう。");
 
   // First frame: the square of side 1 cm, corners 36 and 37.
   InvisibleFrame(572, 120, 4);
@@ -154,27 +122,20 @@ void UnitSquareDiagonalTask() {
   WaitAnyKey();
   PsCONNECT({{FX[31], FY[33]}, {FX[33], FY[31]}, {FX[35], FY[33]}, {FX[33], FY[35]}, {FX[31], FY[33]}}, 3, 0, 0);
 
-  WaitAnyKey();
-  TextLine(0, L.LeftMargin, L.LineY + 80, "(1)対角線の長さを1辺とする");
+  RevealAtMargin(80, 0, "(1)対角線の長さを1辺とする");
   TextLine(0, L.LeftMargin + 88, L.LineY + 60, "正方形の面積は？");
   WaitAnyKey();
   TextAt(5, FX[36], FY[36] + 1.5f * GridFrame.GridCell, "1cm^2");
-  WaitAnyKey();
-  TextLine(3, L.LineEndX, L.LineY, " 2cm^2");
+  RevealContinued(3, " 2cm^2");
   TextAt(5, FX[32], FY[32] + 1.5f * GridFrame.GridCell, "2cm^2");
-  WaitAnyKey();
-  TextLine(0, L.LeftMargin, L.LineY + 80, "(2)1辺の長さは？");
-  WaitAnyKey();
-  TextLine(3, L.LineEndX, L.LineY, " !2ﾝcm");
+  RevealAtMargin(80, 0, "(2)1辺の長さは？");
+  RevealContinued(3, " !2ﾝcm");
   LengthArc(FX[31], FY[33], FX[33], FY[35], "!2ﾝcm");  // the tilted square's lower-left side
   FE_SETDRAWWIDTH(2);
-  WaitAnyKey();
-  TextLine(0, L.LeftMargin, L.LineY + 80, "(3)辺の長さと対角線の長さ");
+  RevealAtMargin(80, 0, "(3)辺の長さと対角線の長さ");
   TextLine(0, L.LeftMargin + 88, L.LineY + 60, "の比は？");
-  WaitAnyKey();
-  TextLine(3, L.LineEndX, L.LineY, " 1:!2ﾝ");
-  WaitAnyKey();
-  TextLine(7, L.LeftMargin, L.LineY + 80, "B5判コピー用紙の、短い辺と");
-  TextLine(7, L.LeftMargin, L.LineY + 60, "長い辺の長さの比は、");
-  TextLine(3, L.LineEndX, L.LineY, "1:!2ﾝ");
+  RevealContinued(3, " 1:!2ﾝ");
+  RevealAtMargin(80, 7, "B5判コピー用紙の、短い辺と");
+  AtMargin(60, 7, "長い辺の長さの比は、");
+  Continued(3, "1:!2ﾝ");
 }

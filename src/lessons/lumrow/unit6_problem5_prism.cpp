@@ -33,17 +33,7 @@ void Face(int a, int b, int c, int d, float fill) {
 // Dots from vertex a to vertex b: a straight dotted edge (depth 0) or a
 // dimension arc `depth` deep on the `side` of a -> b, with its label in colour 3.
 void DottedEdge(int a, int b, float side, float depth, float step, float dots, const std::string& label) {
-  FigureMarks.SegStartX = FX[a];
-  FigureMarks.SegStartY = FY[a];
-  FigureMarks.SegEndX = FX[b];
-  FigureMarks.SegEndY = FY[b];
-  FigureMarks.ArcSide = side;
-  FigureMarks.ArcBulge = depth;
-  FramedBox.BoxWidth = step;
-  FramedBox.LineColour = dots;
-  if (!label.empty()) TextPen.InkColour = 3;
-  FigureMarks.FigureLabel = label;
-  DottedArc();
+  DottedArcOver(FX[a], FY[a], FX[b], FY[b], side, depth, step, dots, label, 3);
 }
 
 }  // namespace
@@ -51,7 +41,7 @@ void DottedEdge(int a, int b, float side, float depth, float step, float dots, c
 // Problem 5: four lines of working on the left, the ladder of 63 on the right,
 // drawn at the pen width in force.
 void ShowChapterAProblem5() {
-  Erase(0, 0, 1760, 1800);
+  EraseWholeScreen();
   L.LeftMargin = 44;
   L.LineY = 30;
   AnswerTitleBox(L.LeftMargin, L.LineY, "章の問題A(P66)");
@@ -64,13 +54,13 @@ void ShowChapterAProblem5() {
   PrimeFactorTable.LadderStepMode = 0;
   DrawLadderDivision();
 
-  TextLine(0, L.LeftMargin, L.LineY + 60, "63=3^2*7 だから");
-  TextLine(3, L.LineEndX, L.LineY, "3^2*7^2* ^2* ^2*…");
-  TextLine(0, L.LineEndX, L.LineY, "となればよい。");
-  TextLine(0, L.LeftMargin, L.LineY + 60, "最も小さい自然数nは、");
-  TextOn(5, "7");
-  TextLine(0, L.LeftMargin, L.LineY + 60, "!63nﾝ=!3^2*7^2ﾝ=3*7=");
-  TextOn(5, "21");
+  AtMargin(60, 0, "63=3^2*7 だから");
+  Continued(3, "3^2*7^2* ^2* ^2*…");
+  Continued(0, "となればよい。");
+  AtMargin(60, 0, "最も小さい自然数nは、");
+  Continued(5, "7");
+  AtMargin(60, 0, "!63nﾝ=!3^2*7^2ﾝ=3*7=");
+  Continued(5, "21");
 }
 
 // Problem 6: the square prism (base a cm square, 10 cm high, 600 cm³) in an
@@ -78,7 +68,7 @@ void ShowChapterAProblem5() {
 // base (1 the front corner, 4 the hidden one), 5-8 the top above them. The
 // pen width stays 5 after the screen.
 void SquarePrismVolumeFigure() {
-  Erase(0, 0, 1760, 1800);
+  EraseWholeScreen();
   L.LabelColumn = 40;
   L.LeftMargin = L.LabelColumn + 40;
   L.LineY = 30;
@@ -87,13 +77,7 @@ void SquarePrismVolumeFigure() {
   ProblemNumberBox(L.LineEndX + 44, L.LineY, 44, "6");
 
   // An invisible frame of 30-unit cells, 10 x 15; points count from (880, 600).
-  GridFrame.GridX0 = 880;
-  GridFrame.GridY0 = 150;
-  GridFrame.GridColumns = 10;
-  FramedBox.BoxHeight = 15;
-  GridFrame.GridCell = 30;
-  FramedBox.LineColour = 15;
-  DrawGrid();
+  GridFrameAt(880, 150, 10, 15, 30, 15);
 
   float cell = GridFrame.GridCell;
   float side = cell * 10;             // the receding edge 1-3
@@ -121,16 +105,16 @@ void SquarePrismVolumeFigure() {
   DottedEdge(2, 3, 1, 20, 8, 3, "acm");
   DottedEdge(1, 5, -1, 20, 8, 3, "10cm");
 
-  TextLine(0, L.LabelColumn, L.LineY + 60, "体積が600cm^3だから、");
-  TextLine(0, L.LeftMargin, L.LineY + 50, "a*a*10=600 ");
-  TextLine(0, L.LeftMargin, L.LineY + 50, "10a^2=600 ");
+  AtLabel(60, 0, "体積が600cm^3だから、");
+  AtMargin(50, 0, "a*a*10=600 ");
+  AtMargin(50, 0, "10a^2=600 ");
   TextLine(3, L.LineEndX + 40, L.LineY, "a^2=60 ");
-  TextLine(0, L.LabelColumn, L.LineY + 50, "底面の正方形の面積が ");
-  TextLine(3, L.LineEndX, L.LineY, "60cm^2 ");
-  TextLine(0, L.LineEndX, L.LineY, "だから");
-  TextLine(0, L.LabelColumn, L.LineY + 60, "正方形の１辺の長さは、");
-  TextLine(3, L.LineEndX, L.LineY, "a=!60ﾝ(cm)");
-  TextLine(0, L.LeftMargin, L.LineY + 60, "n<a<n+1 だから");
-  TextLine(0, L.LeftMargin, L.LineY + 70, "n<!60ﾝ<n+1 で、7^2<60<8^2 だから");
-  TextLine(5, L.LeftMargin, L.LineY + 60, "n=7");
+  AtLabel(50, 0, "底面の正方形の面積が ");
+  Continued(3, "60cm^2 ");
+  Continued(0, "だから");
+  AtLabel(60, 0, "正方形の１辺の長さは、");
+  Continued(3, "a=!60ﾝ(cm)");
+  AtMargin(60, 0, "n<a<n+1 だから");
+  AtMargin(70, 0, "n<!60ﾝ<n+1 で、7^2<60<8^2 だから");
+  AtMargin(60, 5, "n=7");
 }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "fixture.h"
+#include "lesson_kit.h"
 #include "lessons/lumrow/lumrow.h"
 #include "shell/shell.h"
 
@@ -54,29 +54,18 @@ TEST_F(LumrowMainMenuTest, DrawsPanelTitleItemsAndPrompt) {
   EXPECT_EQ(corners(boxes[1]), (std::vector<float>{0, 0, 1760, 1800, 15, 15}));
   EXPECT_EQ(corners(boxes[2]), (std::vector<float>{22, 10, 1342, 610, 15, 10}));
 
-  struct Note {
-    std::string text;
-    float x, y;
-    int colour;
-  };
-  const std::vector<Note> expected = {
-      {"＜Lumrow　メニュー＞", 264, 30, 15},
-      {"1　平方根の加減", 44, 120, 13},
-      {"2　分配・公式計算", 44, 180, 15},
-      {"3　式の値", 44, 240, 13},
-      {"4　P62(基本の問題)", 44, 300, 15},
-      {"5　平方根の利用", 44, 360, 13},
-      {"6　P66(平方根　章の問題A)", 44, 420, 15},
-      {"7　P67(章の問題B)", 44, 480, 13},
-      {"8　終了", 44, 540, 15},
-  };
-  ASSERT_EQ(rt.Formulas().size(), expected.size());
-  for (size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(rt.Formulas()[i].text, expected[i].text);
-    EXPECT_EQ(rt.Formulas()[i].x, expected[i].x) << expected[i].text;
-    EXPECT_EQ(rt.Formulas()[i].y, expected[i].y) << expected[i].text;
-    EXPECT_EQ(rt.Formulas()[i].colour, expected[i].colour) << expected[i].text;
-  }
+  ASSERT_EQ(rt.Formulas().size(), 9u);
+  lessontest::ExpectListed(rt.Formulas(), {
+                                              {0, "＜Lumrow　メニュー＞", 264, 30, 15},
+                                              {1, "1　平方根の加減", 44, 120, 13},
+                                              {2, "2　分配・公式計算", 44, 180, 15},
+                                              {3, "3　式の値", 44, 240, 13},
+                                              {4, "4　P62(基本の問題)", 44, 300, 15},
+                                              {5, "5　平方根の利用", 44, 360, 13},
+                                              {6, "6　P66(平方根　章の問題A)", 44, 420, 15},
+                                              {7, "7　P67(章の問題B)", 44, 480, 13},
+                                              {8, "8　終了", 44, 540, 15},
+                                          });
   // The prompt, then the eraser once the number is in.
   bool prompt = false;
   for (const DrawOp& op : OpsOf(OpKind::Text))

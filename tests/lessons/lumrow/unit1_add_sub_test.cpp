@@ -2,14 +2,13 @@
 #include <string>
 #include <vector>
 
-#include "fixture.h"
+#include "lesson_kit.h"
 #include "lessons/lumrow/lumrow.h"
 #include "lessons/lumrow/unit1.h"
 #include "records/records.h"
-#include "unit12_support.h"
 
-using unit12::Draw;
-using unit12::Keys;
+using lessontest::Draw;
+using lessontest::Keys;
 
 namespace {
 
@@ -84,28 +83,18 @@ TEST_F(AddSubTest, DrillScreenLayout) {
   rt.TypeKeys(Keys(3, "1"));
   AddSubRootsDrill();
   EXPECT_EQ(rt.KeysLeft(), 0u);
-  std::vector<FormulaNote> expected = {
-      {"課1 次の計算をしなさい。", 44, 30, 0},
-      {"-3!5ﾝ+7!5ﾝ", 44, 90, 0},
-      {"=4!5ﾝ", -1, 90, 5},
-      {"なぜ？", 88, 165, 3},
-      {"!5ﾝを文字のように考えて、同類項と同じようにまとめる。", 88, 240, 0},
-      {"-3!5ﾝ+7!5ﾝ=(-3+7)!5ﾝ=4!5ﾝ", 88, 310, 3},
-      {"m!aﾝ+n!aﾝ=(m+n)!aﾝ　　m!aﾝ-n!aﾝ=(m-n)!aﾝ", 88, 405, 5},
-      {"教科書P58 問1　をしなさい。", 418, 570, 0},
-  };
-  std::vector<FormulaNote> drawn = unit12::PageFormulas(rt);
-  ASSERT_EQ(drawn.size(), expected.size());
-  for (size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(drawn[i].text, expected[i].text);
-    if (expected[i].x >= 0) {
-      EXPECT_EQ(drawn[i].x, expected[i].x) << expected[i].text;
-    }
-    EXPECT_EQ(drawn[i].y, expected[i].y) << expected[i].text;
-    EXPECT_EQ(drawn[i].colour, expected[i].colour) << expected[i].text;
-  }
-  // The answer continues the question's line.
-  EXPECT_EQ(drawn[2].x, unit12::EndOf(drawn[1]));
+  const std::vector<FormulaNote> drawn = lessontest::LessonFormulas(rt);
+  ASSERT_EQ(drawn.size(), 8u);
+  lessontest::ExpectListed(drawn, {
+                                      {0, "課1 次の計算をしなさい。", 44, 30, 0},
+                                      {1, "-3!5ﾝ+7!5ﾝ", 44, 90, 0},
+                                      {2, "=4!5ﾝ", lessontest::kFollows, 90, 5},  // continues the question's line
+                                      {3, "なぜ？", 88, 165, 3},
+                                      {4, "!5ﾝを文字のように考えて、同類項と同じようにまとめる。", 88, 240, 0},
+                                      {5, "-3!5ﾝ+7!5ﾝ=(-3+7)!5ﾝ=4!5ﾝ", 88, 310, 3},
+                                      {6, "m!aﾝ+n!aﾝ=(m+n)!aﾝ　　m!aﾝ-n!aﾝ=(m-n)!aﾝ", 88, 405, 5},
+                                      {7, "教科書P58 問1　をしなさい。", 418, 570, 0},
+                                  });
 }
 
 // Every radicand with every pair of signed coefficients, in one run of the
@@ -120,7 +109,7 @@ TEST_F(AddSubTest, EveryExampleWorksOutToTheQuestionsValue) {
       for (int b = -9; b <= 9; ++b)
         if (a != 0 && b != 0) groups[index].push_back({index, a, b});
   DrillMemory.PreviousRadicand = 7;  // left by another drill; 7 is radicand number 5
-  std::vector<Case> cases = unit12::RoundRobin(groups, 5);
+  std::vector<Case> cases = lessontest::RoundRobin(groups, 5);
   for (size_t i = 0; i < cases.size(); ++i) {
     rt.PushRandoms(TermDraws(cases[i].index, cases[i].a, cases[i].b));
     rt.TypeKeys(Keys(3, i + 1 == cases.size() ? "1" : "2"));
@@ -142,11 +131,11 @@ TEST_F(AddSubTest, EveryExampleWorksOutToTheQuestionsValue) {
     const Case& c = cases[i];
     const double root = std::sqrt(kRadicands[c.index - 1]);
     SCOPED_TRACE(reasons[i]);
-    EXPECT_NEAR(unit12::ValueOf(questions[i]), (c.a + c.b) * root, 1e-6);
-    unit12::ExpectChainHolds(questions[i] + answers[i]);
-    unit12::ExpectChainHolds(reasons[i]);
+    EXPECT_NEAR(lessontest::ValueOf(questions[i]), (c.a + c.b) * root, 1e-6);
+    lessontest::ExpectChainHolds(questions[i] + answers[i]);
+    lessontest::ExpectChainHolds(reasons[i]);
     EXPECT_EQ(reasons[i].rfind(questions[i], 0), 0u);
-    EXPECT_FALSE(unit12::HasDigitOneBeforeRoot(questions[i] + answers[i]));
+    EXPECT_FALSE(lessontest::HasDigitOneBeforeRoot(questions[i] + answers[i]));
   }
 }
 

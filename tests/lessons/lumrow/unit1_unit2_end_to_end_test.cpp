@@ -1,10 +1,9 @@
 #include <string>
 
-#include "fixture.h"
+#include "lesson_kit.h"
 #include "lessons/lumrow/lumrow.h"
-#include "unit12_support.h"
 
-using unit12::Keys;
+using lessontest::Keys;
 
 namespace {
 

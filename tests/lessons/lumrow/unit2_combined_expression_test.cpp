@@ -3,13 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "fixture.h"
+#include "lesson_kit.h"
 #include "lessons/lumrow/unit2.h"
 #include "records/records.h"
-#include "unit12_support.h"
 
-using unit12::Draw;
-using unit12::Keys;
+using lessontest::Draw;
+using lessontest::Keys;
 
 namespace {
 
@@ -52,7 +51,7 @@ class CombinedDrillTest : public ScriptedTest {
   // Per example, the texts of its rows in order (the title starts an example).
   std::vector<std::vector<FormulaNote>> Passes() const {
     std::vector<std::vector<FormulaNote>> out;
-    for (const FormulaNote& f : unit12::PageFormulas(rt)) {
+    for (const FormulaNote& f : lessontest::LessonFormulas(rt)) {
       if (f.text == "課4 次の計算をしなさい。") {
         out.emplace_back();
       } else if (!out.empty() && f.y < 500) {
@@ -70,38 +69,24 @@ class CombinedDrillTest : public ScriptedTest {
 
 TEST_F(CombinedDrillTest, WorkedExampleRowByRow) {
   Run({{3, 2, 1, 4, 2, 3, 1}});
-  struct Row {
-    const char* text;
-    float x, y;
-    int colour;
-  };
-  const Row rows[] = {
-      {" (2!3ﾝ-1)(2!3ﾝ+4)-!3ﾝ(3+!12ﾝ)", 94, 100, 0},
-      {"=(2!3ﾝ)\\2+3*2!3ﾝ-4", 94, 170, 0},
-      {"-!3ﾝ*3-!3ﾝ*!12ﾝ", -1, 170, 3},
-      {"=4*3+6!3ﾝ-4", 94, 240, 0},
-      {"-3!3ﾝ-!3ﾝ*2!3ﾝ", -1, 240, 3},
-      {"=12+6!3ﾝ-4", 94, 310, 0},
-      {"-3!3ﾝ-3*2", -1, 310, 3},
-      {"=12-4+6!3ﾝ", 94, 380, 0},
-      {"-3!3ﾝ-6", -1, 380, 3},
-      {"=2+3!3ﾝ", 94, 450, 5},
-  };
   std::vector<std::vector<FormulaNote>> passes = Passes();
-  const std::vector<FormulaNote> page = unit12::PageFormulas(rt);
+  const std::vector<FormulaNote> page = lessontest::LessonFormulas(rt);
   ASSERT_EQ(passes.size(), 1u);
-  ASSERT_EQ(passes[0].size(), std::size(rows));
-  for (size_t i = 0; i < std::size(rows); ++i) {
-    const FormulaNote& f = passes[0][i];
-    EXPECT_EQ(f.text, rows[i].text);
-    EXPECT_EQ(f.y, rows[i].y) << rows[i].text;
-    EXPECT_EQ(f.colour, rows[i].colour) << rows[i].text;
-    if (rows[i].x >= 0) {
-      EXPECT_EQ(f.x, rows[i].x) << rows[i].text;
-    } else {
-      EXPECT_EQ(f.x, unit12::EndOf(passes[0][i - 1])) << rows[i].text;  // continues its line
-    }
-  }
+  ASSERT_EQ(passes[0].size(), 10u);
+  // The subtracted product's working continues its line.
+  const float follows = lessontest::kFollows;
+  lessontest::ExpectListed(passes[0], {
+                                          {0, " (2!3ﾝ-1)(2!3ﾝ+4)-!3ﾝ(3+!12ﾝ)", 94, 100, 0},
+                                          {1, "=(2!3ﾝ)\\2+3*2!3ﾝ-4", 94, 170, 0},
+                                          {2, "-!3ﾝ*3-!3ﾝ*!12ﾝ", follows, 170, 3},
+                                          {3, "=4*3+6!3ﾝ-4", 94, 240, 0},
+                                          {4, "-3!3ﾝ-!3ﾝ*2!3ﾝ", follows, 240, 3},
+                                          {5, "=12+6!3ﾝ-4", 94, 310, 0},
+                                          {6, "-3!3ﾝ-3*2", follows, 310, 3},
+                                          {7, "=12-4+6!3ﾝ", 94, 380, 0},
+                                          {8, "-3!3ﾝ-6", follows, 380, 3},
+                                          {9, "=2+3!3ﾝ", 94, 450, 5},
+                                      });
   EXPECT_EQ(page.front().x, 40);
   EXPECT_EQ(page.front().colour, 7);
   EXPECT_EQ(page.back().text, "教科書P61 問4　をしなさい。");
@@ -163,7 +148,7 @@ TEST_F(CombinedDrillTest, EveryExampleWorksOutToTheQuestionsValue) {
             for (int d = 2; d <= 5; ++d)
               for (int neg = 1; neg <= 2; ++neg)
                 if (b != c) groups[rawP].push_back({rawP, k, b, c, a, d, neg});
-  std::vector<Example> examples = unit12::RoundRobin(groups, 0);
+  std::vector<Example> examples = lessontest::RoundRobin(groups, 0);
   ASSERT_EQ(examples.size(), 1664u);
   Run(examples);
 
@@ -173,8 +158,8 @@ TEST_F(CombinedDrillTest, EveryExampleWorksOutToTheQuestionsValue) {
     ASSERT_EQ(passes[i].size(), 10u);
     const std::string chain = Chain(passes[i]);
     SCOPED_TRACE(chain);
-    unit12::ExpectChainHolds(chain);
-    EXPECT_NEAR(unit12::ValueOf(unit12::SplitAtEquals(chain)[0]), examples[i].Value(), 1e-6);
+    lessontest::ExpectChainHolds(chain);
+    EXPECT_NEAR(lessontest::ValueOf(lessontest::SplitAtEquals(chain)[0]), examples[i].Value(), 1e-6);
     // b + c keeps its digit, 1 included, before "*": "=(2!3ﾝ)\2+1*2!3ﾝ..."
     const std::string& d2 = passes[i][1].text;
     const size_t square = d2.find(")\\2");
@@ -186,9 +171,9 @@ TEST_F(CombinedDrillTest, EveryExampleWorksOutToTheQuestionsValue) {
                 between.find_first_not_of("0123456789", 1) == std::string::npos)
         << d2;
     const std::string answer = passes[i].back().text;
-    EXPECT_FALSE(unit12::HasDigitOneBeforeRoot(answer));
+    EXPECT_FALSE(lessontest::HasDigitOneBeforeRoot(answer));
     for (size_t row = 3; row < passes[i].size(); ++row)
-      EXPECT_FALSE(unit12::HasDigitOneBeforeRoot(passes[i][row].text)) << passes[i][row].text;
+      EXPECT_FALSE(lessontest::HasDigitOneBeforeRoot(passes[i][row].text)) << passes[i][row].text;
   }
 }
 

@@ -1,12 +1,11 @@
 #include <string>
 #include <vector>
 
-#include "fixture.h"
+#include "lesson_kit.h"
 #include "lessons/lumrow/unit2.h"
 #include "records/records.h"
-#include "unit12_support.h"
 
-using unit12::Draw;
+using lessontest::Draw;
 
 namespace {
 

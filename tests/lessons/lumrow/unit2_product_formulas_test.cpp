@@ -2,13 +2,15 @@
 #include <string>
 #include <vector>
 
-#include "fixture.h"
+#include "lesson_kit.h"
 #include "lessons/lumrow/unit2.h"
 #include "records/records.h"
-#include "unit12_support.h"
 
-using unit12::Draw;
-using unit12::Keys;
+using lessontest::Draw;
+using lessontest::EndOf;
+using lessontest::Keys;
+using lessontest::kAnyX;
+using lessontest::kFollows;
 
 namespace {
 
@@ -27,7 +29,7 @@ class ProductDrillTest : public ScriptedTest {
   std::vector<std::string> Examples(const std::string& mark) const {
     std::vector<std::string> out;
     bool inside = false;
-    for (const FormulaNote& f : unit12::PageFormulas(rt)) {
+    for (const FormulaNote& f : lessontest::LessonFormulas(rt)) {
       if (f.text.rfind("①", 0) == 0 || f.text.rfind("②", 0) == 0 || f.text.rfind("③", 0) == 0) {
         inside = f.text.rfind(mark, 0) == 0;
         if (inside) out.push_back(f.text.substr(mark.size()));
@@ -51,46 +53,33 @@ TEST_F(ProductDrillTest, OneExampleEachWithLabelsAndPointer) {
   EXPECT_EQ(rt.KeysLeft(), 0u);
   EXPECT_EQ(rt.RandomsLeft(), 0u);
 
-  struct Row {
-    const char* text;
-    float x, y;
-    int colour;
-  };
-  const Row rows[] = {
-      {"課3 次の計算をしなさい。", 44, 30, 0},
-      {"① (!7ﾝ+!2ﾝ)(!7ﾝ-!2ﾝ)", 44, 90, 0},
-      {"=(!7ﾝ)\\2-(!2ﾝ)\\2", 88, 165, 3},
-      {"=7-2", 88, 240, 0},
-      {"=5", -1, 240, 3},
-      {"乗法公式4", -1, 240, 5},
-      {"② (!3ﾝ-!5ﾝ)\\2", 44, 330, 0},
-      {"=(!3ﾝ)\\2-2*!3ﾝ*!5ﾝ+(!5ﾝ)\\2", 88, 405, 3},
-      {"=3-2!15ﾝ+5", 88, 480, 0},
-      {"=8-2!15ﾝ", 88, 555, 3},
-      {"乗法公式２・３", -1, 480, 5},
-      {"③ (!5ﾝ+2)(!5ﾝ-3)", 704, 30, 0},
-      {"=(!5ﾝ)\\2+(2-3)!5ﾝ", 748, 105, 3},
-      {"+2*(-3)", 1012, 180, 3},
-      {"=5-!5ﾝ-6", 748, 255, 0},
-      {"=-1-!5ﾝ", 748, 330, 3},
-      {"乗法公式1", 968, 405, 5},
-      {"教科書P60 問2,問3　をしなさい。", 418, 570, 0},
-  };
-  std::vector<FormulaNote> drawn = unit12::PageFormulas(rt);
-  ASSERT_EQ(drawn.size(), std::size(rows));
-  for (size_t i = 0; i < drawn.size(); ++i) {
-    EXPECT_EQ(drawn[i].text, rows[i].text);
-    if (rows[i].x >= 0) {
-      EXPECT_EQ(drawn[i].x, rows[i].x) << rows[i].text;
-    }
-    EXPECT_EQ(drawn[i].y, rows[i].y) << rows[i].text;
-    EXPECT_EQ(drawn[i].colour, rows[i].colour) << rows[i].text;
-  }
-  // The result of ① follows its working line, its label 44 further on; the
-  // label of ② stands 132 right of the end of its result, on the row above.
-  EXPECT_EQ(drawn[4].x, unit12::EndOf(drawn[3]));
-  EXPECT_EQ(drawn[5].x, unit12::EndOf(drawn[4]) + 44);
-  EXPECT_EQ(drawn[10].x, unit12::EndOf(drawn[9]) + 132);
+  std::vector<FormulaNote> drawn = lessontest::LessonFormulas(rt);
+  ASSERT_EQ(drawn.size(), 18u);
+  // The result of ① follows its working line.
+  lessontest::ExpectListed(drawn, {
+                                      {0, "課3 次の計算をしなさい。", 44, 30, 0},
+                                      {1, "① (!7ﾝ+!2ﾝ)(!7ﾝ-!2ﾝ)", 44, 90, 0},
+                                      {2, "=(!7ﾝ)\\2-(!2ﾝ)\\2", 88, 165, 3},
+                                      {3, "=7-2", 88, 240, 0},
+                                      {4, "=5", kFollows, 240, 3},
+                                      {5, "乗法公式4", kAnyX, 240, 5},
+                                      {6, "② (!3ﾝ-!5ﾝ)\\2", 44, 330, 0},
+                                      {7, "=(!3ﾝ)\\2-2*!3ﾝ*!5ﾝ+(!5ﾝ)\\2", 88, 405, 3},
+                                      {8, "=3-2!15ﾝ+5", 88, 480, 0},
+                                      {9, "=8-2!15ﾝ", 88, 555, 3},
+                                      {10, "乗法公式２・３", kAnyX, 480, 5},
+                                      {11, "③ (!5ﾝ+2)(!5ﾝ-3)", 704, 30, 0},
+                                      {12, "=(!5ﾝ)\\2+(2-3)!5ﾝ", 748, 105, 3},
+                                      {13, "+2*(-3)", 1012, 180, 3},
+                                      {14, "=5-!5ﾝ-6", 748, 255, 0},
+                                      {15, "=-1-!5ﾝ", 748, 330, 3},
+                                      {16, "乗法公式1", 968, 405, 5},
+                                      {17, "教科書P60 問2,問3　をしなさい。", 418, 570, 0},
+                                  });
+  // The label of ① stands 44 right of the end of its result; the label of ②
+  // 132 right of the end of its result, on the row above.
+  EXPECT_EQ(drawn[5].x, EndOf(drawn[4]) + 44);
+  EXPECT_EQ(drawn[10].x, EndOf(drawn[9]) + 132);
 }
 
 // Every example of every drill in one visit: each "=" step has the value of
@@ -112,9 +101,9 @@ TEST_F(ProductDrillTest, EveryExampleWorksOutToTheQuestionsValue) {
     for (int p = 2; p <= 7; ++p)
       for (int q = 2; q <= 7; ++q)
         if (p != q) third[a].push_back({a, p, q});
-  std::vector<Case> one = unit12::RoundRobin(first, 0);
-  std::vector<Case> two = unit12::RoundRobin(second, one.back().a);
-  std::vector<Case> three = unit12::RoundRobin(third, two.back().a);
+  std::vector<Case> one = lessontest::RoundRobin(first, 0);
+  std::vector<Case> two = lessontest::RoundRobin(second, one.back().a);
+  std::vector<Case> three = lessontest::RoundRobin(third, two.back().a);
 
   std::string keys;
   for (size_t i = 0; i < one.size(); ++i) {
@@ -139,23 +128,23 @@ TEST_F(ProductDrillTest, EveryExampleWorksOutToTheQuestionsValue) {
   ASSERT_EQ(ex2.size(), two.size());
   ASSERT_EQ(ex3.size(), three.size());
   for (size_t i = 0; i < ex1.size(); ++i) {
-    unit12::ExpectChainHolds(ex1[i]);
-    EXPECT_NEAR(unit12::ValueOf(unit12::SplitAtEquals(ex1[i]).back()), one[i].a - one[i].b, 1e-9);
+    lessontest::ExpectChainHolds(ex1[i]);
+    EXPECT_NEAR(lessontest::ValueOf(lessontest::SplitAtEquals(ex1[i]).back()), one[i].a - one[i].b, 1e-9);
   }
   for (size_t i = 0; i < ex2.size(); ++i) {
-    unit12::ExpectChainHolds(ex2[i]);
+    lessontest::ExpectChainHolds(ex2[i]);
     const double s = std::sqrt(two[i].a) + (two[i].c == 1 ? 1 : -1) * std::sqrt(two[i].b);
-    EXPECT_NEAR(unit12::ValueOf(unit12::SplitAtEquals(ex2[i])[0]), s * s, 1e-9) << ex2[i];
+    EXPECT_NEAR(lessontest::ValueOf(lessontest::SplitAtEquals(ex2[i])[0]), s * s, 1e-9) << ex2[i];
   }
   for (size_t i = 0; i < ex3.size(); ++i) {
-    unit12::ExpectChainHolds(ex3[i]);
+    lessontest::ExpectChainHolds(ex3[i]);
     const double r = std::sqrt(three[i].a);
-    EXPECT_NEAR(unit12::ValueOf(unit12::SplitAtEquals(ex3[i])[0]), (r + three[i].b) * (r - three[i].c), 1e-9);
+    EXPECT_NEAR(lessontest::ValueOf(lessontest::SplitAtEquals(ex3[i])[0]), (r + three[i].b) * (r - three[i].c), 1e-9);
     // The result is (a - pq) in full, then the root term, whose coefficient
     // drops a digit 1.
     const int k = three[i].b - three[i].c;
     const std::string coefficient = k == 1 ? "+" : k == -1 ? "-" : (k > 0 ? "+" : "") + std::to_string(k);
-    EXPECT_EQ(unit12::SplitAtEquals(ex3[i]).back(), std::to_string(three[i].a - three[i].b * three[i].c) + coefficient +
+    EXPECT_EQ(lessontest::SplitAtEquals(ex3[i]).back(), std::to_string(three[i].a - three[i].b * three[i].c) + coefficient +
                                                    "!" + std::to_string(three[i].a) + "ﾝ");
   }
 }

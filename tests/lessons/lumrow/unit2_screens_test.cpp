@@ -1,13 +1,14 @@
 #include <string>
 #include <vector>
 
-#include "fixture.h"
+#include "lesson_kit.h"
 #include "lessons/lumrow/lumrow.h"
 #include "lessons/lumrow/unit2.h"
 #include "records/records.h"
-#include "unit12_support.h"
 
-using unit12::Keys;
+using lessontest::Keys;
+using lessontest::kFollows;
+using lessontest::LessonFormulas;
 
 namespace {
 
@@ -60,7 +61,7 @@ TEST_F(DistribScreensTest, AnswerScreensWaitsTitleAndLayoutLeft) {
     rt.TypeKeys(Keys(s.waits));
     s.show();
     EXPECT_EQ(rt.KeysLeft(), 0u);
-    const std::vector<FormulaNote> f = unit12::PageFormulas(rt);
+    const std::vector<FormulaNote> f = LessonFormulas(rt);
     ASSERT_FALSE(f.empty());
     EXPECT_EQ(f[0].text, s.title);
     EXPECT_EQ(f[0].x, 44);
@@ -80,7 +81,7 @@ TEST_F(DistribScreensTest, AnswerScreensWorkOutCorrectly) {
     rt.TypeKeys(Keys(s.waits));
     s.show();
     std::vector<std::string> chains;
-    for (const FormulaNote& f : unit12::PageFormulas(rt)) {
+    for (const FormulaNote& f : LessonFormulas(rt)) {
       if (f.text.rfind("(", 0) == 0 && f.text.size() == 3) {
         chains.emplace_back();  // a label starts a problem
       } else if (f.text == " (!5ﾝ-!3ﾝ)\\2") {
@@ -90,50 +91,45 @@ TEST_F(DistribScreensTest, AnswerScreensWorkOutCorrectly) {
       }
     }
     ASSERT_EQ(chains.size(), std::string(s.name) == "Q2" ? 5u : std::string(s.name) == "Q3" ? 1u : 2u);
-    for (const std::string& chain : chains) unit12::ExpectChainHolds(chain);
+    for (const std::string& chain : chains) lessontest::ExpectChainHolds(chain);
   }
 }
 
+// An x of kFollows: straight after the text before it.
 TEST_F(DistribScreensTest, AnswerScreenPositions) {
-  struct Pos {
+  struct Case {
     void (*show)();
     int waits;
-    size_t index;  // among the page formulas
-    const char* text;
-    float x, y;
-    int colour;
+    std::vector<lessontest::Listed> rows;  // among the page formulas
   };
-  const Pos cases[] = {
-      {ShowDistribFormulaQuestion2Answers, 12, 1, "(1)", 44, 100, 7},
-      {ShowDistribFormulaQuestion2Answers, 12, 2, "(2!2ﾝ+1)(!2ﾝ-2)", -1, 100, 0},
-      {ShowDistribFormulaQuestion2Answers, 12, 6, "=2-3!2ﾝ", -1, 310, 5},
-      {ShowDistribFormulaQuestion2Answers, 12, 11, "(3)", 748, 20, 7},
-      {ShowDistribFormulaQuestion2Answers, 12, 22, "=7-2", 748, 580, 0},
-      {ShowDistribFormulaQuestion2Answers, 12, 23, "=5", -1, 580, 5},
-      {ShowDistribFormulaQuestion3Answers, 4, 1, "(x-a)\\2=x^2-2ax+a^2 を", 44, 100, 3},
-      {ShowDistribFormulaQuestion3Answers, 4, 2, "(x-a)\\2=x^2-a^2　としている。", 44, 170, 3},
-      {ShowDistribFormulaQuestion3Answers, 4, 6, "=8-2!15ﾝ", 44, 450, 5},
-      {ShowDistribFormulaQuestion4Answers, 9, 2, "(!2ﾝ+1)(!2ﾝ-1)+!2ﾝ(!2ﾝ-1)", -1, 85, 3},
-      {ShowDistribFormulaQuestion4Answers, 9, 6, "(2)", 44, 315, 7},
-      {ShowDistribFormulaQuestion4Answers, 9, 10, "=9+2!18ﾝ-(9-2!18ﾝ)", -1, 455, 0},
-      {ShowDistribFormulaQuestion4Answers, 9, 13, "=12!2ﾝ", -1, 595, 5},
+  const Case cases[] = {
+      {ShowDistribFormulaQuestion2Answers,
+       12,
+       {{1, "(1)", 44, 100, 7},
+        {2, "(2!2ﾝ+1)(!2ﾝ-2)", kFollows, 100, 0},
+        {6, "=2-3!2ﾝ", kFollows, 310, 5},
+        {11, "(3)", 748, 20, 7},
+        {22, "=7-2", 748, 580, 0},
+        {23, "=5", kFollows, 580, 5}}},
+      {ShowDistribFormulaQuestion3Answers,
+       4,
+       {{1, "(x-a)\\2=x^2-2ax+a^2 を", 44, 100, 3},
+        {2, "(x-a)\\2=x^2-a^2　としている。", 44, 170, 3},
+        {6, "=8-2!15ﾝ", 44, 450, 5}}},
+      {ShowDistribFormulaQuestion4Answers,
+       9,
+       {{2, "(!2ﾝ+1)(!2ﾝ-1)+!2ﾝ(!2ﾝ-1)", kFollows, 85, 3},
+        {6, "(2)", 44, 315, 7},
+        {10, "=9+2!18ﾝ-(9-2!18ﾝ)", kFollows, 455, 0},
+        {13, "=12!2ﾝ", kFollows, 595, 5}}},
   };
-  for (const Pos& c : cases) {
-    SCOPED_TRACE(c.text);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rows.front().text);
     ResetAllRecords();
     rt.ClearFormulas();
     rt.TypeKeys(Keys(c.waits));
     c.show();
-    const std::vector<FormulaNote> f = unit12::PageFormulas(rt);
-    ASSERT_GT(f.size(), c.index);
-    EXPECT_EQ(f[c.index].text, c.text);
-    EXPECT_EQ(f[c.index].y, c.y);
-    EXPECT_EQ(f[c.index].colour, c.colour);
-    if (c.x >= 0) {
-      EXPECT_EQ(f[c.index].x, c.x);
-    } else {
-      EXPECT_EQ(f[c.index].x, unit12::EndOf(f[c.index - 1]));  // straight after the text before it
-    }
+    lessontest::ExpectListed(LessonFormulas(rt), c.rows);
   }
 }
 
@@ -143,7 +139,7 @@ TEST_F(DistribScreensTest, Question3RevealsThreeLinesOnTheFirstKey) {
   int formulasAtSecondWait = -1;
   int waits = 0;
   rt.onPoll = [&](const std::string&) {
-    if (++waits == 2) formulasAtSecondWait = static_cast<int>(unit12::PageFormulas(rt).size());
+    if (++waits == 2) formulasAtSecondWait = static_cast<int>(LessonFormulas(rt).size());
   };
   rt.TypeKeys(Keys(4));
   ShowDistribFormulaQuestion3Answers();
@@ -176,7 +172,7 @@ TEST_F(DistribScreensTest, SubMenuChoicesThatShowTheLineAgain) {
     DistribFormulaMenu();
     EXPECT_EQ(rt.KeysLeft(), 0u);
     EXPECT_EQ(MenuLines(DrawnText()), 2);
-    EXPECT_TRUE(unit12::PageFormulas(rt).empty());
+    EXPECT_TRUE(LessonFormulas(rt).empty());
   }
 }
 
@@ -195,7 +191,7 @@ TEST_F(DistribScreensTest, SubMenuChoicesThatOpenAScreen) {
     rt.ClearFormulas();
     rt.TypeKeys(std::string(c.choice) + "\r");
     EXPECT_THROW(DistribFormulaMenu(), ScriptExhausted);  // stopped at the screen's first wait
-    const std::vector<FormulaNote> f = unit12::PageFormulas(rt);
+    const std::vector<FormulaNote> f = LessonFormulas(rt);
     ASSERT_FALSE(f.empty());
     EXPECT_EQ(f[0].text, c.firstText);
     EXPECT_EQ(AnswerField.MenuChoice, std::stof(c.choice));

@@ -4,14 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "lesson_kit.h"
 #include "lessons/lumrow/unit3.h"
-#include "unit3_support.h"
 
 namespace {
 
-using unit3::Draw;
-using unit3::LessonFormulas;
-using unit3::ValueOf;
+using lessontest::Draw;
+using lessontest::kAnyX;
+using lessontest::LessonFormulas;
+using lessontest::ValueOf;
 
 // The draws of one attempt of the generator: the constants 1..8, their sign
 // picks 1..2 (a pick of 1 negates a, a pick of 2 negates b), then the type
@@ -202,7 +203,7 @@ TEST_F(Unit3DrillTest, PageRevealsTheSolutionKeyByKey) {
   Push(Attempt(2, 5, 1, 1, {1}));
   Push(Rest(3, 1, 1));
   GenValueDrillExample();
-  unit3::RevealLog log(rt);
+  lessontest::RevealLog log(rt);
   rt.TypeKeys("     ");
   ShowValueDrillExample();
   ASSERT_EQ(log.Polls(), 5u);
@@ -216,18 +217,16 @@ TEST_F(Unit3DrillTest, PageRevealsTheSolutionKeyByKey) {
 
   auto page = LessonFormulas(rt);
   ASSERT_EQ(page.size(), 8u);
-  struct Place {
-    float x, y;
-    int colour;
-  } expected[] = {{88, 30, 7}, {-1, 30, 0}, {88, 100, 3}, {-1, 100, 0},
-                  {169, 170, 7}, {88, 240, 0}, {88, 310, 0}, {88, 380, 5}};
-  for (size_t i = 0; i < page.size(); ++i) {
-    if (expected[i].x >= 0) {
-      EXPECT_EQ(page[i].x, expected[i].x) << page[i].text;
-    }
-    EXPECT_EQ(page[i].y, expected[i].y) << page[i].text;
-    EXPECT_EQ(page[i].colour, expected[i].colour) << page[i].text;
-  }
+  lessontest::ExpectListed(page, {
+                                     {0, "Q2", 88, 30, 7},
+                                     {1, "x=2+!3ﾝ のとき、次の式の値を求めなさい。", kAnyX, 30, 0},
+                                     {2, "x^2+3x-10", 88, 100, 3},
+                                     {3, "=(x-2)(x+5)", kAnyX, 100, 0},
+                                     {4, "x=2+!3ﾝ を代入して", 169, 170, 7},
+                                     {5, "=(2+!3ﾝ-2)(2+!3ﾝ+5)", 88, 240, 0},
+                                     {6, "=!3ﾝ(7+!3ﾝ)", 88, 310, 0},
+                                     {7, "=7!3ﾝ+3", 88, 380, 5},
+                                 });
   // The question follows "Q2", the factorised form the expression, without a gap.
   EXPECT_GT(page[1].x, 88);
   EXPECT_GT(page[3].x, 88);

@@ -2,8 +2,8 @@
 // sub-menu in turn, back to the main menu and the end of the program.
 #include <string>
 
+#include "lesson_kit.h"
 #include "lessons/lumrow/lumrow.h"
-#include "unit3_support.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ TEST_F(Unit3EndToEndTest, EveryItemAndBack) {
   EXPECT_FALSE(ShowsErrorScreen());
   EXPECT_EQ(rt.KeysLeft(), 0u);
   int goals = 0;
-  for (const FormulaNote& f : unit3::LessonFormulas(rt)) goals += f.text == "<めあて>";
+  for (const FormulaNote& f : lessontest::LessonFormulas(rt)) goals += f.text == "<めあて>";
   EXPECT_EQ(goals, 2);
 }
 

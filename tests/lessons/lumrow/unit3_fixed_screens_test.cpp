@@ -5,24 +5,24 @@
 #include <string>
 #include <vector>
 
+#include "lesson_kit.h"
 #include "lessons/lumrow/unit3.h"
-#include "unit3_support.h"
 
 namespace {
 
-using unit3::EndX;
-using unit3::ExpectChainValue;
-using unit3::ExpectPlaced;
-using unit3::Joined;
-using unit3::LessonFormulas;
-using unit3::RunsWithKeys;
+using lessontest::EndX;
+using lessontest::ExpectChainValue;
+using lessontest::ExpectListed;
+using lessontest::Joined;
+using lessontest::LessonFormulas;
+using lessontest::RunsWithExactly;
 using V = std::vector<std::string>;
 
 class Unit3FixedScreensTest : public ScriptedTest {
  protected:
   // Runs the screen to its end; its lesson formulas.
   std::vector<FormulaNote> Run(void (*screen)(), int keys) {
-    EXPECT_TRUE(RunsWithKeys(rt, screen, keys));
+    EXPECT_TRUE(RunsWithExactly(rt, screen, keys));
     return LessonFormulas(rt);
   }
 };
@@ -42,9 +42,9 @@ TEST_F(Unit3FixedScreensTest, KeyWaitsAndErase) {
   };
   for (const Case& c : cases) {
     rt.ClearOps();
-    EXPECT_FALSE(RunsWithKeys(rt, c.screen, c.waits - 1)) << c.name;
+    EXPECT_FALSE(RunsWithExactly(rt, c.screen, c.waits - 1)) << c.name;
     rt.ClearOps();
-    EXPECT_TRUE(RunsWithKeys(rt, c.screen, c.waits)) << c.name;
+    EXPECT_TRUE(RunsWithExactly(rt, c.screen, c.waits)) << c.name;
     ASSERT_FALSE(Ops().empty());
     const DrawOp& erase = Ops().front();
     EXPECT_EQ(erase.kind, OpKind::FilledBox) << c.name;
@@ -68,14 +68,14 @@ TEST_F(Unit3FixedScreensTest, SubstitutionReview) {
   ExpectChainValue("x(x+y)" + Joined(f, 9, 11), 130, xy);
   EXPECT_EQ(f[7].text, "=130");
   EXPECT_EQ(f[11].text, "=130");
-  ExpectPlaced(f, {{0, 88, 30, 7},
-                   {2, 440, 90, 0},
-                   {3, 44, 160, 6},
-                   {4, 44, 230, 7},
-                   {7, 88, 440, 3},
-                   {8, 660, 150, 6},
-                   {9, 704, 290, 0},
-                   {11, 704, 430, 3}});
+  ExpectListed(f, {{0, "<式の値復習>", 88, 30, 7},
+                   {2, "次の式の値を求めなさい。", 440, 90, 0},
+                   {3, "① x^2+xy", 44, 160, 6},
+                   {4, "x=-13,y=3 を代入して", 44, 230, 7},
+                   {7, "=130", 88, 440, 3},
+                   {8, "② x(x+y)", 660, 150, 6},
+                   {9, "=-13(-13+3)", 704, 290, 0},
+                   {11, "=130", 704, 430, 3}});
   EXPECT_FLOAT_EQ(f[1].x, EndX("<式の値復習>", 88));
 }
 
@@ -92,21 +92,21 @@ TEST_F(Unit3FixedScreensTest, RootSubstitutionTask) {
   // The heading of (2) is drawn twice in one place; the second keeps its end.
   EXPECT_EQ(f[5].text, "② x(x-y)");
   EXPECT_EQ(f[16].text, "② x(x-y)");
-  ExpectPlaced(f, {{5, 616, 30, 6},
-                   {16, 616, 30, 6},
-                   {17, EndX("② x(x-y)", 616), 30, 3},
-                   {4, 36, 220, 6},
-                   {6, EndX("① x^2-xy", 36) + 40, 220, 7},
-                   {7, 36, 280, 0},
-                   {9, 360, 390, 0},
-                   {11, EndX(f[10].text, 36), 450, 0},
-                   {15, EndX(f[14].text, 36), 570, 5},
-                   {18, 572, 100, 0},
-                   {21, EndX(f[20].text, 660), 240, 5}});
+  ExpectListed(f, {{5, "② x(x-y)", 616, 30, 6},
+                   {16, "② x(x-y)", 616, 30, 6},
+                   {17, " 代入すると", EndX("② x(x-y)", 616), 30, 3},
+                   {4, "① x^2-xy", 36, 220, 6},
+                   {6, "x,yの値を代入して", EndX("① x^2-xy", 36) + 40, 220, 7},
+                   {7, "=(!3ﾝ+2)\\2-(!3ﾝ+2)(!3ﾝ-2)", 36, 280, 0},
+                   {9, "-{(!3ﾝ)\\2-2^2}", 360, 390, 0},
+                   {11, "-(3-4)", EndX(f[10].text, 36), 450, 0},
+                   {15, "=8+4!3ﾝ", EndX(f[14].text, 36), 570, 5},
+                   {18, "=(!3ﾝ+2){(!3ﾝ+2)-(!3ﾝ-2)｝", 572, 100, 0},
+                   {21, "=4!3ﾝ+8", EndX(f[20].text, 660), 240, 5}});
 }
 
 TEST_F(Unit3FixedScreensTest, Question5Answers) {
-  unit3::RevealLog log(rt);
+  lessontest::RevealLog log(rt);
   auto f = Run(ShowValueOfExpressionsQuestion5Answers, 10);
   ASSERT_EQ(f.size(), 15u);
   EXPECT_EQ(log.Group(0), (V{"問5 解答", "(1)", "x^2+2xy+y^2"}));
@@ -116,20 +116,20 @@ TEST_F(Unit3FixedScreensTest, Question5Answers) {
   std::map<std::string, double> xy = {{"x", r2 + r3}, {"y", r2 - r3}};
   ExpectChainValue(Joined(f, 2, 7), 8, xy);
   ExpectChainValue(Joined(f, 9, 14), 4 * std::sqrt(6.0), xy);
-  ExpectPlaced(f, {{0, 40, 30, 3},
-                   {1, 200, 30, 6},
-                   {2, EndX("(1)", 200), 30, 7},
-                   {3, 200, 100, 0},
-                   {6, EndX("=(2!2ﾝ)\\2", 200), 240, 0},
-                   {7, EndX("=4*2", EndX("=(2!2ﾝ)\\2", 200)), 240, 3},
-                   {8, 200, 310, 6},
-                   {9, EndX("(2)", 200), 310, 7},
-                   {13, 200, 590, 0},
-                   {14, EndX("=2!2ﾝ*2!3ﾝ", 200), 590, 3}});
+  ExpectListed(f, {{0, "問5 解答", 40, 30, 3},
+                   {1, "(1)", 200, 30, 6},
+                   {2, "x^2+2xy+y^2", EndX("(1)", 200), 30, 7},
+                   {3, "=(x+y)^2", 200, 100, 0},
+                   {6, "=4*2", EndX("=(2!2ﾝ)\\2", 200), 240, 0},
+                   {7, "=8", EndX("=4*2", EndX("=(2!2ﾝ)\\2", 200)), 240, 3},
+                   {8, "(2)", 200, 310, 6},
+                   {9, "x^2-y^2", EndX("(2)", 200), 310, 7},
+                   {13, "=2!2ﾝ*2!3ﾝ", 200, 590, 0},
+                   {14, "=4!6ﾝ", EndX("=2!2ﾝ*2!3ﾝ", 200), 590, 3}});
 }
 
 TEST_F(Unit3FixedScreensTest, Question6Answers) {
-  unit3::RevealLog log(rt);
+  lessontest::RevealLog log(rt);
   auto f = Run(ShowValueOfExpressionsQuestion6Answers, 9);
   ASSERT_EQ(f.size(), 13u);
   EXPECT_EQ(log.Group(0), V{"問6 解答"});
@@ -139,29 +139,29 @@ TEST_F(Unit3FixedScreensTest, Question6Answers) {
   double r5 = std::sqrt(5.0);
   ExpectChainValue(Joined(f, 2, 6), 5, {{"a", 3 + r5}});
   ExpectChainValue(Joined(f, 8, 12), 2 * r5 + 5, {{"a", 3 + r5}});
-  ExpectPlaced(f, {{1, 200, 30, 6},
-                   {6, EndX("=(!5ﾝ)\\2", 200), 240, 3},
-                   {7, 200, 310, 6},
-                   {12, 200, 590, 3}});
+  ExpectListed(f, {{1, "(1)", 200, 30, 6},
+                   {6, "=5", EndX("=(!5ﾝ)\\2", 200), 240, 3},
+                   {7, "(2)", 200, 310, 6},
+                   {12, "=2!5ﾝ+5", 200, 590, 3}});
 }
 
 TEST_F(Unit3FixedScreensTest, Rationalising) {
-  unit3::RevealLog log(rt);
+  lessontest::RevealLog log(rt);
   auto f = Run(ShowValueOfExpressionsRationalising, 6);
   ASSERT_EQ(f.size(), 9u);
   EXPECT_EQ(log.Group(1), (V{"=ﾀ1*(!3ﾝ-!2ﾝ)/(!3ﾝ+!2ﾝ)(!3ﾝ-!2ﾝ)ﾀ", "  なぜ、!3ﾝ-!2ﾝをかけるのだろう？"}));
   std::string chain = f[1].text + f[2].text + Joined(f, 4, 7);
   ExpectChainValue(chain, 1 / (std::sqrt(3.0) + std::sqrt(2.0)));
   EXPECT_EQ(f[7].text, "=!3ﾝ-!2ﾝ");
-  ExpectPlaced(f, {{0, 44, 30, 7},
-                   {1, 132, 130, 0},
-                   {2, 88, 250, 0},
-                   {3, EndX(f[2].text, 88) - 264, 110, 3},
-                   {4, 88, 370, 0},
-                   {5, 88, 490, 0},
-                   {6, 792, 300, 0},
-                   {7, 792, 400, 3},
-                   {8, 572, 500, 5}});
+  ExpectListed(f, {{0, "<やってみよう> 次の式の分母を有理化しなさい。", 44, 30, 7},
+                   {1, "ﾀ1/!3ﾝ+!2ﾝﾀ", 132, 130, 0},
+                   {2, "=ﾀ1*(!3ﾝ-!2ﾝ)/(!3ﾝ+!2ﾝ)(!3ﾝ-!2ﾝ)ﾀ", 88, 250, 0},
+                   {3, "  なぜ、!3ﾝ-!2ﾝをかけるのだろう？", EndX(f[2].text, 88) - 264, 110, 3},
+                   {4, "=ﾀ!3ﾝ-!2ﾝ/(!3ﾝ)\\2-(!2ﾝ)\\2ﾀ", 88, 370, 0},
+                   {5, "=ﾀ!3ﾝ-!2ﾝ/3-2ﾀ", 88, 490, 0},
+                   {6, "=ﾀ!3ﾝ-!2ﾝ/1ﾀ", 792, 300, 0},
+                   {7, "=!3ﾝ-!2ﾝ", 792, 400, 3},
+                   {8, "乗法公式４を使い、整数にするため！", 572, 500, 5}});
 }
 
 }  // namespace

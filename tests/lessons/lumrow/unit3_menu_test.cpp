@@ -4,13 +4,13 @@
 
 #include "lessons/lumrow/lumrow.h"
 #include "lessons/lumrow/unit3.h"
+#include "lesson_kit.h"
 #include "runtime/text.h"
-#include "unit3_support.h"
 
 namespace {
 
-using unit3::ExpectPlaced;
-using unit3::LessonFormulas;
+using lessontest::ExpectListed;
+using lessontest::LessonFormulas;
 
 class Unit3MenuTest : public ScriptedTest {};
 
@@ -23,7 +23,9 @@ TEST_F(Unit3MenuTest, GoalsThenTheItemLine) {
   EXPECT_EQ(f[0].text, "<めあて>");
   EXPECT_EQ(f[1].text, "! ﾝをふくむ式の計算を使って、");
   EXPECT_EQ(f[2].text, "式の値を求めよう。");
-  ExpectPlaced(f, {{0, 44, 240, 3}, {1, 76, 305, 0}, {2, 76, 365, 0}});
+  ExpectListed(f, {{0, "<めあて>", 44, 240, 3},
+                   {1, "! ﾝをふくむ式の計算を使って、", 76, 305, 0},
+                   {2, "式の値を求めよう。", 76, 365, 0}});
   EXPECT_EQ(PfKLEN(kValueOfExpressionsItemLine), 56);
   EXPECT_EQ(PfLEN(kValueOfExpressionsItemLine), 97);
 }

@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "lesson_kit.h"
 #include "lessons/lumrow/unit3.h"
-#include "unit3_support.h"
 
 namespace {
 
-using unit3::Draw;
-using unit3::ExpectChainValue;
-using unit3::LessonFormulas;
-using unit3::ValueOf;
+using lessontest::Draw;
+using lessontest::ExpectChainValue;
+using lessontest::LessonFormulas;
+using lessontest::ValueOf;
 
 class Unit3PrimePairTest : public ScriptedTest {
  protected:
@@ -89,7 +89,7 @@ TEST_F(Unit3PrimePairTest, WorkedRowsKeepTheValueForEveryPair) {
 
 TEST_F(Unit3PrimePairTest, PageLayoutAndKeys) {
   rt.PushRandoms({Draw(1, 1, 3), Draw(1, 1, 3)});  // a = 2, b = 3
-  unit3::RevealLog log(rt);
+  lessontest::RevealLog log(rt);
   rt.TypeKeys("      1\r");
   PrimePairFormulaExample();
   using V = std::vector<std::string>;

@@ -1,31 +1,33 @@
 // The answer screens of the basic problems on page 62: frames, boxes and
 // the fixed positions of their two columns.
 
-#include "units4to7_support.h"
+#include "lumrow_support.h"
 
 namespace {
 
-class BasicProblemsP62Test : public UnitsTest {};
+using namespace lessontest;  // the lesson test kit
+
+class BasicProblemsP62Test : public ScriptedTest {};
 
 TEST_F(BasicProblemsP62Test, EveryScreenHasItsFrame) {
   for (void (*screen)() : {ShowBasicProblems1To3, ShowBasicProblem4, ShowBasicProblem5, ShowBasicProblem6}) {
     ResetAllRecords();
     rt.ClearOps();
     rt.ClearFormulas();
-    ASSERT_TRUE(RunWithKeys(screen, AnyKeys(2)));
-    ASSERT_EQ(FilledBoxesAt(0, 0, 1320, 1300).size(), 1u);
-    ExpectBox(94, 30, 360, 48, 3, 13);
-    EXPECT_EQ(Only("P62基本の問題").colour, 0);
+    ASSERT_TRUE(RunWithKeys(rt, screen, AnyKeys(2)));
+    ASSERT_EQ(FilledBoxesAt(rt, 0, 0, 1320, 1300).size(), 1u);
+    ExpectBox(rt, 94, 30, 360, 48, 3, 13);
+    EXPECT_EQ(Only(rt, "P62基本の問題").colour, 0);
   }
 }
 
 TEST_F(BasicProblemsP62Test, Problems1To3OneBoxAProblemRightColumnForProblem3) {
-  ASSERT_TRUE(RunWithKeys(ShowBasicProblems1To3, AnyKeys(2)));
-  ExpectBox(40, 90, 40, 44, 4, 3);
-  ExpectBox(40, 370, 40, 44, 4, 3);
-  ExpectBox(534, 30, 40, 44, 4, 3);
-  EXPECT_EQ(Only("1").colour, 13);
-  ExpectPlaced({
+  ASSERT_TRUE(RunWithKeys(rt, ShowBasicProblems1To3, AnyKeys(2)));
+  ExpectBox(rt, 40, 90, 40, 44, 4, 3);
+  ExpectBox(rt, 40, 370, 40, 44, 4, 3);
+  ExpectBox(rt, 534, 30, 40, 44, 4, 3);
+  EXPECT_EQ(Only(rt, "1").colour, 13);
+  ExpectPlaced(rt, {
       {"(1)", 0, 40, 150, 3},
       {"(2)", 0, 40, 210, 3},
       {"(3)", 0, 40, 270, 3},
@@ -37,21 +39,21 @@ TEST_F(BasicProblemsP62Test, Problems1To3OneBoxAProblemRightColumnForProblem3) {
       {"=ﾀ9*!3ﾝ/2*3ﾀ=", 0, 588, 390, 0},
   });
   // Working and result carry on along the line of their label.
-  FormulaNote working = Only("3!2ﾝ=!3^2*2ﾝ=");
-  FormulaNote result = Only("!18ﾝ");
+  FormulaNote working = Only(rt, "3!2ﾝ=!3^2*2ﾝ=");
+  FormulaNote result = Only(rt, "!18ﾝ");
   EXPECT_EQ(working.y, 150);
   EXPECT_EQ(working.colour, 0);
   EXPECT_GT(working.x, 40);
   EXPECT_EQ(result.y, 150);
   EXPECT_EQ(result.colour, 5);
   EXPECT_GT(result.x, working.x);
-  EXPECT_EQ(Only("ﾀ3!3ﾝ/2ﾀ").y, 390);
+  EXPECT_EQ(Only(rt, "ﾀ3!3ﾝ/2ﾀ").y, 390);
 }
 
 TEST_F(BasicProblemsP62Test, Problem4) {
-  ASSERT_TRUE(RunWithKeys(ShowBasicProblem4, ""));
-  ExpectBox(464, 30, 40, 44, 4, 3);  // 10 right of the title box
-  ExpectPlaced({
+  ASSERT_TRUE(RunWithKeys(rt, ShowBasicProblem4, ""));
+  ExpectBox(rt, 464, 30, 40, 44, 4, 3);  // 10 right of the title box
+  ExpectPlaced(rt, {
       {"(1)", 0, 40, 90, 3},
       {"=4!2ﾝ*2!5ﾝ=", 0, 94, 150, 0},
       {"(2)", 0, 40, 230, 3},
@@ -63,13 +65,13 @@ TEST_F(BasicProblemsP62Test, Problem4) {
       {"(6)", 0, 534, 340, 3},
       {"=ﾀ5*2*!3ﾝ/6ﾀ=", 0, 588, 520, 0},
   });
-  EXPECT_EQ(Only("ﾀ5!3ﾝ/3ﾀ").colour, 5);
+  EXPECT_EQ(Only(rt, "ﾀ5!3ﾝ/3ﾀ").colour, 5);
 }
 
 TEST_F(BasicProblemsP62Test, Problem5) {
-  ASSERT_TRUE(RunWithKeys(ShowBasicProblem5, ""));
-  ExpectBox(464, 30, 40, 44, 4, 3);
-  ExpectPlaced({
+  ASSERT_TRUE(RunWithKeys(rt, ShowBasicProblem5, ""));
+  ExpectBox(rt, 464, 30, 40, 44, 4, 3);
+  ExpectPlaced(rt, {
       {"(1)", 0, 40, 90, 3},
       {"(2)", 0, 40, 170, 3},
       {"(3)", 0, 40, 250, 3},
@@ -85,14 +87,14 @@ TEST_F(BasicProblemsP62Test, Problem5) {
       {"=-!3ﾝ+ﾀ!3ﾝ/3ﾀ=ﾀ-3!3ﾝ+!3ﾝ/3ﾀ=", 0, 588, 580, 0},
   });
   // (5) keeps its working on its label's line.
-  EXPECT_EQ(Only("=4!2ﾝ+2!2ﾝ=").y, 30);
-  EXPECT_EQ(Only("-ﾀ2!3ﾝ/3ﾀ").y, 580);
+  EXPECT_EQ(Only(rt, "=4!2ﾝ+2!2ﾝ=").y, 30);
+  EXPECT_EQ(Only(rt, "-ﾀ2!3ﾝ/3ﾀ").y, 580);
 }
 
 TEST_F(BasicProblemsP62Test, Problem6RightColumnAtOffset560) {
-  ASSERT_TRUE(RunWithKeys(ShowBasicProblem6, ""));
-  ExpectBox(464, 30, 40, 44, 4, 3);
-  ExpectPlaced({
+  ASSERT_TRUE(RunWithKeys(rt, ShowBasicProblem6, ""));
+  ExpectBox(rt, 464, 30, 40, 44, 4, 3);
+  ExpectPlaced(rt, {
       {"(1)", 0, 40, 90, 3},
       {"=5!2ﾝ-!5ﾝ", 0, 94, 210, 5},
       {"(2)", 0, 40, 290, 3},
@@ -103,7 +105,7 @@ TEST_F(BasicProblemsP62Test, Problem6RightColumnAtOffset560) {
       {"(4)", 0, 654, 230, 3},
       {"=6-2=", 0, 708, 350, 0},
   });
-  EXPECT_EQ(Only("4").colour, 5);  // the result; the box's "6" is the only other number
+  EXPECT_EQ(Only(rt, "4").colour, 5);  // the result; the box's "6" is the only other number
 }
 
 }  // namespace

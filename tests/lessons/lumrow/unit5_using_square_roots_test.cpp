@@ -3,11 +3,14 @@
 
 #include <algorithm>
 
-#include "units4to7_support.h"
+#include "lumrow_support.h"
 
 namespace {
 
-class UsingSquareRootsTest : public UnitsTest {
+using namespace lessontest;  // the lesson test kit
+using namespace lumrowtest;  // Lumrow's screens and walk
+
+class UsingSquareRootsTest : public ScriptedTest {
  protected:
   // The figure's own strokes: outlines, and lines at least 45 long, at the
   // figure's pen width 5 (the wait boxes are drawn at 3, and the strokes of a
@@ -40,7 +43,7 @@ class UsingSquareRootsTest : public UnitsTest {
 };
 
 TEST_F(UsingSquareRootsTest, B5SheetSquareDiagonalAndLongSide) {
-  ASSERT_TRUE(RunWithKeys(DrawB5RatioFigure, AnyKeys(4)));
+  ASSERT_TRUE(RunWithKeys(rt, DrawB5RatioFigure, AnyKeys(4)));
   const float bottom = 120 + 352 * std::sqrt(2.0f);  // 617.80
   EXPECT_NEAR(NumberWork.FigY[32], 617.80f, 0.01f);
   EXPECT_NEAR(NumberWork.FigY[33], 265.80f, 0.01f);
@@ -62,7 +65,7 @@ TEST_F(UsingSquareRootsTest, B5SheetSquareDiagonalAndLongSide) {
   ExpectSegment(strokes[6], OpKind::Line, 465, 324.90f, 415, 324.90f, 9);
   ExpectSegment(strokes[7], OpKind::Line, 465, 340.90f, 415, 340.90f, 9);
 
-  ExpectPlaced({
+  ExpectPlaced(rt, {
       {ScreenNamed("B5RatioFigure").signature, 0, 44, 30, 6},
       {"縦と横の比は、正方形の1辺の長さと", 0, 528, 100, 3},
       {"対角線の長さの比になる。", 0, 528, 170, 3},
@@ -77,16 +80,16 @@ TEST_F(UsingSquareRootsTest, B5StagesAtEachKey) {
   std::vector<size_t> formulasAtWait;
   rt.onPoll = [&](const std::string&) {
     strokesAtWait.push_back(FigureStrokes().size());
-    formulasAtWait.push_back(CountOf("縦と横の比は、正方形の1辺の長さと"));
+    formulasAtWait.push_back(CountOf(rt, "縦と横の比は、正方形の1辺の長さと"));
   };
-  ASSERT_TRUE(RunWithKeys(DrawB5RatioFigure, AnyKeys(4)));
+  ASSERT_TRUE(RunWithKeys(rt, DrawB5RatioFigure, AnyKeys(4)));
   rt.onPoll = nullptr;
   EXPECT_EQ(strokesAtWait, (std::vector<size_t>{1, 2, 3, 8}));
   EXPECT_EQ(formulasAtWait, (std::vector<size_t>{0, 0, 0, 0}));
 }
 
 TEST_F(UsingSquareRootsTest, DiagonalTaskPointsFromTheInvisibleFrames) {
-  ASSERT_TRUE(RunWithKeys(UnitSquareDiagonalTask, AnyKeys(11)));
+  ASSERT_TRUE(RunWithKeys(rt, UnitSquareDiagonalTask, AnyKeys(11)));
   const float xs[] = {792, 892, 992, 1092, 1192, 572, 772};
   const float ys[] = {120, 220, 320, 420, 520, 220, 420};
   for (int i = 31; i <= 37; ++i) {
@@ -109,7 +112,7 @@ TEST_F(UsingSquareRootsTest, DiagonalTaskPointsFromTheInvisibleFrames) {
 TEST_F(UsingSquareRootsTest, DiagonalTaskFigure) {
   std::vector<size_t> strokesAtWait;
   rt.onPoll = [&](const std::string&) { strokesAtWait.push_back(FigureStrokes().size()); };
-  ASSERT_TRUE(RunWithKeys(UnitSquareDiagonalTask, AnyKeys(11)));
+  ASSERT_TRUE(RunWithKeys(rt, UnitSquareDiagonalTask, AnyKeys(11)));
   rt.onPoll = nullptr;
   // The first square and its diagonal at once, then one stage a key.
   ASSERT_GE(strokesAtWait.size(), 4u);
@@ -139,7 +142,7 @@ TEST_F(UsingSquareRootsTest, DiagonalTaskFigure) {
 // Two arcs of 37 dots (every 5°), 16 deep: under the bottom of the first
 // square, and outside the tilted square's lower-left side.
 TEST_F(UsingSquareRootsTest, DiagonalTaskArcs) {
-  ASSERT_TRUE(RunWithKeys(UnitSquareDiagonalTask, AnyKeys(11)));
+  ASSERT_TRUE(RunWithKeys(rt, UnitSquareDiagonalTask, AnyKeys(11)));
   std::vector<DrawOp> dots = Dots(0);
   ASSERT_EQ(dots.size(), 74u);
   auto farthest = [](std::vector<DrawOp>::const_iterator begin, std::vector<DrawOp>::const_iterator end,
@@ -160,14 +163,14 @@ TEST_F(UsingSquareRootsTest, DiagonalTaskArcs) {
   DrawOp middle = farthest(dots.begin() + 37, dots.end(), outside);
   EXPECT_NEAR(middle.x1, 892 - 16 * std::sqrt(0.5f), 0.05f);
   EXPECT_NEAR(middle.y1, 420 + 16 * std::sqrt(0.5f), 0.05f);
-  EXPECT_EQ(Only("1cm").colour, 5);
-  EXPECT_EQ(Only("!2ﾝcm").colour, 5);
-  EXPECT_NEAR(Only("1cm").y, 436, 0.05f);  // hangs from the middle of the arc
+  EXPECT_EQ(Only(rt, "1cm").colour, 5);
+  EXPECT_EQ(Only(rt, "!2ﾝcm").colour, 5);
+  EXPECT_NEAR(Only(rt, "1cm").y, 436, 0.05f);  // hangs from the middle of the arc
 }
 
 TEST_F(UsingSquareRootsTest, DiagonalTaskTexts) {
-  ASSERT_TRUE(RunWithKeys(UnitSquareDiagonalTask, AnyKeys(11)));
-  ExpectPlaced({
+  ASSERT_TRUE(RunWithKeys(rt, UnitSquareDiagonalTask, AnyKeys(11)));
+  ExpectPlaced(rt, {
       {ScreenNamed("SquareDiagonalTask").signature, 0, 44, 30, 7},
       {"(1)対角線の長さを1辺とする", 0, 44, 110, 0},
       {"正方形の面積は？", 0, 132, 170, 0},
@@ -181,13 +184,13 @@ TEST_F(UsingSquareRootsTest, DiagonalTaskTexts) {
   });
   // The answers carry on their question's line; the area labels in the
   // figure do not move the text column.
-  EXPECT_EQ(Only(" 2cm^2").y, 170);
-  EXPECT_GT(Only(" 2cm^2").x, 132);
-  EXPECT_EQ(Only(" 2cm^2").colour, 3);
-  EXPECT_EQ(Only(" !2ﾝcm").y, 250);
-  EXPECT_EQ(Only(" 1:!2ﾝ").y, 390);
-  EXPECT_EQ(Only("1:!2ﾝ").y, 530);
-  EXPECT_EQ(Only("1:!2ﾝ").colour, 3);
+  EXPECT_EQ(Only(rt, " 2cm^2").y, 170);
+  EXPECT_GT(Only(rt, " 2cm^2").x, 132);
+  EXPECT_EQ(Only(rt, " 2cm^2").colour, 3);
+  EXPECT_EQ(Only(rt, " !2ﾝcm").y, 250);
+  EXPECT_EQ(Only(rt, " 1:!2ﾝ").y, 390);
+  EXPECT_EQ(Only(rt, "1:!2ﾝ").y, 530);
+  EXPECT_EQ(Only(rt, "1:!2ﾝ").colour, 3);
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 
 #include <algorithm>
 
-#include "units4to7_support.h"
+#include "lumrow_support.h"
 
 namespace {
 
-class ChapterProblemsATest : public UnitsTest {
+using namespace lessontest;  // the lesson test kit
+
+class ChapterProblemsATest : public ScriptedTest {
  protected:
   // The rules of the ladder of 63: lines in colour 0 from x 998 to 1088.
   std::vector<DrawOp> LadderRules() const {
@@ -26,20 +28,20 @@ class ChapterProblemsATest : public UnitsTest {
   }
   std::vector<FormulaNote> InColour(const std::string& text, int colour) const {
     std::vector<FormulaNote> out;
-    for (const FormulaNote& f : FormulasWith(text))
+    for (const FormulaNote& f : FormulasWith(rt, text))
       if (f.colour == colour) out.push_back(f);
     return out;
   }
 };
 
 TEST_F(ChapterProblemsATest, Problems1To3) {
-  ASSERT_TRUE(RunWithKeys(ShowChapterAProblems1To3, AnyKeys(2)));
-  ASSERT_EQ(FilledBoxesAt(0, 0, 1320, 1300).size(), 1u);
-  ExpectBox(94, 30, 360, 48, 3, 13);
-  ExpectBox(40, 90, 40, 44, 4, 3);
-  ExpectBox(40, 500, 40, 44, 4, 3);
-  ExpectBox(614, 30, 40, 44, 4, 3);  // the right column, level with the title
-  ExpectPlaced({
+  ASSERT_TRUE(RunWithKeys(rt, ShowChapterAProblems1To3, AnyKeys(2)));
+  ASSERT_EQ(FilledBoxesAt(rt, 0, 0, 1320, 1300).size(), 1u);
+  ExpectBox(rt, 94, 30, 360, 48, 3, 13);
+  ExpectBox(rt, 40, 90, 40, 44, 4, 3);
+  ExpectBox(rt, 40, 500, 40, 44, 4, 3);
+  ExpectBox(rt, 614, 30, 40, 44, 4, 3);  // the right column, level with the title
+  ExpectPlaced(rt, {
       {"(1)", 0, 40, 150, 3},
       {"(2)", 0, 40, 210, 3},
       {"(3)", 0, 40, 270, 3},
@@ -56,23 +58,23 @@ TEST_F(ChapterProblemsATest, Problems1To3) {
       {"-!38ﾝ<-6<-!35ﾝ", 0, 668, 520, 5},
   });
   // A statement's value under test in colour 7, its answer in colour 5, on the label's line.
-  EXPECT_EQ(Only("8").colour, 7);
-  EXPECT_EQ(Only("@8").colour, 5);
-  EXPECT_EQ(Only("@8").y, 150);
-  EXPECT_EQ(Only("正しい").colour, 5);
-  EXPECT_EQ(Only("正しい").y, 330);
-  EXPECT_EQ(Only("2,3").y, 600);
-  EXPECT_EQ(Only("2,3").colour, 5);
+  EXPECT_EQ(Only(rt, "8").colour, 7);
+  EXPECT_EQ(Only(rt, "@8").colour, 5);
+  EXPECT_EQ(Only(rt, "@8").y, 150);
+  EXPECT_EQ(Only(rt, "正しい").colour, 5);
+  EXPECT_EQ(Only(rt, "正しい").y, 330);
+  EXPECT_EQ(Only(rt, "2,3").y, 600);
+  EXPECT_EQ(Only(rt, "2,3").colour, 5);
 }
 
 TEST_F(ChapterProblemsATest, Problem4OnTwoPages) {
-  ASSERT_TRUE(RunWithKeys(ShowChapterAProblem4, AnyKeys(1)));
-  EXPECT_EQ(FilledBoxesAt(0, 0, 1320, 1300).size(), 2u);
-  EXPECT_EQ(FilledBoxesAt(94, 30, 454, 78).size(), 2u);
-  std::vector<DrawOp> numberBoxes = FilledBoxesAt(498, 30, 542, 74);  // 44 wide, 44 right of the title
+  ASSERT_TRUE(RunWithKeys(rt, ShowChapterAProblem4, AnyKeys(1)));
+  EXPECT_EQ(FilledBoxesAt(rt, 0, 0, 1320, 1300).size(), 2u);
+  EXPECT_EQ(FilledBoxesAt(rt, 94, 30, 454, 78).size(), 2u);
+  std::vector<DrawOp> numberBoxes = FilledBoxesAt(rt, 498, 30, 542, 74);  // 44 wide, 44 right of the title
   ASSERT_EQ(numberBoxes.size(), 2u);
   EXPECT_EQ(numberBoxes[0].fill, 3);
-  ExpectPlaced({
+  ExpectPlaced(rt, {
       {"(1)", 0, 40, 90, 3},
       {"=!7ﾝ*!7ﾝ*2!2ﾝ", 0, 94, 210, 0},
       {"(3)", 0, 40, 430, 3},
@@ -95,24 +97,24 @@ TEST_F(ChapterProblemsATest, Problem4OnTwoPages) {
 }
 
 TEST_F(ChapterProblemsATest, Problem5WorkingAndTheLadderOf63) {
-  ASSERT_TRUE(RunWithKeys(ShowChapterAProblem5, ""));
-  ASSERT_EQ(FilledBoxesAt(0, 0, 1760, 1800).size(), 1u);
-  ExpectBox(44, 30, 360, 48, 3, 13);
-  ExpectBox(448, 30, 44, 44, 4, 3);
-  ExpectPlaced({
+  ASSERT_TRUE(RunWithKeys(rt, ShowChapterAProblem5, ""));
+  ASSERT_EQ(FilledBoxesAt(rt, 0, 0, 1760, 1800).size(), 1u);
+  ExpectBox(rt, 44, 30, 360, 48, 3, 13);
+  ExpectBox(rt, 448, 30, 44, 44, 4, 3);
+  ExpectPlaced(rt, {
       {"63=3^2*7 だから", 0, 44, 90, 0},
       {"最も小さい自然数nは、", 0, 44, 150, 0},
       {"!63nﾝ=!3^2*7^2ﾝ=3*7=", 0, 44, 210, 0},
   });
-  FormulaNote squares = Only("3^2*7^2* ^2* ^2*…");
+  FormulaNote squares = Only(rt, "3^2*7^2* ^2* ^2*…");
   EXPECT_EQ(squares.colour, 3);
   EXPECT_EQ(squares.y, 90);
   // The answers straight after their lines, in colour 5.
   ASSERT_EQ(InColour("7", 5).size(), 1u);
   EXPECT_EQ(InColour("7", 5)[0].y, 150);
   EXPECT_GT(InColour("7", 5)[0].x, 44);
-  EXPECT_EQ(Only("21").y, 210);
-  EXPECT_EQ(Only("21").colour, 5);
+  EXPECT_EQ(Only(rt, "21").y, 210);
+  EXPECT_EQ(Only(rt, "21").colour, 5);
 
   EXPECT_FLOAT_EQ(PrimeFactorTable.FactorTable(1, 1), 3);
   EXPECT_FLOAT_EQ(PrimeFactorTable.FactorTable(1, 2), 2);
@@ -134,9 +136,9 @@ TEST_F(ChapterProblemsATest, Problem5WorkingAndTheLadderOf63) {
 
 // The prism leaves the pen width at 5, and the ladder is drawn with it.
 TEST_F(ChapterProblemsATest, Problem5AfterThePrismDrawsWideRules) {
-  ASSERT_TRUE(RunWithKeys(SquarePrismVolumeFigure, ""));
+  ASSERT_TRUE(RunWithKeys(rt, SquarePrismVolumeFigure, ""));
   rt.ClearOps();
-  ASSERT_TRUE(RunWithKeys(ShowChapterAProblem5, ""));
+  ASSERT_TRUE(RunWithKeys(rt, ShowChapterAProblem5, ""));
   std::vector<DrawOp> rules = LadderRules();
   ASSERT_EQ(rules.size(), 2u);
   EXPECT_EQ(rules[0].penWidth, 5);
@@ -144,7 +146,7 @@ TEST_F(ChapterProblemsATest, Problem5AfterThePrismDrawsWideRules) {
 }
 
 TEST_F(ChapterProblemsATest, PrismVertices) {
-  ASSERT_TRUE(RunWithKeys(SquarePrismVolumeFigure, ""));
+  ASSERT_TRUE(RunWithKeys(rt, SquarePrismVolumeFigure, ""));
   struct Vertex {
     int k;
     float x, y;
@@ -161,7 +163,7 @@ TEST_F(ChapterProblemsATest, PrismVertices) {
 }
 
 TEST_F(ChapterProblemsATest, PrismFacesThenDottedEdgesAndDimensions) {
-  ASSERT_TRUE(RunWithKeys(SquarePrismVolumeFigure, ""));
+  ASSERT_TRUE(RunWithKeys(rt, SquarePrismVolumeFigure, ""));
   std::vector<DrawOp> faces = OpsOf(OpKind::Polygon);
   ASSERT_EQ(faces.size(), 3u);
   const int fills[] = {14, 10, 8};
@@ -198,19 +200,19 @@ TEST_F(ChapterProblemsATest, PrismFacesThenDottedEdgesAndDimensions) {
   EXPECT_GT(dimensions[11].y1, (NumberWork.FigY[1] + NumberWork.FigY[2]) / 2);
   EXPECT_GT(dimensions[34].y1, (NumberWork.FigY[2] + NumberWork.FigY[3]) / 2);
 
-  ASSERT_EQ(FormulasWith("acm").size(), 2u);
-  for (const FormulaNote& f : FormulasWith("acm")) EXPECT_EQ(f.colour, 3);
-  EXPECT_EQ(Only("10cm").colour, 3);
-  EXPECT_LT(Only("10cm").x, 880);
+  ASSERT_EQ(FormulasWith(rt, "acm").size(), 2u);
+  for (const FormulaNote& f : FormulasWith(rt, "acm")) EXPECT_EQ(f.colour, 3);
+  EXPECT_EQ(Only(rt, "10cm").colour, 3);
+  EXPECT_LT(Only(rt, "10cm").x, 880);
   EXPECT_TRUE(FigureMarks.FigureLabel.empty());
 }
 
 TEST_F(ChapterProblemsATest, PrismWorking) {
-  ASSERT_TRUE(RunWithKeys(SquarePrismVolumeFigure, ""));
-  ASSERT_EQ(FilledBoxesAt(0, 0, 1760, 1800).size(), 1u);
-  ExpectBox(80, 30, 360, 48, 3, 13);
-  ExpectBox(484, 30, 44, 44, 4, 3);
-  ExpectPlaced({
+  ASSERT_TRUE(RunWithKeys(rt, SquarePrismVolumeFigure, ""));
+  ASSERT_EQ(FilledBoxesAt(rt, 0, 0, 1760, 1800).size(), 1u);
+  ExpectBox(rt, 80, 30, 360, 48, 3, 13);
+  ExpectBox(rt, 484, 30, 44, 44, 4, 3);
+  ExpectPlaced(rt, {
       {"体積が600cm^3だから、", 0, 40, 90, 0},
       {"a*a*10=600 ", 0, 80, 140, 0},
       {"10a^2=600 ", 0, 80, 190, 0},
@@ -220,10 +222,10 @@ TEST_F(ChapterProblemsATest, PrismWorking) {
       {"n<!60ﾝ<n+1 で、7^2<60<8^2 だから", 0, 80, 430, 0},
       {"n=7", 0, 80, 490, 5},
   });
-  EXPECT_EQ(Only("a^2=60 ").y, 190);
-  EXPECT_EQ(Only("a^2=60 ").colour, 3);
-  EXPECT_EQ(Only("60cm^2 ").y, 240);
-  EXPECT_EQ(Only("a=!60ﾝ(cm)").y, 300);
+  EXPECT_EQ(Only(rt, "a^2=60 ").y, 190);
+  EXPECT_EQ(Only(rt, "a^2=60 ").colour, 3);
+  EXPECT_EQ(Only(rt, "60cm^2 ").y, 240);
+  EXPECT_EQ(Only(rt, "a=!60ﾝ(cm)").y, 300);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // The sub-menus of Lumrow's units 4 to 7: which typed entries reach which
 // screen, which show the item line again and which leave for the main menu.
 
-#include "units4to7_support.h"
+#include "lumrow_support.h"
 
 namespace {
+
+using namespace lessontest;  // the lesson test kit
+using namespace lumrowtest;  // Lumrow's screens and walk
 
 // `screen` is the screen the entry reaches; "" an entry that shows the item
 // line again; kLeaves the last item, which returns to the main menu.
@@ -13,7 +16,7 @@ struct MenuRow {
   std::string screen;
 };
 
-class SubMenuTest : public UnitsTest {
+class SubMenuTest : public ScriptedTest {
  protected:
   // Types each entry on a fresh start of the unit: the entry, the key waits of
   // the screen it should reach, and then the last item.
@@ -29,13 +32,13 @@ class SubMenuTest : public UnitsTest {
         if (!row.screen.empty()) keys += AnyKeys(ScreenNamed(row.screen).waits);
         keys += Typed(lastItem);
       }
-      ASSERT_TRUE(RunWithKeys(unit, keys)) << "the unit did not return";
+      ASSERT_TRUE(RunWithKeys(rt, unit, keys)) << "the unit did not return";
       EXPECT_EQ(rt.KeysLeft(), 0u);
       std::vector<std::string> expected;
       if (!leaves && !row.screen.empty()) expected.push_back(row.screen);
-      EXPECT_EQ(ScreensShown(), expected);
+      EXPECT_EQ(ScreensShown(rt), expected);
       // Each pass of the loop clears the bottom band once.
-      EXPECT_EQ(FilledBoxesAt(0, 657, 992, 720).size(), leaves ? 1u : 2u);
+      EXPECT_EQ(FilledBoxesAt(rt, 0, 657, 992, 720).size(), leaves ? 1u : 2u);
     }
   }
 };
@@ -109,13 +112,13 @@ TEST_F(SubMenuTest, ChapterProblemsBAdmitsSixForFiveItems) {
 }
 
 TEST_F(SubMenuTest, ChapterProblemsBSixDrawsExactlyWhatOneDraws) {
-  ASSERT_TRUE(RunWithKeys(UnitChapterProblemsB, Typed("1") + AnyKeys(3) + Typed("5")));
+  ASSERT_TRUE(RunWithKeys(rt, UnitChapterProblemsB, Typed("1") + AnyKeys(3) + Typed("5")));
   std::vector<FormulaNote> one = rt.Formulas();
   size_t opsOne = rt.Ops().size();
   ResetAllRecords();
   rt.ClearOps();
   rt.ClearFormulas();
-  ASSERT_TRUE(RunWithKeys(UnitChapterProblemsB, Typed("6") + AnyKeys(3) + Typed("5")));
+  ASSERT_TRUE(RunWithKeys(rt, UnitChapterProblemsB, Typed("6") + AnyKeys(3) + Typed("5")));
   ASSERT_EQ(rt.Formulas().size(), one.size());
   for (size_t i = 0; i < one.size(); ++i) {
     EXPECT_EQ(rt.Formulas()[i].text, one[i].text);
@@ -128,19 +131,19 @@ TEST_F(SubMenuTest, ChapterProblemsBSixDrawsExactlyWhatOneDraws) {
 // The goals of unit 5 are drawn once on entry, not again when a screen
 // returns to the sub-menu.
 TEST_F(SubMenuTest, UsingSquareRootsGoalsOnlyOnEntry) {
-  ASSERT_TRUE(RunWithKeys(UnitUsingSquareRoots, Typed("1") + AnyKeys(4) + Typed("2") + AnyKeys(11) + Typed("0") +
+  ASSERT_TRUE(RunWithKeys(rt, UnitUsingSquareRoots, Typed("1") + AnyKeys(4) + Typed("2") + AnyKeys(11) + Typed("0") +
                                                     Typed("3")));
-  EXPECT_EQ(CountOf("<めあて>"), 1);
-  EXPECT_EQ(ScreensShown(), (std::vector<std::string>{"B5RatioFigure", "SquareDiagonalTask"}));
+  EXPECT_EQ(CountOf(rt, "<めあて>"), 1);
+  EXPECT_EQ(ScreensShown(rt), (std::vector<std::string>{"B5RatioFigure", "SquareDiagonalTask"}));
 }
 
 TEST_F(SubMenuTest, UsingSquareRootsGoals) {
   ShowUsingSquareRootsGoals();
-  FormulaNote heading = Only("<めあて>");
+  FormulaNote heading = Only(rt, "<めあて>");
   EXPECT_EQ(heading.x, 44);
   EXPECT_EQ(heading.y, 240);
   EXPECT_EQ(heading.colour, 3);
-  FormulaNote aim = Only("B5用紙の縦と横の長さの比を求めよう。");
+  FormulaNote aim = Only(rt, "B5用紙の縦と横の長さの比を求めよう。");
   EXPECT_EQ(aim.x, 76);
   EXPECT_EQ(aim.y, 305);
   EXPECT_EQ(aim.colour, 0);

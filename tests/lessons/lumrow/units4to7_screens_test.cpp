@@ -3,13 +3,16 @@
 
 #include <map>
 
-#include "units4to7_support.h"
+#include "lumrow_support.h"
 
 namespace {
 
+using namespace lessontest;  // the lesson test kit
+using namespace lumrowtest;  // Lumrow's screens and walk
+
 const std::string kWaitPrompt = "何かキーを押して下さい。";
 
-class ScreensTest : public UnitsTest {};
+class ScreensTest : public ScriptedTest {};
 
 // The screen needs exactly its number of key presses, and returns after them
 // with no wait of its own.
@@ -18,10 +21,10 @@ TEST_F(ScreensTest, KeyWaits) {
     SCOPED_TRACE(s.name);
     if (s.waits > 0) {
       ResetAllRecords();
-      EXPECT_FALSE(RunWithKeys(s.screen, AnyKeys(s.waits - 1))) << "returned before its last wait";
+      EXPECT_FALSE(RunWithKeys(rt, s.screen, AnyKeys(s.waits - 1))) << "returned before its last wait";
     }
     ResetAllRecords();
-    EXPECT_TRUE(RunWithKeys(s.screen, AnyKeys(s.waits)));
+    EXPECT_TRUE(RunWithKeys(rt, s.screen, AnyKeys(s.waits)));
     EXPECT_EQ(rt.KeysLeft(), 0u);
   }
 }
@@ -53,7 +56,7 @@ TEST_F(ScreensTest, WhatStandsAtEachWait) {
           break;
         }
     };
-    EXPECT_TRUE(RunWithKeys(s.screen, AnyKeys(s.waits)));
+    EXPECT_TRUE(RunWithKeys(rt, s.screen, AnyKeys(s.waits)));
     rt.onPoll = nullptr;
     EXPECT_EQ(seen, lastTexts);
   }
@@ -68,11 +71,11 @@ TEST_F(ScreensTest, SamePictureHoweverEntered) {
     rt.ClearOps();
     rt.ClearFormulas();
     FE_SETDRAWWIDTH(3);
-    ASSERT_TRUE(RunWithKeys(s.screen, AnyKeys(s.waits)));
+    ASSERT_TRUE(RunWithKeys(rt, s.screen, AnyKeys(s.waits)));
     std::vector<FormulaNote> first = rt.Formulas();
     std::vector<DrawOp> firstOps = rt.Ops();
 
-    ASSERT_TRUE(RunWithKeys(ShowBasicProblem6, ""));
+    ASSERT_TRUE(RunWithKeys(rt, ShowBasicProblem6, ""));
     LessonLayout.LabelColumn = 777;
     LessonLayout.LeftMargin = 555;
     LessonLayout.LineY = 333;
@@ -81,7 +84,7 @@ TEST_F(ScreensTest, SamePictureHoweverEntered) {
     rt.ClearOps();
     rt.ClearFormulas();
     FE_SETDRAWWIDTH(3);
-    ASSERT_TRUE(RunWithKeys(s.screen, AnyKeys(s.waits)));
+    ASSERT_TRUE(RunWithKeys(rt, s.screen, AnyKeys(s.waits)));
     ASSERT_EQ(rt.Formulas().size(), first.size());
     for (size_t i = 0; i < first.size(); ++i) {
       EXPECT_EQ(rt.Formulas()[i].text, first[i].text);
@@ -109,7 +112,7 @@ TEST_F(ScreensTest, PenWidthLeftForTheNextScreen) {
     ResetAllRecords();
     rt.ClearOps();
     FE_SETDRAWWIDTH(3);
-    ASSERT_TRUE(RunWithKeys(s.screen, AnyKeys(s.waits)));
+    ASSERT_TRUE(RunWithKeys(rt, s.screen, AnyKeys(s.waits)));
     auto it = widthAfter.find(s.name);
     EXPECT_EQ(FE_GETDRAWWIDTH(), it == widthAfter.end() ? 3 : it->second);
     // The first thing drawn is the erase, from the top-left corner, in colour 15,
