@@ -45,7 +45,7 @@ void SortInto(const std::string& smaller, const std::string& larger, const std::
 
 // The page of a drill: the whole window erased, the title at the label
 // column, and the pen at 5 for the whole screen (the squares included).
-void StartDrillPage(const std::string& title) {
+void StartComparisonPage(const std::string& title) {
   auto& lay = LessonLayout;
   EraseWholeScreen();
   lay.LabelColumn = 40;
@@ -166,7 +166,7 @@ void GenIntegerAndRoot() {
 }
 
 void RootComparisonDrill() {
-  StartDrillPage("課題 次の数の大小を不等号を使って表しなさい。");
+  StartComparisonPage("課題 次の数の大小を不等号を使って表しなさい。");
   SetRowStart();
   // The figure of each example goes after its prompt, the last one's too:
   // the general figure then stands alone beside the last rows.
@@ -186,7 +186,7 @@ void RootComparisonDrill() {
 // The second drill follows the first at once and starts 80 below its last
 // answer, which stays on the page; only the squares go.
 void OrderOfRootsExample() {
-  StartDrillPage("例5 次の数の大小を不等号を使って表しなさい。");
+  StartComparisonPage("例5 次の数の大小を不等号を使って表しなさい。");
   SetRowStart();
   RunDrill(IntegerVersusRootExample);
 
