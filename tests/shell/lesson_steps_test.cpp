@@ -1,5 +1,5 @@
 // The shared steps of the lesson scripts: the three placements and their
-// key-revealed forms, the page erases, a drill's page, the goals screen and
+// key-revealed forms, the tables of rows, the page erases, a drill's page, the goals screen and
 // the drill loop.
 #include <gtest/gtest.h>
 
@@ -79,6 +79,43 @@ TEST_F(LessonStepsTest, RevealedFormsWaitThenDraw) {
   EXPECT_FLOAT_EQ(page[3].x, 94);
   EXPECT_FLOAT_EQ(page[3].y, 160);
   EXPECT_EQ(page[3].colour, 5);
+}
+
+// A table of rows: each row stands where its place says when it is drawn
+// (after the rows before it), a leading key is awaited before its row and a
+// closing key after it, and the last row keeps the pen.
+TEST_F(LessonStepsTest, TableRowsStandAtTheirPlacesAndWaitBeforeOrAfter) {
+  using lessontest::EndX;
+  auto& L = LessonLayout;
+  L.LabelColumn = 40;
+  L.LeftMargin = 94;
+  L.LineY = 30;
+  rt.TypeKeys(AnyKeys(2));
+  RevealLog reveal(rt);
+  DrawRows({
+      {AtPoint(132, 30), 7, "問1"},
+      {kKey, FromLabel(4, 60), 0, "(1)"},
+      {OnLine(), 3, "a"},
+      {OnLine(20), 5, "b", kKey},
+      {FromMargin(44, 70), 0, "c"},
+      {NewRowAt(600, -70), 0, "d"},
+  });
+  const float aX = EndX("(1)", 44);
+  lessontest::ExpectPlaced(rt, {
+                                   {"問1", 0, 132, 30, 7},
+                                   {"(1)", 0, 44, 90, 0},
+                                   {"a", 0, aX, 90, 3},
+                                   {"b", 0, EndX("a", aX) + 20, 90, 5},
+                                   {"c", 0, 138, 160, 0},
+                                   {"d", 0, 600, 90, 0},
+                               });
+  EXPECT_EQ(rt.KeysLeft(), 0u);
+  ASSERT_EQ(reveal.Polls(), 2u);
+  EXPECT_EQ(reveal.Group(0), (std::vector<std::string>{"問1"}));
+  EXPECT_EQ(reveal.Group(1), (std::vector<std::string>{"(1)", "a", "b"}));
+  EXPECT_EQ(reveal.Group(2), (std::vector<std::string>{"c", "d"}));
+  EXPECT_FLOAT_EQ(L.LineEndX, EndX("d", 600));
+  EXPECT_FLOAT_EQ(L.LineY, 90);
 }
 
 TEST_F(LessonStepsTest, PageErases) {

@@ -51,10 +51,10 @@ void FirstDecimalTask() {
   L.LineY = L.BookmarkY;
   TextLine(7, L.LeftMargin, L.LineY + 70, "<解答>");
   WaitAnyKey();
-  DrawWorkedRows({
-      {44, 70, 0, "2.2^2<5<2.3^2 だから", true},
-      {44, 70, 0, "!2.2^2ﾝ<!5ﾝ<!2.3^2ﾝ", true},
-      {44, 70, 0, "2.2<!5ﾝ<2.3", true},
+  DrawRows({
+      {FromMargin(44, 70), 0, "2.2^2<5<2.3^2 だから", kKey},
+      {FromMargin(44, 70), 0, "!2.2^2ﾝ<!5ﾝ<!2.3^2ﾝ", kKey},
+      {FromMargin(44, 70), 0, "2.2<!5ﾝ<2.3", kKey},
   });
   ApproximationBox(L.LeftMargin + 44, L.LineY + 70, 9, 8, "2.2");
 }
@@ -75,13 +75,13 @@ void ApproximationsSummary() {
 
   L.LeftMargin = 88;
   L.LineY = 30;
-  DrawWorkedRows({
-      {-44, 0, 7, "<まとめ>", false},
-      {0, 70, 0, "①　2乗、差が1,0.1,0.01,…でさがす。", false},
-      {88, 70, 3, "2^2<5<3^2 ←→　2<!5ﾝ<3", true},
-      {0, 70, 0, "② !5ﾝはわり切れず、限りなく続く小数となる。", false},
-      {88, 70, 7, "!5ﾝ=2.2360679774997896964…", true},
-      {0, 80, 0, "③ ! ﾝのついた数は、限りなく続く小数となる。", false},
+  DrawRows({
+      {FromMargin(-44, 0), 7, "<まとめ>"},
+      {FromMargin(0, 70), 0, "①　2乗、差が1,0.1,0.01,…でさがす。"},
+      {FromMargin(88, 70), 3, "2^2<5<3^2 ←→　2<!5ﾝ<3", kKey},
+      {FromMargin(0, 70), 0, "② !5ﾝはわり切れず、限りなく続く小数となる。"},
+      {FromMargin(88, 70), 7, "!5ﾝ=2.2360679774997896964…", kKey},
+      {FromMargin(0, 80), 0, "③ ! ﾝのついた数は、限りなく続く小数となる。"},
   });
   // Two roots to a row, the second 88 after the end of the first.
   for (i = 1; i <= 4; i += 1) {
@@ -97,14 +97,14 @@ void IntegerPartExample() {
   EraseWholeScreen();
   L.LeftMargin = 44;
   L.LineY = 30;
-  DrawWorkedRows({
-      {0, 0, 0, "例 !20ﾝの整数部分をいいなさい。", true},
-      {0, 80, 3, "考え方…2乗　差が1", true},
-      {0, 70, 7, "<解答>", true},
-      {44, 70, 0, "4^2=16,5^2=25 で", false},
-      {44, 70, 0, "4^2<20<5^2 だから", true},
-      {44, 70, 0, "!4^2ﾝ<!20ﾝ<!5^2ﾝ", true},
-      {44, 70, 0, "4<!20ﾝ<5", true},
+  DrawRows({
+      {FromMargin(0, 0), 0, "例 !20ﾝの整数部分をいいなさい。", kKey},
+      {FromMargin(0, 80), 3, "考え方…2乗　差が1", kKey},
+      {FromMargin(0, 70), 7, "<解答>", kKey},
+      {FromMargin(44, 70), 0, "4^2=16,5^2=25 で"},
+      {FromMargin(44, 70), 0, "4^2<20<5^2 だから", kKey},
+      {FromMargin(44, 70), 0, "!4^2ﾝ<!20ﾝ<!5^2ﾝ", kKey},
+      {FromMargin(44, 70), 0, "4<!20ﾝ<5", kKey},
   });
   ApproximationBox(L.LeftMargin + 44, L.LineY + 70, 9, 8, "4");
 }

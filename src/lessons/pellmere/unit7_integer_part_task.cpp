@@ -129,11 +129,11 @@ void IntegerPartTask() {
   L.BookmarkX = TextPen.PenX;
   L.BookmarkY = TextPen.PenY;
   WaitAnyKey();
-  DrawWorkedRows({
-      {44, 70, 0, "4<5<9", true},
-      {44, 70, 0, "2^2<5<3^2 だから", true},
-      {44, 70, 0, "!2^2ﾝ<!5ﾝ<!3^2ﾝ", true},
-      {44, 70, 3, "2<!5ﾝ<3", true},
+  DrawRows({
+      {FromMargin(44, 70), 0, "4<5<9", kKey},
+      {FromMargin(44, 70), 0, "2^2<5<3^2 だから", kKey},
+      {FromMargin(44, 70), 0, "!2^2ﾝ<!5ﾝ<!3^2ﾝ", kKey},
+      {FromMargin(44, 70), 3, "2<!5ﾝ<3", kKey},
   });
   ApproximationBox(L.BookmarkX + 44, L.BookmarkY + 30, 11, 10, "2乗　差が１");
 }

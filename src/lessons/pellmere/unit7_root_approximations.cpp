@@ -20,13 +20,6 @@ void RootApproximationsMenu() {
               RadicandRangeTask, IntegerBetweenRootsTask});
 }
 
-void DrawWorkedRows(const std::vector<WorkedRow>& rows) {
-  for (const WorkedRow& row : rows) {
-    TextLine(row.colour, LessonLayout.LeftMargin + row.dx, LessonLayout.LineY + row.step, row.text);
-    if (row.wait) WaitAnyKey();
-  }
-}
-
 // The circled numbers and the two "<" are drawn again in colour 0 over the
 // first text; two blanks stand where √5 is.
 void ShowRootBetweenUnknowns() {
