@@ -28,13 +28,5 @@ void ShowRootBetweenUnknowns() {
 }
 
 void ApproximationBox(float x, float y, float border, float fill, const std::string& text) {
-  TextPen.PenX = x;
-  TextPen.PenY = y;
-  FramedBox.BoxWidth = 308;
-  FramedBox.BoxHeight = 60;
-  FramedBox.LineColour = border;
-  FramedBox.FillColour = fill;
-  TextPen.InkColour = 13;
-  TextPen.WorkText = text;
-  FramedFormulaCentred();
+  FramedFormulaCentredAt(x, y, 308, 60, 13, border, fill, text);
 }
