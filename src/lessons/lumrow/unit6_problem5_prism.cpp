@@ -47,12 +47,7 @@ void ShowChapterAProblem5() {
   AnswerTitleBox(L.LeftMargin, L.LineY, "章の問題A(P66)");
   ProblemNumberBox(L.LineEndX + 44, L.LineY, 44, "5");
 
-  PrimeFactorTable.FactorNumber = 63;
-  FactorIntoPrimes();
-  PrimeFactorTable.LadderX = 968;
-  PrimeFactorTable.LadderY = 190;
-  PrimeFactorTable.LadderStepMode = 0;
-  DrawLadderDivision();
+  LadderAt(63, 968, 190, 0);
 
   AtMargin(60, 0, "63=3^2*7 だから");
   Continued(3, "3^2*7^2* ^2* ^2*…");

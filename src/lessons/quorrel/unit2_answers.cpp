@@ -3,6 +3,7 @@
 // the margin or 88 to its left (the problems), each its step below the line
 // before it; a key press reveals the next group of lines.
 #include "lessons/quorrel/unit2.h"
+#include "numbers/numbers.h"
 #include "records/records.h"
 #include "shell/lesson_script.h"
 #include "shell/shell.h"

@@ -7,9 +7,9 @@
 // The item ends with the pointer to 問4.
 #include <string>
 
+#include "lessons/quorrel/drill_boxes.h"
 #include "lessons/quorrel/table_walk.h"
 #include "lessons/quorrel/unit2.h"
-#include "lessons/quorrel/drill_boxes.h"
 #include "numbers/numbers.h"
 #include "records/records.h"
 #include "runtime/runtime.h"

@@ -5,9 +5,9 @@
 // built again one division at a time and the squares are taken out.
 #include <string>
 
+#include "lessons/quorrel/drill_boxes.h"
 #include "lessons/quorrel/table_walk.h"
 #include "lessons/quorrel/unit2.h"
-#include "lessons/quorrel/drill_boxes.h"
 #include "numbers/numbers.h"
 #include "records/records.h"
 #include "shell/lesson_script.h"
@@ -31,15 +31,6 @@ void PrimeFactorExample() {
 }
 
 }  // namespace
-
-void LadderAt(float number, float x, float y, float stepMode) {
-  PrimeFactorTable.FactorNumber = number;
-  FactorIntoPrimes();
-  PrimeFactorTable.LadderX = x;
-  PrimeFactorTable.LadderY = y;
-  PrimeFactorTable.LadderStepMode = stepMode;
-  DrawLadderDivision();
-}
 
 // a is 2 or 3, b one of the next two left (2, 3 or 5, never a); c is drawn
 // from the whole list again (2 to 11) and may repeat a or b.

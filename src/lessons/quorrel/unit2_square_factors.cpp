@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "lessons/quorrel/drill_boxes.h"
 #include "lessons/quorrel/table_walk.h"
 #include "lessons/quorrel/unit2.h"
-#include "lessons/quorrel/drill_boxes.h"
 #include "records/records.h"
 #include "runtime/runtime.h"
 #include "shell/lesson_script.h"
