@@ -105,6 +105,18 @@ void StartPage(void (*erase)(), float leftMargin, float lineY) {
   LessonLayout.LineY = lineY;
 }
 
+void LessonStartValues() {
+  LessonLayout.LabelColumn = 40;
+  LessonLayout.LeftMargin = LessonLayout.LabelColumn + 40;
+  LessonLayout.LineY = 30;
+  FE_SETDRAWWIDTH(5);
+}
+
+void StartLessonScreen() {
+  EraseWholeScreen();
+  LessonStartValues();
+}
+
 void StartDrillPage(const std::string& heading) {
   EraseWidePage();
   LessonLayout.LeftMargin = 132;

@@ -112,6 +112,13 @@ void EraseLessonArea();        // 1320 x 1300 from (0, 30): below a drill's head
 // above), its text lines at `leftMargin` and its first line at `lineY`.
 void StartPage(void (*erase)(), float leftMargin, float lineY);
 
+// The start of a lesson screen: labels at x 40, text lines at x 80, the first
+// line at y 30, and the figure pen 5 wide, which the screen leaves so.
+void LessonStartValues();
+// The same on an erased window (1760 x 1800), the erase first (at the pen
+// width in force before).
+void StartLessonScreen();
+
 // ---------------------------------------------------------------------------
 // A drill's page: the wide page erased, LeftMargin := 132, LineY := 30, and
 // the drill's heading in colour 0 at LeftMargin - 88 (44), the pen kept.

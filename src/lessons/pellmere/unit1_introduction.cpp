@@ -2,12 +2,9 @@
 // radical sign that closes the search for the number whose square is 2.
 #include "lessons/pellmere/pellmere.h"
 #include "lessons/pellmere/unit1.h"
-#include "lessons/pellmere/units1to3.h"
 #include "records/records.h"
 #include "shell/lesson_script.h"
 #include "shell/shell.h"
-
-using namespace units1to3;
 
 void UnitIntroduction() {
   ShowIntroductionGoals();

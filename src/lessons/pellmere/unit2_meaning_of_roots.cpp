@@ -7,8 +7,6 @@
 #include "shell/lesson_script.h"
 #include "shell/shell.h"
 
-using namespace units1to3;
-
 void UnitMeaningOfRoots() {
   ShowMeaningGoals();
   MeaningOfRootsMenu();

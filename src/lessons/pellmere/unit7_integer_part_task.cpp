@@ -8,6 +8,7 @@
 #include <string>
 
 #include "figures/figures.h"
+#include "lessons/pellmere/figure_panel.h"
 #include "lessons/pellmere/unit7.h"
 #include "records/records.h"
 #include "runtime/runtime.h"
@@ -68,9 +69,7 @@ void DrawThreeSquares() {
   auto& y = NumberWork.FigY;
   const auto& label = NumberWork.NumText;
 
-  FigurePanel.FigurePanelX = 880;
-  FigurePanel.FigurePanelY = 100;
-  Erase(FigurePanel.FigurePanelX, FigurePanel.FigurePanelY, 528, 880);
+  StartFigurePanel(880, 100);
   x[31] = 792;
   x[32] = x[31] + 176;
   x[33] = x[32] + 132;

@@ -1,18 +1,11 @@
-// The steps that the screens of Pellmere's units 1 to 3 share: the start of
-// a lesson screen and the rows where a practice drill shows its examples. They live in a
-// namespace of their own, beside the steps of Pellmere's other units.
+// The steps that the screens of Pellmere's units 1 to 3 share: the rows where
+// a practice drill shows its examples. They live in a namespace of their own,
+// beside the steps of Pellmere's other units.
 #pragma once
 
 #include <string>
 
 namespace units1to3 {
-
-// ---------------------------------------------------------------------------
-// The start of a lesson screen: labels at x 40, text lines at x 80, the first
-// line at y 30, and the figure pen 5 wide, which the screen leaves so.
-void LessonStartValues();
-// The same on an erased window (1760 x 1800), the erase first.
-void StartLessonScreen();
 
 // ---------------------------------------------------------------------------
 // The row of a practice drill. Before the drill's first example the row is

@@ -7,18 +7,6 @@
 
 namespace units1to3 {
 
-void LessonStartValues() {
-  LessonLayout.LabelColumn = 40;
-  LessonLayout.LeftMargin = LessonLayout.LabelColumn + 40;
-  LessonLayout.LineY = 30;
-  FE_SETDRAWWIDTH(5);
-}
-
-void StartLessonScreen() {
-  EraseWholeScreen();
-  LessonStartValues();
-}
-
 void PlaceDrillRow(int slot, float gap) {
   NumberWork.RowX[slot] = LessonLayout.LeftMargin;
   NumberWork.RowY[slot] = LessonLayout.LineY + gap;
