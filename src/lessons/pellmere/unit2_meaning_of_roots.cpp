@@ -24,9 +24,7 @@ void MeaningOfRootsMenu() {
 
 // The title, then after one key all three answers: each a number and its negative.
 void Problem1Answers() {
-  EraseWholeScreen();
-  LessonLayout.LeftMargin = 132;
-  LessonLayout.LineY = 30;
+  StartPage(EraseWholeScreen, 132, 30);
   DrawRows({
       {kNow, FromMargin(0, 0), 7, "問1 解答"},
       {kKey, FromMargin(-88, 60), 0, "(1) "},

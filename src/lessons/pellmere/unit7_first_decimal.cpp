@@ -21,11 +21,9 @@ void FirstDecimalTask() {
   const auto& squareText = NumberWork.AuxText;
   auto& d = DrillMemory.LoopIndex;
 
-  EraseWholeScreen();
   for (d = 1; d <= 9; d += 1) squares[d] = (2 + d / 10) * (2 + d / 10);
   NumbersToTexts();
-  L.LeftMargin = 44;
-  L.LineY = 30;
+  StartPage(EraseWholeScreen, 44, 30);
   TextLine(0, L.LeftMargin, L.LineY, "課2 !5ﾝの小数第1位までいいなさい。");
   WaitAnyKey();
   ShowRootBetweenUnknowns();
@@ -64,7 +62,6 @@ void ApproximationsSummary() {
   auto& text = NumberWork.NumText;
   auto& i = DrillMemory.LoopIndex;
 
-  EraseWholeScreen();
   number[1] = 2;
   number[2] = 3;
   number[3] = 6;
@@ -73,8 +70,7 @@ void ApproximationsSummary() {
   NumbersToTexts();
   for (i = 11; i <= 14; i += 1) text[i] += "…";
 
-  L.LeftMargin = 88;
-  L.LineY = 30;
+  StartPage(EraseWholeScreen, 88, 30);
   DrawRows({
       {FromMargin(-44, 0), 7, "<まとめ>"},
       {FromMargin(0, 70), 0, "①　2乗、差が1,0.1,0.01,…でさがす。"},
@@ -94,9 +90,7 @@ void ApproximationsSummary() {
 }
 
 void IntegerPartExample() {
-  EraseWholeScreen();
-  L.LeftMargin = 44;
-  L.LineY = 30;
+  StartPage(EraseWholeScreen, 44, 30);
   DrawRows({
       {FromMargin(0, 0), 0, "例 !20ﾝの整数部分をいいなさい。", kKey},
       {FromMargin(0, 80), 3, "考え方…2乗　差が1", kKey},

@@ -94,9 +94,7 @@ void DrawThreeSquares() {
 }
 
 void IntegerPartTask() {
-  EraseWholeScreen();
-  L.LeftMargin = 44;
-  L.LineY = 30;
+  StartPage(EraseWholeScreen, 44, 30);
   // The squares, the arcs and the rule box are drawn with it, and it is left for the screens after.
   FE_SETDRAWWIDTH(5);
   TextLine(0, L.LeftMargin, L.LineY, "課1 !5ﾝの整数部分をいいなさい。");

@@ -9,9 +9,7 @@
 namespace {
 
 void ShowRangeTask(const std::vector<TextRow>& rows) {
-  EraseWholeScreen();
-  LessonLayout.LeftMargin = 44;
-  LessonLayout.LineY = 30;
+  StartPage(EraseWholeScreen, 44, 30);
   DrawRows(rows);
 }
 

@@ -44,9 +44,7 @@ void ShowSimplifyFormRules() {
 // Six roots in four columns; (5) and (6) show the ladder of their radicand
 // below their working.
 void ShowProblem3Answers() {
-  EraseLessonPage();
-  L.LeftMargin = 132;
-  L.LineY = 30;
+  StartPage(EraseLessonPage, 132, 30);
   DrawRows({
       {FromMargin(0, 0), 7, "問3 解答", kKey},
       {FromMargin(-88, 60), 0, "(1) !12ﾝ", kKey},
@@ -86,9 +84,7 @@ void ShowProblem3Answers() {
 // Three columns; column 1 starts below the heading, columns 2 and 3 level
 // with it.
 void ShowProblem4Answers() {
-  EraseLessonPage();
-  L.LeftMargin = 132;
-  L.LineY = 30;
+  StartPage(EraseLessonPage, 132, 30);
   DrawRows({
       {FromMargin(0, 0), 7, "問4 解答", kKey},
       {FromMargin(-88, 80), 0, "(1) #ﾀ3/49ﾀﾝ", kKey},

@@ -37,9 +37,7 @@ void FractionRootExample() {
   const auto& text = NumberWork.NumText;
   auto& w = NumberWork;
   GenFractionRootExample();
-  EraseLessonArea();
-  L.LeftMargin = 44;
-  L.LineY = 30;
+  StartPage(EraseLessonArea, 44, 30);
   TextLine(0, L.LeftMargin, L.LineY, "例4① a!bﾝ の形にしなさい。");
   TextLine(0, L.LeftMargin + 132, L.LineY + 120, "#ﾀ" + text[1] + "/" + text[3] + "ﾀﾝ=");
   // Where the question ends, its line, and where its denominator stands.

@@ -9,9 +9,7 @@
 
 void ShowAnswerColumns(const std::string& heading, const std::vector<AnswerColumn>& columns) {
   auto& L = LessonLayout;
-  EraseLessonPage();
-  L.LeftMargin = 44;
-  L.LineY = 30;
+  StartPage(EraseLessonPage, 44, 30);
   TextLine(7, L.LeftMargin, L.LineY, heading);
   float nextColumnX = L.LeftMargin;
   for (const AnswerColumn& column : columns) {

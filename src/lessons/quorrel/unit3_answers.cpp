@@ -39,9 +39,7 @@ void ShowProblem5Answers() {
 // the answers are the texts of the constants 13.416 and 0.4242.
 void ShowTwoValuesProblem() {
   auto& L = LessonLayout;
-  EraseWholeScreen();
-  L.LeftMargin = 44;
-  L.LineY = 30;
+  StartPage(EraseWholeScreen, 44, 30);
   DrawRows({
       {FromMargin(0, 0), 0, "問題 !2ﾝ=1.414,!20ﾝ=4.472として、"},
       {FromMargin(132, 60), 0, "次の数の値を求めなさい。"},
