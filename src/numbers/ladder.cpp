@@ -54,3 +54,12 @@ void DrawLadderDivision() {
     }
   }
 }
+
+void LadderAt(float number, float x, float y, float stepMode) {
+  PrimeFactorTable.FactorNumber = number;
+  FactorIntoPrimes();
+  PrimeFactorTable.LadderX = x;
+  PrimeFactorTable.LadderY = y;
+  PrimeFactorTable.LadderStepMode = stepMode;
+  DrawLadderDivision();
+}

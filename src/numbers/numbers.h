@@ -19,6 +19,11 @@ void StripLeadingPlus();
 void ListDivisorPairs();
 void FactorIntoPrimes();
 void DrawLadderDivision();
+// The front of the ladder: `number` factorised (FactorIntoPrimes) and its
+// short-division ladder drawn with its first row at (x, y); with stepMode 1
+// a key is awaited after each division and after each quotient. Leaves what
+// the two routines leave.
+void LadderAt(float number, float x, float y, float stepMode);
 
 // Number texts of the lessons.
 // The decimal text of a number without blanks: 3 "3", -0.5 "-.5", 13.69 "13.69".

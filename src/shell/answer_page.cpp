@@ -18,6 +18,17 @@ void ProblemNumberBox(float x, float y, float width, const std::string& number) 
   BoxLine(x, y, width, 44, 13, 4, 3, number);
 }
 
+void AnswerHeading(const std::string& title, float gap, const std::string& number) {
+  AnswerTitleBox(LessonLayout.LeftMargin, LessonLayout.LineY, title);
+  ProblemNumberBox(LessonLayout.LineEndX + gap, LessonLayout.LineY, 44, number);
+}
+
+void StartWholeScreenAnswerPage(const std::string& title, float gap, const std::string& number) {
+  EraseWholeScreen();
+  LessonLayout.LineY = 30;
+  AnswerHeading(title, gap, number);
+}
+
 void StartAnswerPage(const std::string& title) {
   EraseLessonPage();
   LessonLayout.LabelColumn = 40;

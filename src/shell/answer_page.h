@@ -14,6 +14,14 @@ void BoxLine(float x, float y, float width, float height, float ink, float borde
 void AnswerTitleBox(float x, float y, const std::string& title);
 // A problem's number: `width` x 44, text 13 on fill 3, border 4.
 void ProblemNumberBox(float x, float y, float width, const std::string& number);
+// The heading of an answer page: the title box at (LeftMargin, LineY) and
+// the problem's number in a box 44 wide, `gap` right of it; the pen is kept
+// at the number box.
+void AnswerHeading(const std::string& title, float gap, const std::string& number);
+// The start of a whole-screen answer page: the whole window (1760 x 1800)
+// erased, the first line at y 30 and the heading there. The margin and the
+// label column are the caller's.
+void StartWholeScreenAnswerPage(const std::string& title, float gap, const std::string& number);
 // The start of an answer page: the lesson page (1320 x 1300) erased, labels
 // at x 40, text lines at x 94 from y 30, and the title box there.
 void StartAnswerPage(const std::string& title);

@@ -1,6 +1,8 @@
 // The recurring steps of the lesson scripts.
 #include "shell/lesson_script.h"
 
+#include <utility>
+
 #include "records/records.h"
 #include "runtime/runtime.h"
 #include "shell/shell.h"
@@ -35,17 +37,31 @@ void TextOn(float colour, const std::string& text) {
   KeepPen();
 }
 
-void Continued(float colour, const std::string& text) {
-  TextLine(colour, LessonLayout.LineEndX, LessonLayout.LineY, text);
+void TextAtPlace(RowPlace place, float colour, const std::string& text) {
+  const LessonLayoutRecord& L = LessonLayout;
+  using From = RowPlace::From;
+  switch (place.from) {
+    case From::LineEnd:
+      TextLine(colour, L.LineEndX + place.dx, L.LineY + place.dy, text);
+      break;
+    case From::Margin:
+      TextLine(colour, L.LeftMargin + place.dx, L.LineY + place.dy, text);
+      break;
+    case From::Label:
+      TextLine(colour, L.LabelColumn + place.dx, L.LineY + place.dy, text);
+      break;
+    case From::Column:
+      TextLine(colour, place.dx, L.LineY + place.dy, text);
+      break;
+    case From::Point:
+      TextLine(colour, place.dx, place.dy, text);
+      break;
+  }
 }
 
-void AtMargin(float step, float colour, const std::string& text) {
-  TextLine(colour, LessonLayout.LeftMargin, LessonLayout.LineY + step, text);
-}
-
-void AtLabel(float step, float colour, const std::string& text) {
-  TextLine(colour, LessonLayout.LabelColumn, LessonLayout.LineY + step, text);
-}
+void Continued(float colour, const std::string& text) { TextAtPlace(OnLine(), colour, text); }
+void AtMargin(float step, float colour, const std::string& text) { TextAtPlace(FromMargin(0, step), colour, text); }
+void AtLabel(float step, float colour, const std::string& text) { TextAtPlace(FromLabel(0, step), colour, text); }
 
 void RevealContinued(float colour, const std::string& text) {
   WaitAnyKey();
@@ -62,12 +78,44 @@ void RevealAtLabel(float step, float colour, const std::string& text) {
   AtLabel(step, colour, text);
 }
 
+TextRow::TextRow(RowKey before, RowPlace at, float ink, std::string line)
+    : keyBefore(before), place(at), colour(ink), text(std::move(line)), keyAfter(kNow) {}
+
+TextRow::TextRow(RowPlace at, float ink, std::string line, RowKey after)
+    : keyBefore(kNow), place(at), colour(ink), text(std::move(line)), keyAfter(after) {}
+
+void DrawRows(const std::vector<TextRow>& rows) {
+  for (const TextRow& row : rows) {
+    if (row.keyBefore == kKey) WaitAnyKey();
+    TextAtPlace(row.place, row.colour, row.text);
+    if (row.keyAfter == kKey) WaitAnyKey();
+  }
+}
+
 void Erase(float x, float y, float w, float h) { PsLINE(x, y, 1, w, h, 15, 2, 15); }
 void EraseWholeScreen() { Erase(0, 0, 1760, 1800); }
 void EraseWidePage() { Erase(0, 0, 1760, 1500); }
 void EraseLessonPage() { Erase(0, 0, 1320, 1300); }
 void EraseExplanationPage() { Erase(0, 0, 1320, 1500); }
 void EraseLessonArea() { Erase(0, 30, 1320, 1300); }
+
+void StartPage(void (*erase)(), float leftMargin, float lineY) {
+  erase();
+  LessonLayout.LeftMargin = leftMargin;
+  LessonLayout.LineY = lineY;
+}
+
+void LessonStartValues() {
+  LessonLayout.LabelColumn = 40;
+  LessonLayout.LeftMargin = LessonLayout.LabelColumn + 40;
+  LessonLayout.LineY = 30;
+  FE_SETDRAWWIDTH(5);
+}
+
+void StartLessonScreen() {
+  EraseWholeScreen();
+  LessonStartValues();
+}
 
 void StartDrillPage(const std::string& heading) {
   EraseWidePage();

@@ -1,6 +1,7 @@
 // The recurring steps of the lesson scripts: texts and their placements on a
-// lesson screen, the page erases, a drill's page, the goals screen and the
-// drill loop.
+// lesson screen, the tables of rows that draw a screen's fixed texts, the
+// page erases and page starts, a drill's page, the goals screen and the drill
+// loop.
 //
 // A lesson screen keeps its place in LessonLayout: LeftMargin (where its text
 // lines start), LabelColumn (its titles and problem labels), LineY (the
@@ -12,6 +13,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 // ---------------------------------------------------------------------------
 // Texts at a given place.
@@ -39,6 +41,61 @@ void RevealAtMargin(float step, float colour, const std::string& text);
 void RevealAtLabel(float step, float colour, const std::string& text);
 
 // ---------------------------------------------------------------------------
+// A table of rows: a screen's fixed texts, each row one text in a colour at a
+// place, drawn in order. Every row keeps the pen as the placements above do,
+// so a row goes on from where the one before it ended or stands a step below
+// it. A row may wait for a key before it is drawn (it is revealed, as by the
+// Reveal… forms) or after it (the learner reads it before the next one).
+
+// Where a row stands.
+struct RowPlace {
+  enum class From {
+    LineEnd,  // (LineEndX + dx, LineY + dy): on the line
+    Margin,   // (LeftMargin + dx, LineY + dy)
+    Label,    // (LabelColumn + dx, LineY + dy)
+    Column,   // (dx, LineY + dy): a new line at a given x
+    Point,    // (dx, dy)
+  };
+  From from;
+  float dx;
+  float dy;
+};
+// Continued on the line, `gap` after the end of the last text: (LineEndX + gap, LineY).
+constexpr RowPlace OnLine(float gap = 0) { return {RowPlace::From::LineEnd, gap, 0}; }
+// At the margin plus dx, `step` below the current line: (LeftMargin + dx, LineY + step).
+constexpr RowPlace FromMargin(float dx, float step) { return {RowPlace::From::Margin, dx, step}; }
+// At the label column plus dx, `step` below the current line: (LabelColumn + dx, LineY + step).
+constexpr RowPlace FromLabel(float dx, float step) { return {RowPlace::From::Label, dx, step}; }
+// A new line at x, `step` below the current one: (x, LineY + step).
+constexpr RowPlace NewRowAt(float x, float step) { return {RowPlace::From::Column, x, step}; }
+// At (x, y).
+constexpr RowPlace AtPoint(float x, float y) { return {RowPlace::From::Point, x, y}; }
+
+// Whether a row waits for a key.
+enum class RowKey { Now, Wait };
+inline constexpr RowKey kNow = RowKey::Now;
+inline constexpr RowKey kKey = RowKey::Wait;
+
+// A row is written as its table writes it: a key before the row leads it,
+// {kKey, place, colour, text}; a key after the row closes it,
+// {place, colour, text, kKey}.
+struct TextRow {
+  TextRow(RowKey before, RowPlace at, float ink, std::string line);
+  TextRow(RowPlace at, float ink, std::string line, RowKey after = kNow);
+  RowKey keyBefore;
+  RowPlace place;
+  float colour;
+  std::string text;
+  RowKey keyAfter;
+};
+// Draws the rows in order, each where its place says at the moment it is
+// drawn, with its key waits, keeping the pen.
+void DrawRows(const std::vector<TextRow>& rows);
+// One text at a place, keeping the pen: the placements above and the rows
+// of a table are all drawn so.
+void TextAtPlace(RowPlace place, float colour, const std::string& text);
+
+// ---------------------------------------------------------------------------
 // Erases: filled boxes in colour 15 (border and fill).
 
 // From the top-left corner (x, y), w wide and h high.
@@ -49,6 +106,18 @@ void EraseWidePage();          // 1760 x 1500
 void EraseLessonPage();        // 1320 x 1300: the answer pages
 void EraseExplanationPage();   // 1320 x 1500
 void EraseLessonArea();        // 1320 x 1300 from (0, 30): below a drill's heading
+
+// ---------------------------------------------------------------------------
+// The start of a page: its area erased by `erase` (one of the page erases
+// above), its text lines at `leftMargin` and its first line at `lineY`.
+void StartPage(void (*erase)(), float leftMargin, float lineY);
+
+// The start of a lesson screen: labels at x 40, text lines at x 80, the first
+// line at y 30, and the figure pen 5 wide, which the screen leaves so.
+void LessonStartValues();
+// The same on an erased window (1760 x 1800), the erase first (at the pen
+// width in force before).
+void StartLessonScreen();
 
 // ---------------------------------------------------------------------------
 // A drill's page: the wide page erased, LeftMargin := 132, LineY := 30, and

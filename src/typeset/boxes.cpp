@@ -43,6 +43,20 @@ void PenToTopRight() {
   TextPen.PenY = FramedBox.AnchorY;
 }
 
+// What the fronts fill in: the pen at the box's place, its size and colours,
+// and the formula.
+void SetUpBox(float x, float y, float width, float height, float ink, float border, float fill,
+              const std::string& text) {
+  TextPen.PenX = x;
+  TextPen.PenY = y;
+  FramedBox.BoxWidth = width;
+  FramedBox.BoxHeight = height;
+  TextPen.InkColour = ink;
+  FramedBox.LineColour = border;
+  FramedBox.FillColour = fill;
+  TextPen.WorkText = text;
+}
+
 }  // namespace
 
 void FramedFormula() {
@@ -67,14 +81,7 @@ void FramedFormula() {
 
 void FramedFormulaAt(float x, float y, float width, float height, float ink, float border, float fill,
                      const std::string& text) {
-  TextPen.PenX = x;
-  TextPen.PenY = y;
-  FramedBox.BoxWidth = width;
-  FramedBox.BoxHeight = height;
-  TextPen.InkColour = ink;
-  FramedBox.LineColour = border;
-  FramedBox.FillColour = fill;
-  TextPen.WorkText = text;
+  SetUpBox(x, y, width, height, ink, border, fill, text);
   FramedFormula();
 }
 
@@ -97,6 +104,12 @@ void FramedFormulaCentred() {
   // The lessons draw a box empty and then again with its answer, and keep
   // the box text in WorkText across the call.
   TextPen.WorkText = formula;
+}
+
+void FramedFormulaCentredAt(float x, float y, float width, float height, float ink, float border, float fill,
+                            const std::string& text) {
+  SetUpBox(x, y, width, height, ink, border, fill, text);
+  FramedFormulaCentred();
 }
 
 void FramedTwoLineFormula() {

@@ -120,19 +120,17 @@ void DrawFraction() {
     denominator = body.substr(slash + 1);
   }
 
-  TextPen.PenX = x0;
-  TextPen.PenY = y0;
-  TextPen.WorkText = numerator;
-  TextPen.FractionMode = 1;
-  MeasureFormula();
-  const float numeratorWidth = TextPen.MeasuredWidth;
-
-  TextPen.PenX = x0;
-  TextPen.PenY = y0;
-  TextPen.WorkText = denominator;
-  TextPen.FractionMode = 1;
-  MeasureFormula();
-  const float denominatorWidth = TextPen.MeasuredWidth;
+  // Each part is measured from the fraction's corner, as a fraction part.
+  auto partWidth = [&](const std::string& part) {
+    TextPen.PenX = x0;
+    TextPen.PenY = y0;
+    TextPen.WorkText = part;
+    TextPen.FractionMode = 1;
+    MeasureFormula();
+    return TextPen.MeasuredWidth;
+  };
+  const float numeratorWidth = partWidth(numerator);
+  const float denominatorWidth = partWidth(denominator);
   TextPen.FractionMode = 0;
 
   const float width = numeratorWidth >= denominatorWidth ? numeratorWidth : denominatorWidth;

@@ -22,6 +22,11 @@ void FramedTwoLineFormula();
 // Leaves what FramedFormula leaves: PenX at the box's right edge, PenY at its top.
 void FramedFormulaAt(float x, float y, float width, float height, float ink, float border, float fill,
                      const std::string& text);
+// The front of FramedFormulaCentred: the same box centred on the text line
+// whose top is y, its left edge at x. Leaves what FramedFormulaCentred
+// leaves: PenX at the box's right edge, PenY at y, WorkText the text.
+void FramedFormulaCentredAt(float x, float y, float width, float height, float ink, float border, float fill,
+                            const std::string& text);
 
 // Plain text and string utilities.
 void DrawPlainText();    // MarkupText as plain full-width glyphs

@@ -111,6 +111,25 @@ TEST_F(LadderTest, RightAlignsShorterQuotientsUnderRulesOfTheFirstLength) {
                {{30, 150, 46}, {30, 150, 110}});
 }
 
+// The front factorises the number itself: a table left from another number
+// does not matter.
+TEST_F(LadderTest, FrontFactorisesItsNumberAndDrawsItsLadder) {
+  Ladder(96, 44, 210, 0);
+  rt.ClearOps();
+  rt.ClearFormulas();
+  LadderAt(63, 968, 190, 0);
+  ExpectLadder({{"3)", 968, 190}, {" 63", 998, 190}, {" 21", 998, 254},
+                {"3)", 968, 254}, {" 21", 998, 254}, {" 7", 1028, 318}},
+               {{998, 1088, 236}, {998, 1088, 300}});
+  EXPECT_EQ(PrimeFactorTable.FactorNumber, 63);
+  EXPECT_EQ(PrimeFactorTable.LadderX, 968);
+
+  // Its step mode is passed on: 63 takes four keys.
+  rt.TypeKeys("abcd");
+  LadderAt(63, 968, 190, 1);
+  EXPECT_EQ(rt.KeysLeft(), 0u);
+}
+
 // Step by step: one key after each rule and one after each quotient.
 TEST_F(LadderTest, StepModeWaitsAfterEachRuleAndEachQuotient) {
   std::vector<std::pair<size_t, size_t>> seen;  // texts and rules drawn at each key

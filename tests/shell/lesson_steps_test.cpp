@@ -1,9 +1,11 @@
 // The shared steps of the lesson scripts: the three placements and their
-// key-revealed forms, the page erases, a drill's page, the goals screen and
-// the drill loop.
+// key-revealed forms, the tables of rows, the page erases and starts, the
+// whole-screen answer page, a drill's page, the goals screen and the drill
+// loop.
 #include <gtest/gtest.h>
 
 #include "lesson_kit.h"
+#include "shell/answer_page.h"
 #include "shell/lesson_script.h"
 #include "shell/shell.h"
 
@@ -81,6 +83,43 @@ TEST_F(LessonStepsTest, RevealedFormsWaitThenDraw) {
   EXPECT_EQ(page[3].colour, 5);
 }
 
+// A table of rows: each row stands where its place says when it is drawn
+// (after the rows before it), a leading key is awaited before its row and a
+// closing key after it, and the last row keeps the pen.
+TEST_F(LessonStepsTest, TableRowsStandAtTheirPlacesAndWaitBeforeOrAfter) {
+  using lessontest::EndX;
+  auto& L = LessonLayout;
+  L.LabelColumn = 40;
+  L.LeftMargin = 94;
+  L.LineY = 30;
+  rt.TypeKeys(AnyKeys(2));
+  RevealLog reveal(rt);
+  DrawRows({
+      {AtPoint(132, 30), 7, "問1"},
+      {kKey, FromLabel(4, 60), 0, "(1)"},
+      {OnLine(), 3, "a"},
+      {OnLine(20), 5, "b", kKey},
+      {FromMargin(44, 70), 0, "c"},
+      {NewRowAt(600, -70), 0, "d"},
+  });
+  const float aX = EndX("(1)", 44);
+  lessontest::ExpectPlaced(rt, {
+                                   {"問1", 0, 132, 30, 7},
+                                   {"(1)", 0, 44, 90, 0},
+                                   {"a", 0, aX, 90, 3},
+                                   {"b", 0, EndX("a", aX) + 20, 90, 5},
+                                   {"c", 0, 138, 160, 0},
+                                   {"d", 0, 600, 90, 0},
+                               });
+  EXPECT_EQ(rt.KeysLeft(), 0u);
+  ASSERT_EQ(reveal.Polls(), 2u);
+  EXPECT_EQ(reveal.Group(0), (std::vector<std::string>{"問1"}));
+  EXPECT_EQ(reveal.Group(1), (std::vector<std::string>{"(1)", "a", "b"}));
+  EXPECT_EQ(reveal.Group(2), (std::vector<std::string>{"c", "d"}));
+  EXPECT_FLOAT_EQ(L.LineEndX, EndX("d", 600));
+  EXPECT_FLOAT_EQ(L.LineY, 90);
+}
+
 TEST_F(LessonStepsTest, PageErases) {
   struct Case {
     void (*erase)();
@@ -119,6 +158,42 @@ TEST_F(LessonStepsTest, DrillPage) {
   EXPECT_FLOAT_EQ(LessonLayout.LineY, 30);
   EXPECT_FLOAT_EQ(LessonLayout.LineEndX, lessontest::EndX("課1 次の計算をしなさい。", 44));
   EXPECT_EQ(rt.PollCount(), 0);
+}
+
+// A lesson screen is erased at the pen width in force and leaves the pen 5
+// wide for its figures.
+TEST_F(LessonStepsTest, LessonScreenErasesThenSetsThePen) {
+  FE_SETDRAWWIDTH(2);
+  StartLessonScreen();
+  const std::vector<DrawOp> erases = OpsOf(OpKind::FilledBox);
+  ASSERT_EQ(erases.size(), 1u);
+  EXPECT_EQ((std::vector<float>{erases[0].x1, erases[0].y1, erases[0].x2, erases[0].y2}),
+            (std::vector<float>{0, 0, 1760, 1800}));
+  EXPECT_EQ(erases[0].penWidth, 2);
+  EXPECT_EQ(FE_GETDRAWWIDTH(), 5);
+  EXPECT_FLOAT_EQ(LessonLayout.LabelColumn, 40);
+  EXPECT_FLOAT_EQ(LessonLayout.LeftMargin, 80);
+  EXPECT_FLOAT_EQ(LessonLayout.LineY, 30);
+}
+
+// A whole-screen answer page: the window erased, the title box at the
+// caller's margin on the line 30, the number box `gap` right of it, and the
+// pen kept at the number box.
+TEST_F(LessonStepsTest, WholeScreenAnswerPage) {
+  LessonLayout.LeftMargin = 44;
+  LessonLayout.LineY = 333;
+  StartWholeScreenAnswerPage("章の問題A(P66)", 44, "5");
+  const std::vector<DrawOp> boxes = OpsOf(OpKind::FilledBox);
+  ASSERT_EQ(boxes.size(), 3u);
+  const std::vector<std::vector<float>> expected = {
+      {0, 0, 1760, 1800, 15, 15}, {44, 30, 404, 78, 3, 13}, {448, 30, 492, 74, 4, 3}};
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    const DrawOp& b = boxes[i];
+    EXPECT_EQ((std::vector<float>{b.x1, b.y1, b.x2, b.y2, float(b.colour), float(b.fill)}), expected[i]) << i;
+  }
+  EXPECT_FLOAT_EQ(LessonLayout.LeftMargin, 44);
+  EXPECT_FLOAT_EQ(LessonLayout.LineEndX, 492);
+  EXPECT_FLOAT_EQ(LessonLayout.LineY, 30);
 }
 
 TEST_F(LessonStepsTest, GoalsScreen) {

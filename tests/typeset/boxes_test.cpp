@@ -1,5 +1,6 @@
 // Framed formula boxes.
 #include <string>
+#include <vector>
 
 #include "trace.h"
 
@@ -165,6 +166,26 @@ TEST_F(BoxesTest, CentredBoxStandsOnTheTextLine) {
     EXPECT_FLOAT_EQ(TextPen.PenY, 300);
     EXPECT_EQ(TextPen.WorkText, c.formula);  // kept for the lessons' redraw
   }
+}
+
+// The front fills every field the centred box reads, whatever they held.
+TEST_F(BoxesTest, CentredFrontFillsTheBoxFromItsArguments) {
+  SetBox(999, 999, 7, 7, 7);
+  At(0, 0, "stale");
+  FramedFormulaCentredAt(500, 300, 60, 90, 5, 3, 11, k20);
+  const auto boxes = OfKind(Ops(), OpKind::FilledBox);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ((std::vector<float>{boxes[0].x1, boxes[0].y1, boxes[0].x2, boxes[0].y2}),
+            (std::vector<float>{500, 277, 560, 367}));
+  EXPECT_EQ(boxes[0].colour, 3);
+  EXPECT_EQ(boxes[0].fill, 11);
+  const DrawOp first = FirstVisibleText();
+  EXPECT_FLOAT_EQ(first.x1, 520 - 3);
+  EXPECT_FLOAT_EQ(first.y1, 300 + 14);
+  EXPECT_EQ(first.colour, 5);
+  EXPECT_FLOAT_EQ(TextPen.PenX, 560);
+  EXPECT_FLOAT_EQ(TextPen.PenY, 300);
+  EXPECT_EQ(TextPen.WorkText, k20);
 }
 
 // The formula is not moved for a fraction: its bar lies 25 below the line's top.

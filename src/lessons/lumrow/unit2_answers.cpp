@@ -12,9 +12,7 @@ namespace {
 LessonLayoutRecord& L = LessonLayout;
 
 void OpenPage(float lineY, const std::string& title) {
-  EraseWidePage();
-  L.LeftMargin = 44;
-  L.LineY = lineY;
+  StartPage(EraseWidePage, 44, lineY);
   AtMargin(0, 3, title);
 }
 

@@ -12,9 +12,7 @@ namespace {
 LessonLayoutRecord& L = LessonLayout;
 
 void StartAnswerScreen(const std::string& title) {
-  EraseWidePage();
-  L.LeftMargin = 200;
-  L.LineY = 30;
+  StartPage(EraseWidePage, 200, 30);
   TextLine(3, 40, L.LineY, title);
 }
 
@@ -57,9 +55,7 @@ void ShowValueOfExpressionsQuestion6Answers() {
 }
 
 void ShowValueOfExpressionsRationalising() {
-  EraseLessonPage();
-  L.LeftMargin = 88;
-  L.LineY = 30;
+  StartPage(EraseLessonPage, 88, 30);
   TextLine(7, L.LeftMargin - 44, L.LineY, "<やってみよう> 次の式の分母を有理化しなさい。");
   TextLine(0, L.LeftMargin + 44, L.LineY + 100, "ﾀ1/!3ﾝ+!2ﾝﾀ");
   RevealAtMargin(120, 0, "=ﾀ1*(!3ﾝ-!2ﾝ)/(!3ﾝ+!2ﾝ)(!3ﾝ-!2ﾝ)ﾀ");

@@ -150,9 +150,7 @@ void DrawValueDrillSubstitution() {
 }
 
 void ShowValueDrillExample() {
-  EraseLessonPage();
-  L.LeftMargin = 88;
-  L.LineY = 30;
+  StartPage(EraseLessonPage, 88, 30);
   AtMargin(0, 7, "Q2");
   Continued(0, ValueOfLetter() + " のとき、次の式の値を求めなさい。");
   DrawValueDrillExpression();

@@ -54,9 +54,7 @@ struct PrimePairRows {
 void ShowPrimePairPage(const PrimePairRows& rows) {
   const auto& task = NumberWork.TaskText;
 
-  EraseLessonPage();
-  L.LeftMargin = 88;
-  L.LineY = 30;
+  StartPage(EraseLessonPage, 88, 30);
   AtMargin(0, 7, "Q1");
   Continued(0, "x=" + task[1] + ",y=" + task[2] + " のとき、次の式の値を求めなさい。");
   AtMargin(70, 3, rows.expression);

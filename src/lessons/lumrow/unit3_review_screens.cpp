@@ -14,9 +14,7 @@ void ShowSubstitutionReview() {
   auto& num = NumberWork.NumArr;
   const auto& text = NumberWork.NumText;
 
-  EraseLessonPage();
-  L.LeftMargin = 88;
-  L.LineY = 30;
+  StartPage(EraseLessonPage, 88, 30);
   AtMargin(0, 7, "<式の値復習>");
 
   num[1] = -13;              // x
@@ -51,9 +49,7 @@ void ShowSubstitutionReview() {
 void ShowRootSubstitutionTask() {
   auto& text = NumberWork.NumText;
 
-  EraseLessonPage();
-  L.LeftMargin = 36;
-  L.LineY = 30;
+  StartPage(EraseLessonPage, 36, 30);
   AtMargin(0, 7, "課題");
   text[1] = "!3ﾝ+2";  // x
   text[2] = "!3ﾝ-2";  // y

@@ -60,9 +60,7 @@ void UsingSquareRootsMenu() {
 // sheet, the square on its short side, the square's diagonal, the long side
 // with the ticks that show the two equal. Leaves the pen width at 2.
 void DrawB5RatioFigure() {
-  EraseWholeScreen();
-  L.LeftMargin = 88;
-  L.LineY = 30;
+  StartPage(EraseWholeScreen, 88, 30);
   TextLine(6, L.LeftMargin - 44, L.LineY, "問　B5判コピー用紙の、短い辺と長い辺の長さの比を求めなさい。");
 
   FX[31] = 88;
@@ -92,9 +90,7 @@ void DrawB5RatioFigure() {
 // its diagonal, then the tilted square on the diagonal around the same square,
 // and three questions answered one key press at a time. Leaves the pen width at 2.
 void UnitSquareDiagonalTask() {
-  EraseWholeScreen();
-  L.LeftMargin = 44;
-  L.LineY = 30;
+  StartPage(EraseWholeScreen, 44, 30);
   AtMargin(0, 7, "課題　1辺の長さが1cmの正方形の対角線の長さを求めよう。");
 
   // First frame: the square of side 1 cm, corners 36 and 37.

@@ -41,18 +41,10 @@ void DottedEdge(int a, int b, float side, float depth, float step, float dots, c
 // Problem 5: four lines of working on the left, the ladder of 63 on the right,
 // drawn at the pen width in force.
 void ShowChapterAProblem5() {
-  EraseWholeScreen();
   L.LeftMargin = 44;
-  L.LineY = 30;
-  AnswerTitleBox(L.LeftMargin, L.LineY, "章の問題A(P66)");
-  ProblemNumberBox(L.LineEndX + 44, L.LineY, 44, "5");
+  StartWholeScreenAnswerPage("章の問題A(P66)", 44, "5");
 
-  PrimeFactorTable.FactorNumber = 63;
-  FactorIntoPrimes();
-  PrimeFactorTable.LadderX = 968;
-  PrimeFactorTable.LadderY = 190;
-  PrimeFactorTable.LadderStepMode = 0;
-  DrawLadderDivision();
+  LadderAt(63, 968, 190, 0);
 
   AtMargin(60, 0, "63=3^2*7 だから");
   Continued(3, "3^2*7^2* ^2* ^2*…");
@@ -68,13 +60,10 @@ void ShowChapterAProblem5() {
 // base (1 the front corner, 4 the hidden one), 5-8 the top above them. The
 // pen width stays 5 after the screen.
 void SquarePrismVolumeFigure() {
-  EraseWholeScreen();
-  L.LabelColumn = 40;
-  L.LeftMargin = L.LabelColumn + 40;
-  L.LineY = 30;
-  FE_SETDRAWWIDTH(5);
-  AnswerTitleBox(L.LeftMargin, L.LineY, "章の問題A(P66)");
-  ProblemNumberBox(L.LineEndX + 44, L.LineY, 44, "6");
+  // A lesson screen: the pen is set 5 wide for the figure before the boxes,
+  // and they are drawn with it.
+  StartLessonScreen();
+  AnswerHeading("章の問題A(P66)", 44, "6");
 
   // An invisible frame of 30-unit cells, 10 x 15; points count from (880, 600).
   GridFrameAt(880, 150, 10, 15, 30, 15);

@@ -13,13 +13,10 @@ namespace {
 
 LessonLayoutRecord& L = LessonLayout;
 
-// Every answer screen: erase the whole screen, draw the title box at the left
-// margin and the problem's number `gap` to its right.
+// Every answer screen: a whole-screen answer page, the problem's number
+// `gap` right of the title.
 void StartProblemPage(float gap, const std::string& number) {
-  EraseWholeScreen();
-  L.LineY = 30;
-  AnswerTitleBox(L.LeftMargin, L.LineY, "章の問題B(P67)");
-  ProblemNumberBox(L.LineEndX + gap, L.LineY, 44, number);
+  StartWholeScreenAnswerPage("章の問題B(P67)", gap, number);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "lessons/pellmere/compare_squares.h"
 
 #include "figures/figures.h"
+#include "lessons/pellmere/figure_panel.h"
 #include "records/records.h"
 #include "runtime/runtime.h"
 #include "shell/lesson_script.h"
@@ -14,9 +15,7 @@ void DrawCompareSquares() {
   auto& figY = NumberWork.FigY;
   const auto& text = NumberWork.NumText;
 
-  FigurePanel.FigurePanelX = 880;
-  FigurePanel.FigurePanelY = 100;
-  Erase(FigurePanel.FigurePanelX, FigurePanel.FigurePanelY, 528, 880);
+  StartFigurePanel(880, 100);
   figX[34] = 880;
   figX[35] = 1056;
   figX[36] = 1188;

@@ -46,15 +46,7 @@ void DrawNumberSetFrame() {
   FigY[7] = FigY[5] - 22;
 
   PsLINE(FigX[1], FigY[1], 0, FigX[3], FigY[2], 0, 1);
-  TextPen.PenX = FigX[2] - 88;
-  TextPen.PenY = FigY[1] - 30;
-  FramedBox.BoxWidth = 132;
-  FramedBox.BoxHeight = 50;
-  FramedBox.LineColour = 15;
-  FramedBox.FillColour = 0;
-  TextPen.WorkText = "数";
-  TextPen.InkColour = 13;
-  FramedFormulaCentred();
+  FramedFormulaCentredAt(FigX[2] - 88, FigY[1] - 30, 132, 50, 13, 15, 0, "数");
 }
 
 void DrawIrrationalBox() {

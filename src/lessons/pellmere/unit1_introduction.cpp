@@ -2,12 +2,9 @@
 // radical sign that closes the search for the number whose square is 2.
 #include "lessons/pellmere/pellmere.h"
 #include "lessons/pellmere/unit1.h"
-#include "lessons/pellmere/units1to3.h"
 #include "records/records.h"
 #include "shell/lesson_script.h"
 #include "shell/shell.h"
-
-using namespace units1to3;
 
 void UnitIntroduction() {
   ShowIntroductionGoals();
@@ -28,16 +25,16 @@ void IntroductionMenu() {
 void ExplainRadicalSign() {
   LessonStartValues();
   EraseExplanationPage();
-  RunScript({
-      {kNow, 7, From::Label, 0, 0, "1"},
-      {kNow, 3, From::Margin, 0, 0, "2乗して2になる数"},
-      {kNow, 0, From::Margin, 0, 50, ""},  // an empty line: only the line moves down
-      {kNow, 0, From::Margin, 0, 0, "x=1.414213562373095048801688724209…"},
-      {kNow, 0, From::Margin, 0, 50, "かぎりなく続く小数(分数では表せない)"},
-      {kKey, 7, From::Label, 0, 70, "2 "},
-      {kNow, 3, From::Margin, 0, 0, "! ﾝ（根号）"},
-      {kNow, 0, From::Margin, 0, 60, "① 面積2cm^2の正方形の1辺の長さを!2ﾝcmと表す。"},
-      {kNow, 3, From::Margin, 0, 60, "② !2ﾝ は新しい数で、ルート2と読む。"},
-      {kNow, 0, From::Margin, 0, 60, "③ 1辺の長さ=!面積ﾝ"},
+  DrawRows({
+      {kNow, FromLabel(0, 0), 7, "1"},
+      {kNow, FromMargin(0, 0), 3, "2乗して2になる数"},
+      {kNow, FromMargin(0, 50), 0, ""},  // an empty line: only the line moves down
+      {kNow, FromMargin(0, 0), 0, "x=1.414213562373095048801688724209…"},
+      {kNow, FromMargin(0, 50), 0, "かぎりなく続く小数(分数では表せない)"},
+      {kKey, FromLabel(0, 70), 7, "2 "},
+      {kNow, FromMargin(0, 0), 3, "! ﾝ（根号）"},
+      {kNow, FromMargin(0, 60), 0, "① 面積2cm^2の正方形の1辺の長さを!2ﾝcmと表す。"},
+      {kNow, FromMargin(0, 60), 3, "② !2ﾝ は新しい数で、ルート2と読む。"},
+      {kNow, FromMargin(0, 60), 0, "③ 1辺の長さ=!面積ﾝ"},
   });
 }

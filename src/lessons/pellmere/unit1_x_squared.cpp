@@ -4,14 +4,11 @@
 // areas and sides; the squares of 1.4 to 1.43 are worked out as the screen runs.
 #include "figures/figures.h"
 #include "lessons/pellmere/unit1.h"
-#include "lessons/pellmere/units1to3.h"
 #include "records/records.h"
 #include "runtime/runtime.h"
 #include "shell/lesson_script.h"
 #include "shell/shell.h"
 #include "typeset/typeset.h"
-
-using namespace units1to3;
 
 namespace {
 

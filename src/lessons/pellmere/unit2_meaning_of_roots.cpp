@@ -7,8 +7,6 @@
 #include "shell/lesson_script.h"
 #include "shell/shell.h"
 
-using namespace units1to3;
-
 void UnitMeaningOfRoots() {
   ShowMeaningGoals();
   MeaningOfRootsMenu();
@@ -26,17 +24,15 @@ void MeaningOfRootsMenu() {
 
 // The title, then after one key all three answers: each a number and its negative.
 void Problem1Answers() {
-  EraseWholeScreen();
-  LessonLayout.LeftMargin = 132;
-  LessonLayout.LineY = 30;
-  RunScript({
-      {kNow, 7, From::Margin, 0, 0, "問1 解答"},
-      {kKey, 0, From::Margin, -88, 60, "(1) "},
-      {kNow, 3, From::LineEnd, 0, 0, "4 と -4"},
-      {kNow, 0, From::Margin, -88, 80, "(2) "},
-      {kNow, 3, From::LineEnd, 0, 0, "7 と -7"},
-      {kNow, 0, From::Margin, -88, 90, "(3) "},
-      {kNow, 3, From::LineEnd, 0, 0, "ﾀ2/5ﾀ と -ﾀ2/5ﾀ"},
+  StartPage(EraseWholeScreen, 132, 30);
+  DrawRows({
+      {kNow, FromMargin(0, 0), 7, "問1 解答"},
+      {kKey, FromMargin(-88, 60), 0, "(1) "},
+      {kNow, OnLine(), 3, "4 と -4"},
+      {kNow, FromMargin(-88, 80), 0, "(2) "},
+      {kNow, OnLine(), 3, "7 と -7"},
+      {kNow, FromMargin(-88, 90), 0, "(3) "},
+      {kNow, OnLine(), 3, "ﾀ2/5ﾀ と -ﾀ2/5ﾀ"},
   });
 }
 
@@ -44,43 +40,43 @@ void Problem1Answers() {
 // ±4. Then the four rules of the radical sign, each after a key.
 void RootSignRules() {
   StartLessonScreen();
-  RunScript({
-      {kNow, 7, From::Label, 0, 0, "Q1 "},
-      {kNow, 0, From::LineEnd, 0, 0, "次の数をいいなさい。"},
-      {kKey, 0, From::Label, 0, 60, "(1)"},
-      {kNow, 3, From::LineEnd, 0, 0, "16の平方根"},
-      {kKey, 5, From::LineEnd, 30, 0, "@4"},
-      {kKey, 0, From::LineEnd, 50, 0, "(2)"},
-      {kNow, 3, From::LineEnd, 0, 0, "2の平方根"},
-      {kKey, 5, From::LineEnd, 30, 0, "@!2ﾝ"},
-      {kKey, 7, From::Label, 0, 70, "Q2 "},
-      {kNow, 0, From::LineEnd, 0, 0, "16の平方根を"},
-      {kNow, 3, From::LineEnd, 0, 0, "@!16ﾝ"},
-      {kNow, 0, From::LineEnd, 0, 0, " と書けないの？"},
-      {kKey, 0, From::Margin, 0, 60, "書けるが、答は "},
-      {kNow, 5, From::LineEnd, 0, 0, "@!16ﾝ=@4 "},
-      {kNow, 0, From::LineEnd, 0, 0, "とする。"},
-      {kKey, 7, From::Label, 0, 70, "! ﾝ使用のきまり"},
-      {kKey, 0, From::Margin, 0, 60, "① "},
-      {kNow, 3, From::LineEnd, 0, 0, "0以上"},
-      {kNow, 0, From::LineEnd, 0, 0, "の数は書ける…例 !0ﾝ,!16ﾝ,!0.6ﾝ,"},
+  DrawRows({
+      {kNow, FromLabel(0, 0), 7, "Q1 "},
+      {kNow, OnLine(), 0, "次の数をいいなさい。"},
+      {kKey, FromLabel(0, 60), 0, "(1)"},
+      {kNow, OnLine(), 3, "16の平方根"},
+      {kKey, OnLine(30), 5, "@4"},
+      {kKey, OnLine(50), 0, "(2)"},
+      {kNow, OnLine(), 3, "2の平方根"},
+      {kKey, OnLine(30), 5, "@!2ﾝ"},
+      {kKey, FromLabel(0, 70), 7, "Q2 "},
+      {kNow, OnLine(), 0, "16の平方根を"},
+      {kNow, OnLine(), 3, "@!16ﾝ"},
+      {kNow, OnLine(), 0, " と書けないの？"},
+      {kKey, FromMargin(0, 60), 0, "書けるが、答は "},
+      {kNow, OnLine(), 5, "@!16ﾝ=@4 "},
+      {kNow, OnLine(), 0, "とする。"},
+      {kKey, FromLabel(0, 70), 7, "! ﾝ使用のきまり"},
+      {kKey, FromMargin(0, 60), 0, "① "},
+      {kNow, OnLine(), 3, "0以上"},
+      {kNow, OnLine(), 0, "の数は書ける…例 !0ﾝ,!16ﾝ,!0.6ﾝ,"},
   });
   // The last example of rule ①, a tall radical, stands 20 higher than its
   // line; the line goes on from the text before it.
   TextAt(0, LessonLayout.LineEndX, LessonLayout.LineY - 20, "#ﾀ2/3ﾀﾝ");
-  RunScript({
-      {kKey, 0, From::Margin, 0, 70, "② "},
-      {kNow, 3, From::LineEnd, 0, 0, "式も書ける"},
-      {kNow, 0, From::LineEnd, 0, 0, "…例 !2+5ﾝ=!7ﾝ,!3^2ﾝ=!9ﾝ"},
-      {kKey, 0, From::Margin, 0, 70, "③ "},
-      {kNow, 3, From::LineEnd, 0, 0, "今までの数は、!　ﾝを使わない"},
-      {kNow, 0, From::LineEnd, 0, 0, "…例 @!16ﾝ=@4"},
-      {kKey, 0, From::Margin, 0, 70, "④ "},
-      {kNow, 3, From::LineEnd, 0, 0, "a>0"},
-      {kNow, 0, From::LineEnd, 0, 0, "のとき"},
-      {kNow, 3, From::LineEnd, 0, 0, " a"},
-      {kNow, 0, From::LineEnd, 0, 0, "の平方根は…"},
-      {kNow, 3, From::LineEnd, 0, 0, "@!aﾝ"},
+  DrawRows({
+      {kKey, FromMargin(0, 70), 0, "② "},
+      {kNow, OnLine(), 3, "式も書ける"},
+      {kNow, OnLine(), 0, "…例 !2+5ﾝ=!7ﾝ,!3^2ﾝ=!9ﾝ"},
+      {kKey, FromMargin(0, 70), 0, "③ "},
+      {kNow, OnLine(), 3, "今までの数は、!　ﾝを使わない"},
+      {kNow, OnLine(), 0, "…例 @!16ﾝ=@4"},
+      {kKey, FromMargin(0, 70), 0, "④ "},
+      {kNow, OnLine(), 3, "a>0"},
+      {kNow, OnLine(), 0, "のとき"},
+      {kNow, OnLine(), 3, " a"},
+      {kNow, OnLine(), 0, "の平方根は…"},
+      {kNow, OnLine(), 3, "@!aﾝ"},
   });
 }
 
@@ -89,43 +85,43 @@ void RootSignRules() {
 void MeaningOfRootsSummary() {
   LessonStartValues();
   EraseWholeScreen();
-  RunScript({
-      {kNow, 5, From::Margin, -44, 0, "1 平方根"},
-      {kKey, 0, From::Margin, 0, 50, "① 2乗するとaになる数を、"},
-      {kNow, 3, From::LineEnd, 0, 0, "aの平方根"},
-      {kNow, 0, From::LineEnd, 0, 0, "という。"},
-      {kKey, 0, From::Margin, 0, 60, "② "},
-      {kNow, 3, From::LineEnd, 0, 0, "正の数a"},
-      {kNow, 0, From::LineEnd, 0, 0, "の平方根は、"},
-      {kNow, 5, From::LineEnd, 0, 0, "!aﾝ と-!aﾝ"},
-      {kNow, 3, From::LineEnd, 0, 0, "の2つ"},
-      {kNow, 0, From::LineEnd, 0, 0, "がある。"},
-      {kNow, 0, From::Margin, 27, 60, "(今までの数は、! ﾝを使わないで表す。)"},
-      {kKey, 0, From::Margin, 0, 60, "③ 0の平方根は、"},
-      {kNow, 3, From::LineEnd, 0, 0, "0だけ"},
-      {kNow, 0, From::LineEnd, 0, 0, "である。("},
-      {kNow, 3, From::LineEnd, 0, 0, "!0ﾝ=0"},
-      {kNow, 0, From::LineEnd, 0, 0, ")"},
-      {kKey, 0, From::Margin, 0, 60, "④ !aﾝ と-!aﾝ は"},
-      {kNow, 5, From::LineEnd, 0, 0, " @!aﾝ "},
-      {kNow, 0, From::LineEnd, 0, 0, "と表してもよい。"},
-      {kKey, 5, From::Label, 0, 80, "2 例"},
-      {kKey, 0, From::Margin, 0, 60, "① "},
-      {kNow, 3, From::LineEnd, 0, 0, "3"},
-      {kNow, 0, From::LineEnd, 0, 0, "の平方根…"},
-      {kKey, 5, From::LineEnd, 0, 0, "@!3ﾝ"},
-      {kKey, 0, From::LineEnd, 60, 0, "② "},
-      {kNow, 3, From::LineEnd, 0, 0, "4"},
-      {kNow, 0, From::LineEnd, 0, 0, "の平方根…"},
-      {kKey, 3, From::LineEnd, 0, 0, "@!4ﾝ="},
-      {kNow, 5, From::LineEnd, 0, 0, "@2"},
-      {kKey, 0, From::Margin, 0, 60, "③ "},
-      {kNow, 3, From::LineEnd, 0, 0, "0"},
-      {kNow, 0, From::LineEnd, 0, 0, "の平方根…"},
-      {kKey, 5, From::LineEnd, 0, 0, "0"},
-      {kKey, 0, From::LineEnd, 60, 0, "④ "},
-      {kNow, 3, From::LineEnd, 0, 0, "-1"},
-      {kNow, 0, From::LineEnd, 0, 0, "の平方根…"},
-      {kKey, 5, From::LineEnd, 0, 0, "なし"},
+  DrawRows({
+      {kNow, FromMargin(-44, 0), 5, "1 平方根"},
+      {kKey, FromMargin(0, 50), 0, "① 2乗するとaになる数を、"},
+      {kNow, OnLine(), 3, "aの平方根"},
+      {kNow, OnLine(), 0, "という。"},
+      {kKey, FromMargin(0, 60), 0, "② "},
+      {kNow, OnLine(), 3, "正の数a"},
+      {kNow, OnLine(), 0, "の平方根は、"},
+      {kNow, OnLine(), 5, "!aﾝ と-!aﾝ"},
+      {kNow, OnLine(), 3, "の2つ"},
+      {kNow, OnLine(), 0, "がある。"},
+      {kNow, FromMargin(27, 60), 0, "(今までの数は、! ﾝを使わないで表す。)"},
+      {kKey, FromMargin(0, 60), 0, "③ 0の平方根は、"},
+      {kNow, OnLine(), 3, "0だけ"},
+      {kNow, OnLine(), 0, "である。("},
+      {kNow, OnLine(), 3, "!0ﾝ=0"},
+      {kNow, OnLine(), 0, ")"},
+      {kKey, FromMargin(0, 60), 0, "④ !aﾝ と-!aﾝ は"},
+      {kNow, OnLine(), 5, " @!aﾝ "},
+      {kNow, OnLine(), 0, "と表してもよい。"},
+      {kKey, FromLabel(0, 80), 5, "2 例"},
+      {kKey, FromMargin(0, 60), 0, "① "},
+      {kNow, OnLine(), 3, "3"},
+      {kNow, OnLine(), 0, "の平方根…"},
+      {kKey, OnLine(), 5, "@!3ﾝ"},
+      {kKey, OnLine(60), 0, "② "},
+      {kNow, OnLine(), 3, "4"},
+      {kNow, OnLine(), 0, "の平方根…"},
+      {kKey, OnLine(), 3, "@!4ﾝ="},
+      {kNow, OnLine(), 5, "@2"},
+      {kKey, FromMargin(0, 60), 0, "③ "},
+      {kNow, OnLine(), 3, "0"},
+      {kNow, OnLine(), 0, "の平方根…"},
+      {kKey, OnLine(), 5, "0"},
+      {kKey, OnLine(60), 0, "④ "},
+      {kNow, OnLine(), 3, "-1"},
+      {kNow, OnLine(), 0, "の平方根…"},
+      {kKey, OnLine(), 5, "なし"},
   });
 }

@@ -70,32 +70,32 @@ void GenPrimeFraction() {
 
 void RootNotationPractice() {
   StartLessonScreen();
-  RunScript({
-      {kNow, 3, From::Label, 0, 0, "例 "},
-      {kNow, 0, From::LineEnd, 20, 0, "次の数の平方根をいいなさい。"},
-      {kNow, 0, From::Margin, 0, 50, "① "},
-      {kNow, 3, From::LineEnd, 0, 0, "25"},
-      {kNow, 0, From::LineEnd, 70, 0, " 　② "},
-      {kNow, 3, From::LineEnd, 0, 0, "50"},
+  DrawRows({
+      {kNow, FromLabel(0, 0), 3, "例 "},
+      {kNow, OnLine(20), 0, "次の数の平方根をいいなさい。"},
+      {kNow, FromMargin(0, 50), 0, "① "},
+      {kNow, OnLine(), 3, "25"},
+      {kNow, OnLine(70), 0, " 　② "},
+      {kNow, OnLine(), 3, "50"},
   });
   W.RowY[1] = TextPen.PenY;  // the question line, where the note beside the example starts
-  RunScript({
-      {kKey, 0, From::Margin, 0, 60, "① "},
-      {kNow, 5, From::LineEnd, 0, 0, "5と-5"},
-      {kKey, 0, From::LineEnd, 70, 0, "② "},
-      {kNow, 5, From::LineEnd, 0, 0, "!50ﾝと-!50ﾝ"},
+  DrawRows({
+      {kKey, FromMargin(0, 60), 0, "① "},
+      {kNow, OnLine(), 5, "5と-5"},
+      {kKey, OnLine(70), 0, "② "},
+      {kNow, OnLine(), 5, "!50ﾝと-!50ﾝ"},
   });
   W.RowX[1] = TextPen.PenX + 30;
   // The note stands beside the example, level with its two lines.
   WaitAnyKey();
   TextAt(3, W.RowX[1], W.RowY[1], "正のほうを!50ﾝ,");
   TextAt(3, W.RowX[1], W.RowY[1] + 60, "負のほうを-!50ﾝと書く");
-  RunScript({
-      {kKey, 3, From::Label, 0, 60, "2つの平方根を、"},
-      {kNow, 5, From::LineEnd, 0, 0, "@5 ,@!50ﾝ "},
-      {kNow, 3, From::LineEnd, 0, 0, "と書いてもよい。"},
-      {kKey, 7, From::Label, 0, 80, "練習 "},
-      {kNow, 0, From::LineEnd, 0, 0, "次の数の平方根をいいなさい。"},
+  DrawRows({
+      {kKey, FromLabel(0, 60), 3, "2つの平方根を、"},
+      {kNow, OnLine(), 5, "@5 ,@!50ﾝ "},
+      {kNow, OnLine(), 3, "と書いてもよい。"},
+      {kKey, FromLabel(0, 80), 7, "練習 "},
+      {kNow, OnLine(), 0, "次の数の平方根をいいなさい。"},
   });
   W.RowY[31] = TextPen.PenY;  // the answer column starts level with the practice
 
@@ -120,19 +120,19 @@ void RootNotationPractice() {
   L.LabelColumn = 680;
   L.LeftMargin = L.LabelColumn + 81;
   L.LineY = W.RowY[31];
-  RunScript({
-      {kKey, 7, From::Label, 0, 0, "<問2 解答>"},
-      {kKey, 0, From::Label, 0, 60, "(1)"},
-      {kNow, 3, From::Margin, 0, 0, "3"},
-      {kKey, 5, From::LineEnd, 30, 0, "@!3ﾝ"},
-      {kNow, 0, From::Label, 0, 55, "(2)"},
-      {kNow, 3, From::LineEnd, 0, 0, "10"},
-      {kKey, 5, From::LineEnd, 30, 0, "@!10ﾝ"},
-      {kNow, 0, From::Label, 0, 60, "(3)"},
-      {kNow, 3, From::LineEnd, 0, 0, "1.3"},
-      {kKey, 5, From::LineEnd, 30, 0, "@!1.3ﾝ"},
-      {kNow, 0, From::Label, 0, 80, "(4)"},
-      {kNow, 3, From::LineEnd, 0, 0, "ﾀ3/7ﾀ"},
-      {kKey, 5, From::LineEnd, 30, 0, "@#ﾀ3/7ﾀﾝ"},
+  DrawRows({
+      {kKey, FromLabel(0, 0), 7, "<問2 解答>"},
+      {kKey, FromLabel(0, 60), 0, "(1)"},
+      {kNow, FromMargin(0, 0), 3, "3"},
+      {kKey, OnLine(30), 5, "@!3ﾝ"},
+      {kNow, FromLabel(0, 55), 0, "(2)"},
+      {kNow, OnLine(), 3, "10"},
+      {kKey, OnLine(30), 5, "@!10ﾝ"},
+      {kNow, FromLabel(0, 60), 0, "(3)"},
+      {kNow, OnLine(), 3, "1.3"},
+      {kKey, OnLine(30), 5, "@!1.3ﾝ"},
+      {kNow, FromLabel(0, 80), 0, "(4)"},
+      {kNow, OnLine(), 3, "ﾀ3/7ﾀ"},
+      {kKey, OnLine(30), 5, "@#ﾀ3/7ﾀﾝ"},
   });
 }

@@ -27,22 +27,22 @@ std::string RootAndNegative(const std::string& root) { return root + "と-" + ro
 
 void SquareRootPractice() {
   StartLessonScreen();
-  RunScript({
-      {kNow, 7, From::Label, 0, 0, "<P45Q>"},
-      {kNow, 3, From::LineEnd, 20, 0, "2乗して9になる数は？"},
-      {kKey, 0, From::Margin, 0, 50, "3^2=9,"},
-      {kNow, 0, From::LineEnd, 0, 0, "(-3)^2=9 だから "},
-      {kNow, 5, From::LineEnd, 0, 0, "3と-3"},
-      {kKey, 5, From::Margin, 0, 70, "<平方根>"},
-      {kKey, 3, From::Label, 0, 50, "①"},
-      {kNow, 3, From::Margin, 0, 0, "2乗するとaになる数を、aの平方根という。"},
-      {kKey, 3, From::Label, 0, 50, "②"},
-      {kNow, 0, From::Margin, 0, 0, "x^2=a のとき xはaの平方根"},
-      {kKey, 3, From::Label, 0, 50, "③"},
-      {kNow, 0, From::Margin, 0, 0, "9の平方根は"},
-      {kNow, 3, From::LineEnd, 20, 0, "3と-3"},
-      {kKey, 7, From::Label, 0, 70, "練習 "},
-      {kNow, 3, From::LineEnd, 0, 0, "次の数の平方根をいいなさい。"},
+  DrawRows({
+      {kNow, FromLabel(0, 0), 7, "<P45Q>"},
+      {kNow, OnLine(20), 3, "2乗して9になる数は？"},
+      {kKey, FromMargin(0, 50), 0, "3^2=9,"},
+      {kNow, OnLine(), 0, "(-3)^2=9 だから "},
+      {kNow, OnLine(), 5, "3と-3"},
+      {kKey, FromMargin(0, 70), 5, "<平方根>"},
+      {kKey, FromLabel(0, 50), 3, "①"},
+      {kNow, FromMargin(0, 0), 3, "2乗するとaになる数を、aの平方根という。"},
+      {kKey, FromLabel(0, 50), 3, "②"},
+      {kNow, FromMargin(0, 0), 0, "x^2=a のとき xはaの平方根"},
+      {kKey, FromLabel(0, 50), 3, "③"},
+      {kNow, FromMargin(0, 0), 0, "9の平方根は"},
+      {kNow, OnLine(20), 3, "3と-3"},
+      {kKey, FromLabel(0, 70), 7, "練習 "},
+      {kNow, OnLine(), 3, "次の数の平方根をいいなさい。"},
   });
 
   PlaceDrillRow(kWholeRow.slot, 60);
@@ -64,13 +64,13 @@ void SquareRootPractice() {
   // 0 and -7 in a right-hand column level with the first two rows.
   L.LeftMargin = W.RowX[2] + 440;
   L.LineY = W.RowY[1];
-  RunScript({
-      {kNow, 0, From::Margin, 0, 0, "④ "},
-      {kNow, 3, From::LineEnd, 0, 0, "0"},
-      {kKey, 5, From::LineEnd, 50, 0, "0"},
-      {kKey, 0, From::Margin, 0, 60, "⑤ "},
-      {kNow, 3, From::LineEnd, 0, 0, "-7"},
-      {kKey, 5, From::LineEnd, 50, 0, "なし"},
+  DrawRows({
+      {kNow, FromMargin(0, 0), 0, "④ "},
+      {kNow, OnLine(), 3, "0"},
+      {kKey, OnLine(50), 5, "0"},
+      {kKey, FromMargin(0, 60), 0, "⑤ "},
+      {kNow, OnLine(), 3, "-7"},
+      {kKey, OnLine(50), 5, "なし"},
   });
   WaitAnyKey();
   TextLine(7, L.LeftMargin, 570, "教科書P45 問1　をしなさい。");

@@ -76,29 +76,29 @@ void NegativeSquaredExample() {
 
 void ShowSquareOfRootExample3() {
   StartLessonScreen();
-  RunScript({
-      {kNow, 7, From::Label, 0, 0, "例3 "},
-      {kNow, 3, From::LineEnd, 0, 0, "25の平方根"},
-      {kNow, 0, From::LineEnd, 0, 0, "は"},
-      {kKey, 5, From::LineEnd, 30, 0, "5 と -5"},
-      {kKey, 3, From::LineEnd, 50, 0, "! ﾝを使って表すと"},
-      {kKey, 5, From::LineEnd, 0, 0, "!25ﾝ と -!25ﾝ"},
-      {kKey, 3, From::Label, 0, 60, "問  "},
-      {kNow, 0, From::LineEnd, 0, 0, "!25ﾝ="},
+  DrawRows({
+      {kNow, FromLabel(0, 0), 7, "例3 "},
+      {kNow, OnLine(), 3, "25の平方根"},
+      {kNow, OnLine(), 0, "は"},
+      {kKey, OnLine(30), 5, "5 と -5"},
+      {kKey, OnLine(50), 3, "! ﾝを使って表すと"},
+      {kKey, OnLine(), 5, "!25ﾝ と -!25ﾝ"},
+      {kKey, FromLabel(0, 60), 3, "問  "},
+      {kNow, OnLine(), 0, "!25ﾝ="},
   });
   // The two answers go into the gaps the question leaves.
   W.RowX[1] = TextPen.PenX;
   W.RowY[1] = TextPen.PenY;
-  RunScript({{kNow, 0, From::LineEnd, 108, 0, ",-!25ﾝ="}});
+  DrawRows({{kNow, OnLine(108), 0, ",-!25ﾝ="}});
   W.RowX[2] = TextPen.PenX;
   W.RowY[2] = TextPen.PenY;
   WaitAnyKey();
   TextLine(5, W.RowX[1], W.RowY[1], "5");
   WaitAnyKey();
   TextLine(5, W.RowX[2], W.RowY[2], "-5");
-  RunScript({
-      {kKey, 7, From::Label, 0, 60, "練習 "},
-      {kNow, 3, From::LineEnd, 0, 0, "次の数を根号を使わずに表しなさい。"},
+  DrawRows({
+      {kKey, FromLabel(0, 60), 7, "練習 "},
+      {kNow, OnLine(), 3, "次の数を根号を使わずに表しなさい。"},
   });
 
   PlaceDrillRow(kRow1.slot, 60);

@@ -59,28 +59,28 @@ void GenNonSquareRoot() {
 
 void ShowSquareOfRootExample4() {
   StartLessonScreen();
-  RunScript({
-      {kNow, 7, From::Label, 0, 0, "課題 "},
-      {kNow, 0, From::LineEnd, 0, 0, "次の数をいいなさい。"},
+  DrawRows({
+      {kNow, FromLabel(0, 0), 7, "課題 "},
+      {kNow, OnLine(), 0, "次の数をいいなさい。"},
   });
   // The task's rule comes last, 40 right of the instruction.
   W.RowX[31] = TextPen.PenX + 40;
   W.RowY[31] = TextPen.PenY;
-  RunScript({
-      {kKey, 0, From::Label, 0, 60, "(1)"},
-      {kNow, 3, From::LineEnd, 0, 0, "16の平方根"},
-      {kKey, 5, From::LineEnd, 30, 0, "4 と -4"},
-      {kKey, 3, From::LineEnd, 50, 0, "4^2="},
-      {kKey, 5, From::LineEnd, 0, 0, "16"},
-      {kKey, 3, From::LineEnd, 50, 0, "(-4)^2="},
-      {kKey, 5, From::LineEnd, 0, 0, "16"},
-      {kKey, 0, From::Label, 0, 60, "(2)"},
-      {kNow, 3, From::LineEnd, 0, 0, "2の平方根"},
-      {kKey, 5, From::LineEnd, 30, 0, "!2ﾝ と -!2ﾝ"},
-      {kKey, 3, From::LineEnd, 50, 0, "(!2ﾝ)\\2="},
-      {kKey, 5, From::LineEnd, 0, 0, "2"},
-      {kKey, 3, From::LineEnd, 50, 0, "(-!2ﾝ)\\2="},
-      {kKey, 5, From::LineEnd, 0, 0, "2"},
+  DrawRows({
+      {kKey, FromLabel(0, 60), 0, "(1)"},
+      {kNow, OnLine(), 3, "16の平方根"},
+      {kKey, OnLine(30), 5, "4 と -4"},
+      {kKey, OnLine(50), 3, "4^2="},
+      {kKey, OnLine(), 5, "16"},
+      {kKey, OnLine(50), 3, "(-4)^2="},
+      {kKey, OnLine(), 5, "16"},
+      {kKey, FromLabel(0, 60), 0, "(2)"},
+      {kNow, OnLine(), 3, "2の平方根"},
+      {kKey, OnLine(30), 5, "!2ﾝ と -!2ﾝ"},
+      {kKey, OnLine(50), 3, "(!2ﾝ)\\2="},
+      {kKey, OnLine(), 5, "2"},
+      {kKey, OnLine(50), 3, "(-!2ﾝ)\\2="},
+      {kKey, OnLine(), 5, "2"},
   });
   W.RowY[1] = L.LineY + 50;
   WaitAnyKey();
@@ -90,9 +90,9 @@ void ShowSquareOfRootExample4() {
   L.LineY = W.RowY[1] + 20;
   RunDrill(ReviewExample);
 
-  RunScript({
-      {kNow, 7, From::Label, 0, 70, "例4 "},
-      {kNow, 0, From::LineEnd, 0, 0, "次の数を求めなさい。"},
+  DrawRows({
+      {kNow, FromLabel(0, 70), 7, "例4 "},
+      {kNow, OnLine(), 0, "次の数を求めなさい。"},
   });
   PlaceDrillRow(kSquaredRootRow.slot, 70);
   RunDrill([] { SquaredRootExample(kSquaredRootRow, "①", "("); });
@@ -107,15 +107,15 @@ void ShowSquareOfRootExample4() {
   Continued(5, "(@!aﾝ)\\2=a");
   WaitAnyKey();
   TextLine(7, L.LabelColumn, W.RowY[3] + 70, "教科書P46 問4　をやろう。");
-  RunScript({
-      {kKey, 3, From::Label, 0, 70, "(1)"},
-      {kNow, 0, From::LineEnd, 10, 0, "(!7ﾝ)\\2="},
-      {kKey, 5, From::LineEnd, 0, 0, "7"},
-      {kNow, 3, From::LineEnd, 50, 0, "(2)"},
-      {kNow, 0, From::LineEnd, 10, 0, "(-!13ﾝ)\\2="},
-      {kKey, 5, From::LineEnd, 0, 0, "13"},
-      {kNow, 3, From::LineEnd, 50, 0, "(3)"},
-      {kNow, 0, From::LineEnd, 10, 0, "(!16ﾝ)\\2="},
-      {kKey, 5, From::LineEnd, 0, 0, "16"},
+  DrawRows({
+      {kKey, FromLabel(0, 70), 3, "(1)"},
+      {kNow, OnLine(10), 0, "(!7ﾝ)\\2="},
+      {kKey, OnLine(), 5, "7"},
+      {kNow, OnLine(50), 3, "(2)"},
+      {kNow, OnLine(10), 0, "(-!13ﾝ)\\2="},
+      {kKey, OnLine(), 5, "13"},
+      {kNow, OnLine(50), 3, "(3)"},
+      {kNow, OnLine(10), 0, "(!16ﾝ)\\2="},
+      {kKey, OnLine(), 5, "16"},
   });
 }

@@ -6,8 +6,6 @@
 #include "shell/lesson_script.h"
 #include "shell/shell.h"
 
-using namespace units1to3;
-
 void UnitSquareOfRoot() {
   ShowSquareOfRootGoals();
   SquareOfRootMenu();
@@ -30,20 +28,20 @@ void ShowSquareOfRootProblem3() {
   LessonLayout.LabelColumn = 40;
   LessonLayout.LeftMargin = LessonLayout.LabelColumn + 81;
   LessonLayout.LineY = 30;
-  RunScript({
-      {kNow, 7, From::Label, 0, 50, "問3　解答"},
-      {kKey, 3, From::Label, 0, 60, "(1)"},
-      {kNow, 0, From::LineEnd, 10, 0, "!36ﾝ="},
-      {kKey, 5, From::LineEnd, 0, 0, "6"},
-      {kNow, 3, From::Label, 0, 60, "(2)"},
-      {kNow, 0, From::LineEnd, 10, 0, "-!81ﾝ="},
-      {kKey, 5, From::LineEnd, 0, 0, "-9"},
-      {kNow, 3, From::Label, 0, 60, "(3)"},
-      {kNow, 0, From::LineEnd, 10, 0, "!1ﾝ="},
-      {kKey, 5, From::LineEnd, 0, 0, "1"},
-      {kNow, 3, From::Label, 0, 60, "(4)"},
-      {kNow, 0, From::LineEnd, 10, 0, "!(-3)^2ﾝ="},
-      {kKey, 0, From::LineEnd, 0, 0, "!9ﾝ="},
-      {kNow, 5, From::LineEnd, 0, 0, "3"},
+  DrawRows({
+      {kNow, FromLabel(0, 50), 7, "問3　解答"},
+      {kKey, FromLabel(0, 60), 3, "(1)"},
+      {kNow, OnLine(10), 0, "!36ﾝ="},
+      {kKey, OnLine(), 5, "6"},
+      {kNow, FromLabel(0, 60), 3, "(2)"},
+      {kNow, OnLine(10), 0, "-!81ﾝ="},
+      {kKey, OnLine(), 5, "-9"},
+      {kNow, FromLabel(0, 60), 3, "(3)"},
+      {kNow, OnLine(10), 0, "!1ﾝ="},
+      {kKey, OnLine(), 5, "1"},
+      {kNow, FromLabel(0, 60), 3, "(4)"},
+      {kNow, OnLine(10), 0, "!(-3)^2ﾝ="},
+      {kKey, OnLine(), 0, "!9ﾝ="},
+      {kNow, OnLine(), 5, "3"},
   });
 }

@@ -4,6 +4,7 @@
 // squares, and then -√a and -√b. The learner types 1 at the next-step prompt
 // to leave a drill; any other number gives a new example.
 #include "lessons/pellmere/compare_squares.h"
+#include "lessons/pellmere/figure_panel.h"
 #include "lessons/pellmere/unit4.h"
 #include "numbers/numbers.h"
 #include "records/records.h"
@@ -43,16 +44,11 @@ void SortInto(const std::string& smaller, const std::string& larger, const std::
   Sorted[4] = highKey;
 }
 
-// The page of a drill: the whole window erased, the title at the label
-// column, and the pen at 5 for the whole screen (the squares included).
+// The page of a drill: a lesson screen, the title at the label column, and
+// the pen at 5 for the whole screen (the squares included).
 void StartComparisonPage(const std::string& title) {
-  auto& lay = LessonLayout;
-  EraseWholeScreen();
-  lay.LabelColumn = 40;
-  lay.LeftMargin = lay.LabelColumn + 40;
-  lay.LineY = 30;
-  FE_SETDRAWWIDTH(5);
-  TextLine(0, lay.LabelColumn, lay.LineY, title);
+  StartLessonScreen();
+  TextLine(0, LessonLayout.LabelColumn, LessonLayout.LineY, title);
 }
 
 // The rows of a drill start 80 below the line in hand.
@@ -94,8 +90,6 @@ void SquaresReasonAndAnswer(bool reasonOnLine) {
   WaitAnyKey();
   IndentedLine(5, Sorted[1] + "<" + Sorted[2]);
 }
-
-void EraseFigurePanel() { Erase(FigurePanel.FigurePanelX, FigurePanel.FigurePanelY, 528, 880); }
 
 // ③: one example, √a and √b.
 void RootPairExample() {

@@ -3,7 +3,6 @@
 #include "lessons/pellmere/number_lines.h"
 #include "lessons/pellmere/pellmere.h"
 #include "lessons/pellmere/unit4.h"
-#include "lessons/pellmere/unit4_page_rows.h"
 #include "records/records.h"
 #include "shell/lesson_script.h"
 #include "shell/shell.h"
@@ -45,14 +44,14 @@ void SignsOfRootsTask() {
 
   lay.LeftMargin = 80;
   lay.LineY = 360;
-  DrawPageRows({
-      {kAtOnce, AtPoint(lay.LeftMargin + 40, lay.LineY), 5, "< ! ﾝ のついた数の正と負 >"},
-      {kAtOnce, AtPoint(80, 420), 0, "①"},
-      {kAtOnce, OnLine(), 3, "!2ﾝ　は正(0より大きい数)"},
-      {kAtOnce, AtPoint(80, 480), 0, "②"},
-      {kAtOnce, OnLine(), 3, "-!2ﾝ は負(0より小さい数)で、"},
-      {kAtOnce, AtPoint(80, 540), 0, "③"},
-      {kAtOnce, OnLine(), 3, "絶対値（0からの距離）が等しい"},
+  DrawRows({
+      {kNow, AtPoint(lay.LeftMargin + 40, lay.LineY), 5, "< ! ﾝ のついた数の正と負 >"},
+      {kNow, AtPoint(80, 420), 0, "①"},
+      {kNow, OnLine(), 3, "!2ﾝ　は正(0より大きい数)"},
+      {kNow, AtPoint(80, 480), 0, "②"},
+      {kNow, OnLine(), 3, "-!2ﾝ は負(0より小さい数)で、"},
+      {kNow, AtPoint(80, 540), 0, "③"},
+      {kNow, OnLine(), 3, "絶対値（0からの距離）が等しい"},
   });
 }
 
@@ -61,11 +60,11 @@ void SignsOfRootsTask() {
 void IntegerOrderReview() {
   const auto& lay = LessonLayout;
   StartPage(EraseWholeScreen, 88, 30);
-  DrawPageRows({
-      {kAtOnce, AtPoint(lay.LeftMargin - 44, lay.LineY), 0, "復習 次の数の大小を不等号を使って表しなさい。"},
-      {kAtOnce, AtPoint(44, 100), 0, "① 1,2"},
-      {kAtOnce, AtPoint(440, 100), 0, "② -1,-2"},
-      {kAfterKey, AtPoint(44 + 88, 160), 3, "1<2"},
+  DrawRows({
+      {kNow, AtPoint(lay.LeftMargin - 44, lay.LineY), 0, "復習 次の数の大小を不等号を使って表しなさい。"},
+      {kNow, AtPoint(44, 100), 0, "① 1,2"},
+      {kNow, AtPoint(440, 100), 0, "② -1,-2"},
+      {kKey, AtPoint(44 + 88, 160), 3, "1<2"},
   });
   WaitAnyKey();
   NumberLine2At(660, 480);

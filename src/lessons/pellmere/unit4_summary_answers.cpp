@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "lessons/pellmere/unit4.h"
-#include "lessons/pellmere/unit4_page_rows.h"
 #include "records/records.h"
 #include "shell/lesson_script.h"
 #include "shell/shell.h"
@@ -53,17 +52,17 @@ void ShowProblem5(const Problem5& p) {
 void OrderOfRootsSummary() {
   const auto& lay = LessonLayout;
   StartPage(EraseExplanationPage, 88, 30);
-  DrawPageRows({
-      {kAtOnce, AtPoint(lay.LeftMargin - 44, lay.LineY), 5, "　! ﾝ　のまとめ"},
-      {kAtOnce, NewRowAt(lay.LeftMargin, 70), 0, "① !aﾝ…a>0"},
-      {kAtOnce, OnLine(), 3, "(aは正の数)"},
-      {kAtOnce, AfterGap(20), 0, "!0ﾝ=0"},
-      {kAtOnce, NewRowAt(lay.LeftMargin, 70), 0, "② !2ﾝは正の数、-!2ﾝ は負の数で、絶対値が等しい"},
-      {kAtOnce, NewRowAt(lay.LeftMargin, 80), 3, "③ !a^2ﾝ=a "},
-      {kAtOnce, NewRowAt(lay.LeftMargin, 80), 3, "④ (!aﾝ)^2=a ,(-!aﾝ)^2=a"},
-      {kAtOnce, NewRowAt(lay.LeftMargin, 80), 0, "⑤ a<b ならば "},
-      {kAtOnce, OnLine(), 3, "!aﾝ<!bﾝ ,-!aﾝ>-!bﾝ"},
-      {kAfterKey, AtPoint(44, 570), 7, "教科書P47 問5　をしなさい。"},
+  DrawRows({
+      {kNow, AtPoint(lay.LeftMargin - 44, lay.LineY), 5, "　! ﾝ　のまとめ"},
+      {kNow, NewRowAt(lay.LeftMargin, 70), 0, "① !aﾝ…a>0"},
+      {kNow, OnLine(), 3, "(aは正の数)"},
+      {kNow, OnLine(20), 0, "!0ﾝ=0"},
+      {kNow, NewRowAt(lay.LeftMargin, 70), 0, "② !2ﾝは正の数、-!2ﾝ は負の数で、絶対値が等しい"},
+      {kNow, NewRowAt(lay.LeftMargin, 80), 3, "③ !a^2ﾝ=a "},
+      {kNow, NewRowAt(lay.LeftMargin, 80), 3, "④ (!aﾝ)^2=a ,(-!aﾝ)^2=a"},
+      {kNow, NewRowAt(lay.LeftMargin, 80), 0, "⑤ a<b ならば "},
+      {kNow, OnLine(), 3, "!aﾝ<!bﾝ ,-!aﾝ>-!bﾝ"},
+      {kKey, AtPoint(44, 570), 7, "教科書P47 問5　をしなさい。"},
   });
 }
 

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "lessons/pellmere/pellmere.h"
-#include "lessons/pellmere/unit4_page_rows.h"
 #include "lessons/pellmere/unit5.h"
 #include "records/records.h"
 #include "shell/lesson_script.h"
@@ -38,21 +37,21 @@ void RationalIrrationalMenu() {
 void RationalDefinitions() {
   auto& lay = LessonLayout;
   StartPage(EraseExplanationPage, 88, 30);
-  DrawPageRows({
-      {kAtOnce, AtPoint(lay.LeftMargin - 44, lay.LineY), 7, "<有理数と無理数>"},
-      {kAtOnce, NewRowAt(lay.LeftMargin, 70), 0, "　m,nを整数（n≠0)とするとき、"},
-      {kAtOnce, NewRowAt(lay.LeftMargin, 80), 0, "① "},
-      {kAtOnce, OnLine(), 3, "有理数"},
-      {kAtOnce, OnLine(), 0, "…分数 ﾀm/nﾀ の形に表すことができる数"},
-      {kAtOnce, NewRowAt(lay.LeftMargin, 120), 0, " 例 "},
+  DrawRows({
+      {kNow, AtPoint(lay.LeftMargin - 44, lay.LineY), 7, "<有理数と無理数>"},
+      {kNow, NewRowAt(lay.LeftMargin, 70), 0, "　m,nを整数（n≠0)とするとき、"},
+      {kNow, NewRowAt(lay.LeftMargin, 80), 0, "① "},
+      {kNow, OnLine(), 3, "有理数"},
+      {kNow, OnLine(), 0, "…分数 ﾀm/nﾀ の形に表すことができる数"},
+      {kNow, NewRowAt(lay.LeftMargin, 120), 0, " 例 "},
   });
   lay.BookmarkX = TextPen.PenX;
   lay.BookmarkY = TextPen.PenY;
-  DrawPageRows({
-      {kAtOnce, NewRowAt(lay.LeftMargin, 80), 0, "② "},
-      {kAtOnce, OnLine(), 3, "無理数"},
-      {kAtOnce, OnLine(), 0, "…分数の形に表すことができない数"},
-      {kAtOnce, NewRowAt(lay.LeftMargin, 90), 0, " 例 "},
+  DrawRows({
+      {kNow, NewRowAt(lay.LeftMargin, 80), 0, "② "},
+      {kNow, OnLine(), 3, "無理数"},
+      {kNow, OnLine(), 0, "…分数の形に表すことができない数"},
+      {kNow, NewRowAt(lay.LeftMargin, 90), 0, " 例 "},
   });
   lay.SecondBookmarkX = TextPen.PenX;
   lay.SecondBookmarkY = TextPen.PenY;

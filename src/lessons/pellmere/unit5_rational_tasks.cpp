@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "lessons/pellmere/number_lines.h"
-#include "lessons/pellmere/unit4_page_rows.h"
 #include "lessons/pellmere/unit5.h"
 #include "records/records.h"
 #include "shell/lesson_script.h"
@@ -46,25 +45,25 @@ const std::vector<NamedValue> kQuestion7Values = {
 void RationalityTask() {
   auto& lay = LessonLayout;
   StartPage(EraseLessonArea, 44, 30);
-  DrawPageRows({
-      {kAtOnce, AtPoint(44, 30), 0, "課1　次の数は有理数ですか。"},
-      {kAtOnce, NewRowAt(lay.LeftMargin, 80), 0, "①-2, ②!16ﾝ, ③#ﾀ1/2ﾀﾝ, ④!3^2ﾝ, ⑤!(2*5)^2ﾝ"},
-      {kAfterKey, NewRowAt(lay.LeftMargin, 70), 3, "<解答>"},
-      {kAfterKey, NewRowAt(lay.LeftMargin, 100), 3, "①有理数"},
-      {kAfterKey, OnLine(), 0, "-2=ﾀ-2/1ﾀ"},
+  DrawRows({
+      {kNow, AtPoint(44, 30), 0, "課1　次の数は有理数ですか。"},
+      {kNow, NewRowAt(lay.LeftMargin, 80), 0, "①-2, ②!16ﾝ, ③#ﾀ1/2ﾀﾝ, ④!3^2ﾝ, ⑤!(2*5)^2ﾝ"},
+      {kKey, NewRowAt(lay.LeftMargin, 70), 3, "<解答>"},
+      {kKey, NewRowAt(lay.LeftMargin, 100), 3, "①有理数"},
+      {kKey, OnLine(), 0, "-2=ﾀ-2/1ﾀ"},
   });
   lay.BookmarkX = TextPen.PenX;
   lay.BookmarkY = TextPen.PenY;
-  DrawPageRows({
-      {kAfterKey, NewRowAt(lay.LeftMargin, 100), 3, "②有理数"},
-      {kAfterKey, OnLine(), 0, "!16ﾝ=4=ﾀ4/1ﾀ"},
-      {kAfterKey, NewRowAt(lay.LeftMargin, 100), 0, "③有理数ではなく、無理数"},
-      {kAfterKey, AtPoint(lay.BookmarkX + 176, lay.BookmarkY), 3, "④有理数"},
-      {kAfterKey, OnLine(), 0, "!3^2ﾝ=3=ﾀ3/1ﾀ"},
-      {kAfterKey, NewRowAt(lay.BookmarkX + 176, 100), 3, "⑤有理数"},
-      {kAfterKey, OnLine(), 0, "!(2*5)^2ﾝ=2*5"},
-      {kAtOnce, NewRowAt(lay.BookmarkX + 308, 100), 0, "=10=ﾀ10/1ﾀ"},
-      {kAfterKey, AtPoint(44, 570), 7, "教科書P48 問6　をしなさい。"},
+  DrawRows({
+      {kKey, NewRowAt(lay.LeftMargin, 100), 3, "②有理数"},
+      {kKey, OnLine(), 0, "!16ﾝ=4=ﾀ4/1ﾀ"},
+      {kKey, NewRowAt(lay.LeftMargin, 100), 0, "③有理数ではなく、無理数"},
+      {kKey, AtPoint(lay.BookmarkX + 176, lay.BookmarkY), 3, "④有理数"},
+      {kKey, OnLine(), 0, "!3^2ﾝ=3=ﾀ3/1ﾀ"},
+      {kKey, NewRowAt(lay.BookmarkX + 176, 100), 3, "⑤有理数"},
+      {kKey, OnLine(), 0, "!(2*5)^2ﾝ=2*5"},
+      {kNow, NewRowAt(lay.BookmarkX + 308, 100), 0, "=10=ﾀ10/1ﾀ"},
+      {kKey, AtPoint(44, 570), 7, "教科書P48 問6　をしなさい。"},
   });
 }
 
@@ -73,18 +72,18 @@ void RationalityTask() {
 void Question6Answers() {
   const auto& lay = LessonLayout;
   StartPage(EraseLessonPage, 132, 30);
-  DrawPageRows({
-      {kAtOnce, AtPoint(132, 30), 7, "問6 解答"},
-      {kAfterKey, NewRowAt(lay.LeftMargin, 100), 0, "ア…有理数"},
-      {kAtOnce, OnLine(), 0, " -5=ﾀ-5/1ﾀ"},
-      {kAfterKey, NewRowAt(lay.LeftMargin, 110), 0, "イ…有理数"},
-      {kAtOnce, OnLine(), 0, " 0.7=ﾀ7/10ﾀ"},
-      {kAfterKey, NewRowAt(lay.LeftMargin, 100), 0, "ウ…無理数"},
-      {kAtOnce, OnLine(), 0, " !11ﾝ"},
-      {kAfterKey, NewRowAt(lay.LeftMargin, 100), 0, "エ…有理数"},
-      {kAtOnce, OnLine(), 0, " !49ﾝ=7=ﾀ7/1ﾀ"},
-      {kAfterKey, NewRowAt(lay.LeftMargin, 100), 0, "オ…有理数"},
-      {kAtOnce, OnLine(), 0, " ﾀ1/3ﾀ"},
+  DrawRows({
+      {kNow, AtPoint(132, 30), 7, "問6 解答"},
+      {kKey, NewRowAt(lay.LeftMargin, 100), 0, "ア…有理数"},
+      {kNow, OnLine(), 0, " -5=ﾀ-5/1ﾀ"},
+      {kKey, NewRowAt(lay.LeftMargin, 110), 0, "イ…有理数"},
+      {kNow, OnLine(), 0, " 0.7=ﾀ7/10ﾀ"},
+      {kKey, NewRowAt(lay.LeftMargin, 100), 0, "ウ…無理数"},
+      {kNow, OnLine(), 0, " !11ﾝ"},
+      {kKey, NewRowAt(lay.LeftMargin, 100), 0, "エ…有理数"},
+      {kNow, OnLine(), 0, " !49ﾝ=7=ﾀ7/1ﾀ"},
+      {kKey, NewRowAt(lay.LeftMargin, 100), 0, "オ…有理数"},
+      {kNow, OnLine(), 0, " ﾀ1/3ﾀ"},
   });
 }
 
@@ -92,9 +91,9 @@ void Question6Answers() {
 void NumberLineTask() {
   const auto& lay = LessonLayout;
   StartPage(EraseLessonPage, 44, 30);
-  DrawPageRows({
-      {kAtOnce, AtPoint(44, 30), 0, "課2　次の数に対応する点を数直線上に表してみよう。"},
-      {kAtOnce, NewRowAt(lay.LeftMargin + 44, 80), 0, "-3.6,-ﾀ5/2ﾀ,ﾀ5/3ﾀ,-!2ﾝ,!5ﾝ,π,!0.5ﾝ"},
+  DrawRows({
+      {kNow, AtPoint(44, 30), 0, "課2　次の数に対応する点を数直線上に表してみよう。"},
+      {kNow, NewRowAt(lay.LeftMargin + 44, 80), 0, "-3.6,-ﾀ5/2ﾀ,ﾀ5/3ﾀ,-!2ﾝ,!5ﾝ,π,!0.5ﾝ"},
   });
   NumberLine4At(132, 360);
   NumberLineMarks.BelowLabelDrop = 1;

@@ -9,7 +9,6 @@
 // digits that follow it read on as the recurring part.
 #include <string>
 
-#include "lessons/pellmere/unit4_page_rows.h"
 #include "lessons/pellmere/unit5.h"
 #include "records/records.h"
 #include "runtime/runtime.h"
@@ -50,10 +49,10 @@ void ShowRecurringDots() {
   TextLine(0, a, digitsY, "35,0.14285");
   const float b = lay.LineEndX;
   TextAt(3, b - 4, dotsY, "・");
-  DrawPageRows({
-      {kAtOnce, AtPoint(b, digitsY), 0, "7 のように数字の上に"},
-      {kAtOnce, OnLine(), 3, "・"},
-      {kAtOnce, OnLine(), 0, "を付けて表す"},
+  DrawRows({
+      {kNow, AtPoint(b, digitsY), 0, "7 のように数字の上に"},
+      {kNow, OnLine(), 3, "・"},
+      {kNow, OnLine(), 0, "を付けて表す"},
   });
 }
 
@@ -61,18 +60,18 @@ void ShowDecimalsPage1() {
   const auto& lay = LessonLayout;
   StartDecimalsPage();
   DecimalTextsOf(0.75f, 1.0f / 7);
-  DrawPageRows({
-      {kAtOnce, AtPoint(lay.LabelColumn, lay.LineY), 7, "<P49Q>"},
-      {kAtOnce, AfterGap(20), 0, "ﾀ3/4ﾀ,ﾀ1/7ﾀ を小数で表そう。"},
-      {kAfterKey, NewRowAt(lay.LeftMargin, 80), 0, "ﾀ3/4ﾀ=0" + NumText[1]},
-      {kAfterKey, NewRowAt(lay.LeftMargin, 80), 0, "ﾀ1/7ﾀ=0" + NumText[2] + "1428571…"},
-      {kAfterKey, NewRowAt(lay.LabelColumn, 80), 7, "<有限小数、無限小数、循環小数>"},
-      {kAfterKey, NewRowAt(lay.LabelColumn, 60), 3, "有限小数"},
-      {kAtOnce, OnLine(), 0, "…0.75のようにわり切れる小数"},
-      {kAfterKey, NewRowAt(lay.LabelColumn, 60), 3, "無限小数"},
-      {kAtOnce, OnLine(), 0, "…!5ﾝ=2.2360679…のように限りなく続く小数"},
-      {kAfterKey, NewRowAt(lay.LabelColumn, 70), 3, "循環小数"},
-      {kAtOnce, OnLine(), 0, "…0.35353535…のように決まった数字がくり返される小数"},
+  DrawRows({
+      {kNow, AtPoint(lay.LabelColumn, lay.LineY), 7, "<P49Q>"},
+      {kNow, OnLine(20), 0, "ﾀ3/4ﾀ,ﾀ1/7ﾀ を小数で表そう。"},
+      {kKey, NewRowAt(lay.LeftMargin, 80), 0, "ﾀ3/4ﾀ=0" + NumText[1]},
+      {kKey, NewRowAt(lay.LeftMargin, 80), 0, "ﾀ1/7ﾀ=0" + NumText[2] + "1428571…"},
+      {kKey, NewRowAt(lay.LabelColumn, 80), 7, "<有限小数、無限小数、循環小数>"},
+      {kKey, NewRowAt(lay.LabelColumn, 60), 3, "有限小数"},
+      {kNow, OnLine(), 0, "…0.75のようにわり切れる小数"},
+      {kKey, NewRowAt(lay.LabelColumn, 60), 3, "無限小数"},
+      {kNow, OnLine(), 0, "…!5ﾝ=2.2360679…のように限りなく続く小数"},
+      {kKey, NewRowAt(lay.LabelColumn, 70), 3, "循環小数"},
+      {kNow, OnLine(), 0, "…0.35353535…のように決まった数字がくり返される小数"},
   });
   WaitAnyKey();
   ShowRecurringDots();
@@ -86,39 +85,39 @@ void ShowDecimalsPage2() {
   auto& rowX = NumberWork.RowX;
   auto& rowY = NumberWork.RowY;
   StartDecimalsPage();
-  DrawPageRows({
-      {kAtOnce, AtPoint(lay.LabelColumn, lay.LineY), 7, "<小数と有理数・無理数>"},
-      {kAfterKey, NewRowAt(lay.LabelColumn, 60), 3, "有理数"},
-      {kAtOnce, OnLine(), 0, "…有限小数と循環小数"},
-      {kAfterKey, NewRowAt(lay.LabelColumn, 60), 3, "無理数"},
-      {kAtOnce, OnLine(), 0, "…循環しない無限小数"},
+  DrawRows({
+      {kNow, AtPoint(lay.LabelColumn, lay.LineY), 7, "<小数と有理数・無理数>"},
+      {kKey, NewRowAt(lay.LabelColumn, 60), 3, "有理数"},
+      {kNow, OnLine(), 0, "…有限小数と循環小数"},
+      {kKey, NewRowAt(lay.LabelColumn, 60), 3, "無理数"},
+      {kNow, OnLine(), 0, "…循環しない無限小数"},
   });
   rowY[1] = 30;
-  DrawPageRows({{kAfterKey, NewRowAt(lay.LabelColumn + 81, 60), 0, "x=0.35353535…　①とすると"}});
+  DrawRows({{kKey, NewRowAt(lay.LabelColumn + 81, 60), 0, "x=0.35353535…　①とすると"}});
   rowX[1] = lay.LineEndX + 40;
-  DrawPageRows({
-      {kAtOnce, NewRowAt(lay.LabelColumn, 50), 0, "100x="},
-      {kAfterKey, OnLine(), 0, "35.35353535…　②"},
+  DrawRows({
+      {kNow, NewRowAt(lay.LabelColumn, 50), 0, "100x="},
+      {kKey, OnLine(), 0, "35.35353535…　②"},
   });
   rowY[2] = lay.LineY;
-  DrawPageRows({
-      {kAfterKey, AtPoint(rowX[1], rowY[1] + 50), 0, "②－①　を計算して"},
-      {kAtOnce, NewRowAt(rowX[1], 50), 0, "99x="},
-      {kAtOnce, OnLine(), 0, "35"},
-      {kAfterKey, NewRowAt(rowX[1], 70), 3, "x=ﾀ35/99ﾀ"},
+  DrawRows({
+      {kKey, AtPoint(rowX[1], rowY[1] + 50), 0, "②－①　を計算して"},
+      {kNow, NewRowAt(rowX[1], 50), 0, "99x="},
+      {kNow, OnLine(), 0, "35"},
+      {kKey, NewRowAt(rowX[1], 70), 3, "x=ﾀ35/99ﾀ"},
   });
 
   lay.LabelColumn = 40;
   lay.LeftMargin = 80;
   DecimalTextsOf(4.0f / 3, 0.125f);
-  DrawPageRows({
-      {kAfterKey, AtPoint(lay.LabelColumn, rowY[2] + 60), 7, "問8 をしなさい。"},
-      {kAfterKey, NewRowAt(lay.LeftMargin, 80), 0, "ﾀ4/3ﾀ=" + NumText[1] + "…"},
-      {kAfterKey, AfterGap(40), 0, "だから "},
-      {kAtOnce, OnLine(), 5, "循環小数"},
-      {kAfterKey, NewRowAt(lay.LeftMargin, 80), 0, "ﾀ1/8ﾀ=0" + NumText[2]},
-      {kAfterKey, AfterGap(40), 0, "だから "},
-      {kAtOnce, OnLine(), 5, "有限小数"},
+  DrawRows({
+      {kKey, AtPoint(lay.LabelColumn, rowY[2] + 60), 7, "問8 をしなさい。"},
+      {kKey, NewRowAt(lay.LeftMargin, 80), 0, "ﾀ4/3ﾀ=" + NumText[1] + "…"},
+      {kKey, OnLine(40), 0, "だから "},
+      {kNow, OnLine(), 5, "循環小数"},
+      {kKey, NewRowAt(lay.LeftMargin, 80), 0, "ﾀ1/8ﾀ=0" + NumText[2]},
+      {kKey, OnLine(40), 0, "だから "},
+      {kNow, OnLine(), 5, "有限小数"},
   });
 }
 

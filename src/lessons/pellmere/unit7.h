@@ -5,7 +5,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 // The item line shows "!" as √ and needs no closing mark: it is plain text.
 inline const std::string kRootApproximationsItems =
@@ -48,16 +47,6 @@ void IntegerBetweenRootsTask();
 // ---------------------------------------------------------------------------
 // The steps that the unit's screens share.
 
-// A row of a worked screen: `text` in `colour` at LeftMargin + `dx`, `step`
-// below the row before (the pen kept), and a key press after it when `wait`.
-struct WorkedRow {
-  float dx;
-  float step;
-  float colour;
-  std::string text;
-  bool wait;
-};
-void DrawWorkedRows(const std::vector<WorkedRow>& rows);
 // √5 between the two integers still to be found: "①<!5ﾝ<②" in colour 3 at
 // (LeftMargin + 132, LineY + 80), then "①<  <②" over it in colour 0, so that
 // only √5 stays in colour 3. The pen is kept.

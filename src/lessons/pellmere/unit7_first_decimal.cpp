@@ -21,11 +21,9 @@ void FirstDecimalTask() {
   const auto& squareText = NumberWork.AuxText;
   auto& d = DrillMemory.LoopIndex;
 
-  EraseWholeScreen();
   for (d = 1; d <= 9; d += 1) squares[d] = (2 + d / 10) * (2 + d / 10);
   NumbersToTexts();
-  L.LeftMargin = 44;
-  L.LineY = 30;
+  StartPage(EraseWholeScreen, 44, 30);
   TextLine(0, L.LeftMargin, L.LineY, "課2 !5ﾝの小数第1位までいいなさい。");
   WaitAnyKey();
   ShowRootBetweenUnknowns();
@@ -51,10 +49,10 @@ void FirstDecimalTask() {
   L.LineY = L.BookmarkY;
   TextLine(7, L.LeftMargin, L.LineY + 70, "<解答>");
   WaitAnyKey();
-  DrawWorkedRows({
-      {44, 70, 0, "2.2^2<5<2.3^2 だから", true},
-      {44, 70, 0, "!2.2^2ﾝ<!5ﾝ<!2.3^2ﾝ", true},
-      {44, 70, 0, "2.2<!5ﾝ<2.3", true},
+  DrawRows({
+      {FromMargin(44, 70), 0, "2.2^2<5<2.3^2 だから", kKey},
+      {FromMargin(44, 70), 0, "!2.2^2ﾝ<!5ﾝ<!2.3^2ﾝ", kKey},
+      {FromMargin(44, 70), 0, "2.2<!5ﾝ<2.3", kKey},
   });
   ApproximationBox(L.LeftMargin + 44, L.LineY + 70, 9, 8, "2.2");
 }
@@ -64,7 +62,6 @@ void ApproximationsSummary() {
   auto& text = NumberWork.NumText;
   auto& i = DrillMemory.LoopIndex;
 
-  EraseWholeScreen();
   number[1] = 2;
   number[2] = 3;
   number[3] = 6;
@@ -73,15 +70,14 @@ void ApproximationsSummary() {
   NumbersToTexts();
   for (i = 11; i <= 14; i += 1) text[i] += "…";
 
-  L.LeftMargin = 88;
-  L.LineY = 30;
-  DrawWorkedRows({
-      {-44, 0, 7, "<まとめ>", false},
-      {0, 70, 0, "①　2乗、差が1,0.1,0.01,…でさがす。", false},
-      {88, 70, 3, "2^2<5<3^2 ←→　2<!5ﾝ<3", true},
-      {0, 70, 0, "② !5ﾝはわり切れず、限りなく続く小数となる。", false},
-      {88, 70, 7, "!5ﾝ=2.2360679774997896964…", true},
-      {0, 80, 0, "③ ! ﾝのついた数は、限りなく続く小数となる。", false},
+  StartPage(EraseWholeScreen, 88, 30);
+  DrawRows({
+      {FromMargin(-44, 0), 7, "<まとめ>"},
+      {FromMargin(0, 70), 0, "①　2乗、差が1,0.1,0.01,…でさがす。"},
+      {FromMargin(88, 70), 3, "2^2<5<3^2 ←→　2<!5ﾝ<3", kKey},
+      {FromMargin(0, 70), 0, "② !5ﾝはわり切れず、限りなく続く小数となる。"},
+      {FromMargin(88, 70), 7, "!5ﾝ=2.2360679774997896964…", kKey},
+      {FromMargin(0, 80), 0, "③ ! ﾝのついた数は、限りなく続く小数となる。"},
   });
   // Two roots to a row, the second 88 after the end of the first.
   for (i = 1; i <= 4; i += 1) {
@@ -94,17 +90,15 @@ void ApproximationsSummary() {
 }
 
 void IntegerPartExample() {
-  EraseWholeScreen();
-  L.LeftMargin = 44;
-  L.LineY = 30;
-  DrawWorkedRows({
-      {0, 0, 0, "例 !20ﾝの整数部分をいいなさい。", true},
-      {0, 80, 3, "考え方…2乗　差が1", true},
-      {0, 70, 7, "<解答>", true},
-      {44, 70, 0, "4^2=16,5^2=25 で", false},
-      {44, 70, 0, "4^2<20<5^2 だから", true},
-      {44, 70, 0, "!4^2ﾝ<!20ﾝ<!5^2ﾝ", true},
-      {44, 70, 0, "4<!20ﾝ<5", true},
+  StartPage(EraseWholeScreen, 44, 30);
+  DrawRows({
+      {FromMargin(0, 0), 0, "例 !20ﾝの整数部分をいいなさい。", kKey},
+      {FromMargin(0, 80), 3, "考え方…2乗　差が1", kKey},
+      {FromMargin(0, 70), 7, "<解答>", kKey},
+      {FromMargin(44, 70), 0, "4^2=16,5^2=25 で"},
+      {FromMargin(44, 70), 0, "4^2<20<5^2 だから", kKey},
+      {FromMargin(44, 70), 0, "!4^2ﾝ<!20ﾝ<!5^2ﾝ", kKey},
+      {FromMargin(44, 70), 0, "4<!20ﾝ<5", kKey},
   });
   ApproximationBox(L.LeftMargin + 44, L.LineY + 70, 9, 8, "4");
 }

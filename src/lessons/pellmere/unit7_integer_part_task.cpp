@@ -8,6 +8,7 @@
 #include <string>
 
 #include "figures/figures.h"
+#include "lessons/pellmere/figure_panel.h"
 #include "lessons/pellmere/unit7.h"
 #include "records/records.h"
 #include "runtime/runtime.h"
@@ -68,9 +69,7 @@ void DrawThreeSquares() {
   auto& y = NumberWork.FigY;
   const auto& label = NumberWork.NumText;
 
-  FigurePanel.FigurePanelX = 880;
-  FigurePanel.FigurePanelY = 100;
-  Erase(FigurePanel.FigurePanelX, FigurePanel.FigurePanelY, 528, 880);
+  StartFigurePanel(880, 100);
   x[31] = 792;
   x[32] = x[31] + 176;
   x[33] = x[32] + 132;
@@ -95,9 +94,7 @@ void DrawThreeSquares() {
 }
 
 void IntegerPartTask() {
-  EraseWholeScreen();
-  L.LeftMargin = 44;
-  L.LineY = 30;
+  StartPage(EraseWholeScreen, 44, 30);
   // The squares, the arcs and the rule box are drawn with it, and it is left for the screens after.
   FE_SETDRAWWIDTH(5);
   TextLine(0, L.LeftMargin, L.LineY, "課1 !5ﾝの整数部分をいいなさい。");
@@ -129,11 +126,11 @@ void IntegerPartTask() {
   L.BookmarkX = TextPen.PenX;
   L.BookmarkY = TextPen.PenY;
   WaitAnyKey();
-  DrawWorkedRows({
-      {44, 70, 0, "4<5<9", true},
-      {44, 70, 0, "2^2<5<3^2 だから", true},
-      {44, 70, 0, "!2^2ﾝ<!5ﾝ<!3^2ﾝ", true},
-      {44, 70, 3, "2<!5ﾝ<3", true},
+  DrawRows({
+      {FromMargin(44, 70), 0, "4<5<9", kKey},
+      {FromMargin(44, 70), 0, "2^2<5<3^2 だから", kKey},
+      {FromMargin(44, 70), 0, "!2^2ﾝ<!5ﾝ<!3^2ﾝ", kKey},
+      {FromMargin(44, 70), 3, "2<!5ﾝ<3", kKey},
   });
   ApproximationBox(L.BookmarkX + 44, L.BookmarkY + 30, 11, 10, "2乗　差が１");
 }

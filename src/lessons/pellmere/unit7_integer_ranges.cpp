@@ -8,34 +8,32 @@
 
 namespace {
 
-void ShowRangeTask(const std::vector<WorkedRow>& rows) {
-  EraseWholeScreen();
-  LessonLayout.LeftMargin = 44;
-  LessonLayout.LineY = 30;
-  DrawWorkedRows(rows);
+void ShowRangeTask(const std::vector<TextRow>& rows) {
+  StartPage(EraseWholeScreen, 44, 30);
+  DrawRows(rows);
 }
 
 }  // namespace
 
 void RadicandRangeTask() {
   ShowRangeTask({
-      {0, 0, 0, "課3 3<!xﾝ<4 をみたす", false},
-      {132, 60, 0, "整数xの値をすべて求めなさい。", true},
-      {0, 80, 7, "考え方…2乗した数を使う", true},
-      {0, 70, 3, "<解答>", true},
-      {44, 70, 0, "9<x<16 だから", true},
-      {44, 70, 3, "答　10,11,12,13,14,15", false},
+      {FromMargin(0, 0), 0, "課3 3<!xﾝ<4 をみたす"},
+      {FromMargin(132, 60), 0, "整数xの値をすべて求めなさい。", kKey},
+      {FromMargin(0, 80), 7, "考え方…2乗した数を使う", kKey},
+      {FromMargin(0, 70), 3, "<解答>", kKey},
+      {FromMargin(44, 70), 0, "9<x<16 だから", kKey},
+      {FromMargin(44, 70), 3, "答　10,11,12,13,14,15"},
   });
 }
 
 void IntegerBetweenRootsTask() {
   ShowRangeTask({
-      {0, 0, 0, "課4 !10ﾝ<x<!50ﾝ をみたす", false},
-      {132, 60, 0, "整数xの値をすべて求めなさい。", true},
-      {0, 80, 7, "考え方…x^2を考える", true},
-      {0, 70, 3, "<解答>", true},
-      {44, 70, 0, "10<x^2<50 だから", true},
-      {44, 70, 0, "4^2,5^2,6^2,7^2", true},
-      {44, 70, 3, "答　4,5,6,7", false},
+      {FromMargin(0, 0), 0, "課4 !10ﾝ<x<!50ﾝ をみたす"},
+      {FromMargin(132, 60), 0, "整数xの値をすべて求めなさい。", kKey},
+      {FromMargin(0, 80), 7, "考え方…x^2を考える", kKey},
+      {FromMargin(0, 70), 3, "<解答>", kKey},
+      {FromMargin(44, 70), 0, "10<x^2<50 だから", kKey},
+      {FromMargin(44, 70), 0, "4^2,5^2,6^2,7^2", kKey},
+      {FromMargin(44, 70), 3, "答　4,5,6,7"},
   });
 }

@@ -20,13 +20,6 @@ void RootApproximationsMenu() {
               RadicandRangeTask, IntegerBetweenRootsTask});
 }
 
-void DrawWorkedRows(const std::vector<WorkedRow>& rows) {
-  for (const WorkedRow& row : rows) {
-    TextLine(row.colour, LessonLayout.LeftMargin + row.dx, LessonLayout.LineY + row.step, row.text);
-    if (row.wait) WaitAnyKey();
-  }
-}
-
 // The circled numbers and the two "<" are drawn again in colour 0 over the
 // first text; two blanks stand where √5 is.
 void ShowRootBetweenUnknowns() {
@@ -35,13 +28,5 @@ void ShowRootBetweenUnknowns() {
 }
 
 void ApproximationBox(float x, float y, float border, float fill, const std::string& text) {
-  TextPen.PenX = x;
-  TextPen.PenY = y;
-  FramedBox.BoxWidth = 308;
-  FramedBox.BoxHeight = 60;
-  FramedBox.LineColour = border;
-  FramedBox.FillColour = fill;
-  TextPen.InkColour = 13;
-  TextPen.WorkText = text;
-  FramedFormulaCentred();
+  FramedFormulaCentredAt(x, y, 308, 60, 13, border, fill, text);
 }

@@ -1,46 +1,11 @@
-// The steps that the screens of Pellmere's units 1 to 3 share: a script of
-// fixed texts written as its step table, the start of a lesson screen, and
-// the rows where a practice drill shows its examples. They live in a
-// namespace of their own, beside the steps of Pellmere's other units.
+// The steps that the screens of Pellmere's units 1 to 3 share: the rows where
+// a practice drill shows its examples. They live in a namespace of their own,
+// beside the steps of Pellmere's other units.
 #pragma once
 
-#include <initializer_list>
 #include <string>
 
 namespace units1to3 {
-
-// ---------------------------------------------------------------------------
-// A script of fixed texts. Each step draws one text with DrawMarkup and keeps
-// the pen (LineEndX := PenX, LineY := PenY), so the next step is placed from
-// where the last one ended, as the screens' step tables place them.
-
-// Where a step's x is counted from.
-enum class From {
-  LineEnd,  // LineEndX, the end of the last text
-  Margin,   // LeftMargin, where the text lines start
-  Label,    // LabelColumn, the headings and labels
-};
-
-inline constexpr bool kKey = true;   // the step waits for a key before it draws
-inline constexpr bool kNow = false;  // the step draws at once
-
-struct ScriptStep {
-  bool afterKey;
-  float colour;
-  From from;
-  float dx;  // added to the x it is counted from
-  float dy;  // below the current line (LineY)
-  std::string text;
-};
-
-void RunScript(std::initializer_list<ScriptStep> steps);
-
-// ---------------------------------------------------------------------------
-// The start of a lesson screen: labels at x 40, text lines at x 80, the first
-// line at y 30, and the figure pen 5 wide, which the screen leaves so.
-void LessonStartValues();
-// The same on an erased window (1760 x 1800), the erase first.
-void StartLessonScreen();
 
 // ---------------------------------------------------------------------------
 // The row of a practice drill. Before the drill's first example the row is

@@ -7,27 +7,6 @@
 
 namespace units1to3 {
 
-void RunScript(std::initializer_list<ScriptStep> steps) {
-  const LessonLayoutRecord& L = LessonLayout;
-  for (const ScriptStep& step : steps) {
-    if (step.afterKey) WaitAnyKey();
-    const float x = step.from == From::LineEnd ? L.LineEndX : step.from == From::Margin ? L.LeftMargin : L.LabelColumn;
-    TextLine(step.colour, x + step.dx, L.LineY + step.dy, step.text);
-  }
-}
-
-void LessonStartValues() {
-  LessonLayout.LabelColumn = 40;
-  LessonLayout.LeftMargin = LessonLayout.LabelColumn + 40;
-  LessonLayout.LineY = 30;
-  FE_SETDRAWWIDTH(5);
-}
-
-void StartLessonScreen() {
-  EraseWholeScreen();
-  LessonStartValues();
-}
-
 void PlaceDrillRow(int slot, float gap) {
   NumberWork.RowX[slot] = LessonLayout.LeftMargin;
   NumberWork.RowY[slot] = LessonLayout.LineY + gap;

@@ -85,9 +85,7 @@ void AnswersProblem1() {
 }
 
 void AnswersProblem2() {
-  EraseLessonPage();
-  L.LeftMargin = 132;
-  L.LineY = 30;
+  StartPage(EraseLessonPage, 132, 30);
   TextLine(7, L.LeftMargin, L.LineY, "問2 解答");
   WaitAnyKey();
   ShowProblem2(60, "(1) 4!5ﾝ", "=!16*5ﾝ", "=!80ﾝ", true);

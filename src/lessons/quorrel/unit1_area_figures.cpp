@@ -21,9 +21,7 @@ constexpr float kSide = 352;
 
 // The whole screen erased, the text column from (44, 30) and the pen at width 5.
 void StartAreaFigure() {
-  EraseWholeScreen();
-  L.LeftMargin = 44;
-  L.LineY = 30;
+  StartPage(EraseWholeScreen, 44, 30);
   FE_SETDRAWWIDTH(5);
 }
 

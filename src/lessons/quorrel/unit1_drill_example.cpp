@@ -10,14 +10,8 @@
 
 namespace {
 
-void AnswerBox(const DrillExample& example, const std::string& text) {
-  FramedBox.BoxWidth = example.boxWidth;
-  FramedBox.BoxHeight = example.boxHeight;
-  FramedBox.LineColour = 3;
-  FramedBox.FillColour = 13;
-  TextPen.InkColour = 5;
-  TextPen.WorkText = text;
-  FramedFormulaCentred();
+void AnswerBox(float x, float y, const DrillExample& example, const std::string& text) {
+  FramedFormulaCentredAt(x, y, example.boxWidth, example.boxHeight, 5, 3, 13, text);
 }
 
 }  // namespace
@@ -30,15 +24,11 @@ void ShowDrillExample(const DrillExample& example) {
   TextLine(0, L.LeftMargin, L.LineY, example.title);
   TextLine(0, L.LeftMargin + example.indent, L.LineY + 80, example.question);
 
-  TextPen.PenX = L.LineEndX + 10;
-  L.InlineSaveX = TextPen.PenX;
-  TextPen.PenY = L.LineY;
-  AnswerBox(example, "");
+  L.InlineSaveX = L.LineEndX + 10;
+  AnswerBox(L.InlineSaveX, L.LineY, example, "");
   L.InlineSaveY = TextPen.PenY;
   WaitAnyKey();
-  TextPen.PenX = L.InlineSaveX;
-  TextPen.PenY = L.InlineSaveY;
-  AnswerBox(example, example.answer);
+  AnswerBox(L.InlineSaveX, L.InlineSaveY, example, example.answer);
   L.RowSaveX = TextPen.PenX;
   L.RowSaveY = TextPen.PenY;
 }

@@ -30,9 +30,7 @@ struct ExampleText {
 // The heading and the anchors of a page: three problem columns 440 apart
 // from x 44 and the notes column 88 left of the third.
 void StartExamplesPage() {
-  EraseWholeScreen();
-  L.LeftMargin = 88;
-  L.LineY = 30;
+  StartPage(EraseWholeScreen, 88, 30);
   TextLine(0, L.LeftMargin - 44, L.LineY, "例 次の計算をしなさい。");
   X[31] = 44;
   for (DrillMemory.LoopIndex = 2; DrillMemory.LoopIndex <= 3; DrillMemory.LoopIndex += 1)

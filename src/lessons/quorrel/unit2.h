@@ -26,10 +26,6 @@ void TwoSquaresDrill();
 void GenPrimeFactorExample();
 void PrimeFactorDrill();
 
-// The short-division ladder of `number`, its first row at (x, y); with
-// stepMode 1 a key is awaited after each division and after each quotient.
-void LadderAt(float number, float x, float y, float stepMode);
-
 // Item 4: the three rules for the form a√b, and the pointer to 問3.
 void ShowSimplifyFormRules();
 // Item 5: the answers to 問3, √12 to √96, with the ladders of 72 and 96.

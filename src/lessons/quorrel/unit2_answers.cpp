@@ -3,7 +3,7 @@
 // the margin or 88 to its left (the problems), each its step below the line
 // before it; a key press reveals the next group of lines.
 #include "lessons/quorrel/unit2.h"
-#include "lessons/quorrel/unit3_answer_columns.h"
+#include "numbers/numbers.h"
 #include "records/records.h"
 #include "shell/lesson_script.h"
 #include "shell/shell.h"
@@ -25,18 +25,18 @@ void ShowSimplifyFormRules() {
   L.LeftMargin = 88;
   L.LineY = 30;
   EraseExplanationPage();
-  DrawAnswerRows({
-      {-44, 0, 7, " <a!bﾝ への変形>", false},
-      {0, 70, 3, "① 平方数を使う ", false},
+  DrawRows({
+      {FromMargin(-44, 0), 7, " <a!bﾝ への変形>"},
+      {FromMargin(0, 70), 3, "① 平方数を使う "},
   });
   Continued(0, "!16*2ﾝ=4!2ﾝ");
-  DrawAnswerRows({
-      {0, 70, 3, "② 素因数分解を使う　", false},
-      {88, 60, 0, "!2^2*3^2*2ﾝ=2*3*!2ﾝ=6!2ﾝ", false},
-      {0, 70, 7, "  素数でなくてもよい　", false},
-      {88, 60, 0, "!4^2*6^2*2ﾝ=4*6*!2ﾝ=24!2ﾝ", false},
-      {0, 70, 3, "③ !bﾝで、bはこれ以上変形できない自然数にする。", false},
-      {88, 60, 0, "!72ﾝ=3!8ﾝ は、3*2!2ﾝ=6!2ﾝまで変形する。", true},
+  DrawRows({
+      {FromMargin(0, 70), 3, "② 素因数分解を使う　"},
+      {FromMargin(88, 60), 0, "!2^2*3^2*2ﾝ=2*3*!2ﾝ=6!2ﾝ"},
+      {FromMargin(0, 70), 7, "  素数でなくてもよい　"},
+      {FromMargin(88, 60), 0, "!4^2*6^2*2ﾝ=4*6*!2ﾝ=24!2ﾝ"},
+      {FromMargin(0, 70), 3, "③ !bﾝで、bはこれ以上変形できない自然数にする。"},
+      {FromMargin(88, 60), 0, "!72ﾝ=3!8ﾝ は、3*2!2ﾝ=6!2ﾝまで変形する。", kKey},
   });
   TextLine(7, 44, 570, "教科書P53 問3　をしなさい。");
 }
@@ -44,70 +44,66 @@ void ShowSimplifyFormRules() {
 // Six roots in four columns; (5) and (6) show the ladder of their radicand
 // below their working.
 void ShowProblem3Answers() {
-  EraseLessonPage();
-  L.LeftMargin = 132;
-  L.LineY = 30;
-  DrawAnswerRows({
-      {0, 0, 7, "問3 解答", true},
-      {-88, 60, 0, "(1) !12ﾝ", true},
-      {0, 60, 0, "=!4*3ﾝ", true},
-      {0, 60, 3, "=2!3ﾝ", false},
-      {-88, 80, 0, "(2) !28ﾝ", true},
-      {0, 60, 0, "=!4*7ﾝ", true},
-      {0, 60, 3, "=2!7ﾝ", false},
+  StartPage(EraseLessonPage, 132, 30);
+  DrawRows({
+      {FromMargin(0, 0), 7, "問3 解答", kKey},
+      {FromMargin(-88, 60), 0, "(1) !12ﾝ", kKey},
+      {FromMargin(0, 60), 0, "=!4*3ﾝ", kKey},
+      {FromMargin(0, 60), 3, "=2!3ﾝ"},
+      {FromMargin(-88, 80), 0, "(2) !28ﾝ", kKey},
+      {FromMargin(0, 60), 0, "=!4*7ﾝ", kKey},
+      {FromMargin(0, 60), 3, "=2!7ﾝ"},
   });
   NextColumn(160);
-  DrawAnswerRows({
-      {-88, 60, 0, "(3) !27ﾝ", true},
-      {0, 60, 0, "=!9*3ﾝ", true},
-      {0, 60, 3, "=3!3ﾝ", false},
-      {-88, 100, 0, "(4) !200ﾝ", true},
-      {0, 60, 0, "=!100*2ﾝ", true},
-      {0, 60, 3, "=10!2ﾝ", false},
+  DrawRows({
+      {FromMargin(-88, 60), 0, "(3) !27ﾝ", kKey},
+      {FromMargin(0, 60), 0, "=!9*3ﾝ", kKey},
+      {FromMargin(0, 60), 3, "=3!3ﾝ"},
+      {FromMargin(-88, 100), 0, "(4) !200ﾝ", kKey},
+      {FromMargin(0, 60), 0, "=!100*2ﾝ", kKey},
+      {FromMargin(0, 60), 3, "=10!2ﾝ"},
   });
   NextColumn(132);
-  DrawAnswerRows({{-88, 60, 0, "(5) !72ﾝ", true}});
+  DrawRows({{FromMargin(-88, 60), 0, "(5) !72ﾝ", kKey}});
   LadderAt(72, L.LeftMargin, L.LineY + 180, 0);
   WaitAnyKey();
-  DrawAnswerRows({
-      {0, 60, 0, "=2*3*!2ﾝ", true},
-      {0, 60, 3, "=6!2ﾝ", false},
+  DrawRows({
+      {FromMargin(0, 60), 0, "=2*3*!2ﾝ", kKey},
+      {FromMargin(0, 60), 3, "=6!2ﾝ"},
   });
   NextColumn(132);
-  DrawAnswerRows({{-88, 0, 0, "(6) !96ﾝ", true}});
+  DrawRows({{FromMargin(-88, 0), 0, "(6) !96ﾝ", kKey}});
   LadderAt(96, L.LeftMargin, L.LineY + 180, 0);
   WaitAnyKey();
-  DrawAnswerRows({
-      {0, 60, 0, "=2*2*!2*3ﾝ", true},
-      {0, 60, 3, "=4!6ﾝ", false},
+  DrawRows({
+      {FromMargin(0, 60), 0, "=2*2*!2*3ﾝ", kKey},
+      {FromMargin(0, 60), 3, "=4!6ﾝ"},
   });
 }
 
 // Three columns; column 1 starts below the heading, columns 2 and 3 level
 // with it.
 void ShowProblem4Answers() {
-  EraseLessonPage();
-  L.LeftMargin = 132;
-  L.LineY = 30;
-  DrawAnswerRows({
-      {0, 0, 7, "問4 解答", true},
-      {-88, 80, 0, "(1) #ﾀ3/49ﾀﾝ", true},
-      {0, 120, 0, "=ﾀ!3ﾝ/!49ﾝﾀ", false},
-      {0, 120, 3, "=ﾀ!3ﾝ/7ﾀ", false},
+  StartPage(EraseLessonPage, 132, 30);
+  DrawRows({
+      {FromMargin(0, 0), 7, "問4 解答", kKey},
+      {FromMargin(-88, 80), 0, "(1) #ﾀ3/49ﾀﾝ", kKey},
+      {FromMargin(0, 120), 0, "=ﾀ!3ﾝ/!49ﾝﾀ"},
+      {FromMargin(0, 120), 3, "=ﾀ!3ﾝ/7ﾀ"},
   });
   NextColumn(220);
-  DrawAnswerRows({
-      {-88, 0, 0, "(2) !0.07ﾝ", true},
-      {0, 100, 0, "=#ﾀ7/100ﾀﾝ", true},
-      {0, 120, 0, "=ﾀ!7ﾝ/!100ﾝﾀ", false},
-      {0, 120, 3, "=ﾀ!7ﾝ/10ﾀ", false},
+  DrawRows({
+      {FromMargin(-88, 0), 0, "(2) !0.07ﾝ", kKey},
+      {FromMargin(0, 100), 0, "=#ﾀ7/100ﾀﾝ", kKey},
+      {FromMargin(0, 120), 0, "=ﾀ!7ﾝ/!100ﾝﾀ"},
+      {FromMargin(0, 120), 3, "=ﾀ!7ﾝ/10ﾀ"},
   });
   NextColumn(176);
-  DrawAnswerRows({
-      {-88, 0, 0, "(3) !0.64ﾝ", true},
-      {0, 100, 0, "=#ﾀ64/100ﾀﾝ", false},
-      {0, 120, 0, "=ﾀ!64ﾝ/!100ﾝﾀ", true},
-      {0, 120, 0, "=ﾀ8/10ﾀ", true},
-      {0, 120, 3, "=ﾀ4/5ﾀ (0.8)", false},
+  DrawRows({
+      {FromMargin(-88, 0), 0, "(3) !0.64ﾝ", kKey},
+      {FromMargin(0, 100), 0, "=#ﾀ64/100ﾀﾝ"},
+      {FromMargin(0, 120), 0, "=ﾀ!64ﾝ/!100ﾝﾀ", kKey},
+      {FromMargin(0, 120), 0, "=ﾀ8/10ﾀ", kKey},
+      {FromMargin(0, 120), 3, "=ﾀ4/5ﾀ (0.8)"},
   });
 }

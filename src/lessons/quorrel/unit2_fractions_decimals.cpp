@@ -7,9 +7,9 @@
 // The item ends with the pointer to 問4.
 #include <string>
 
+#include "lessons/quorrel/drill_boxes.h"
 #include "lessons/quorrel/table_walk.h"
 #include "lessons/quorrel/unit2.h"
-#include "lessons/quorrel/unit2_drill_boxes.h"
 #include "numbers/numbers.h"
 #include "records/records.h"
 #include "runtime/runtime.h"
@@ -37,9 +37,7 @@ void FractionRootExample() {
   const auto& text = NumberWork.NumText;
   auto& w = NumberWork;
   GenFractionRootExample();
-  EraseLessonArea();
-  L.LeftMargin = 44;
-  L.LineY = 30;
+  StartPage(EraseLessonArea, 44, 30);
   TextLine(0, L.LeftMargin, L.LineY, "例4① a!bﾝ の形にしなさい。");
   TextLine(0, L.LeftMargin + 132, L.LineY + 120, "#ﾀ" + text[1] + "/" + text[3] + "ﾀﾝ=");
   // Where the question ends, its line, and where its denominator stands.
@@ -56,13 +54,13 @@ void FractionRootExample() {
   FractionBox(2, x + 10, y - 45, "②");
   FractionBox(1, x + 10, denominatorY + 5, "①");
   TextLine(0, L.LineEndX + 10, y, "=");
-  DrillBox(3, L.LineEndX + 10, L.LineY, 180, 90, 11, "③");
+  DrillBoxAt(3, L.LineEndX + 10, L.LineY, 180, 90, 5, 11, "③");
   WaitAnyKey();
   FillFractionBox(1, "!" + text[3] + "ﾝ");
   WaitAnyKey();
   FillFractionBox(2, "!" + text[1] + "ﾝ");
   WaitAnyKey();
-  FillDrillBox(3, 180, 90, 11, "ﾀ!" + text[1] + "ﾝ/" + text[2] + "ﾀ");
+  FillDrillBox(3, 180, 90, 5, 11, "ﾀ!" + text[1] + "ﾝ/" + text[2] + "ﾀ");
 }
 
 // A row of 4② or 4③ at y, erased from eraseTop: the title, the question and
@@ -73,13 +71,13 @@ void DecimalRow(float y, float eraseTop, const std::string& title, float firstWi
   L.LeftMargin = 44;
   TextLine(0, L.LeftMargin, y, title);
   Continued(0, "!" + NumberWork.NumText[3] + "ﾝ=");
-  DrillBox(1, L.LineEndX + 10, y, firstWidth, 90, 11, "");
+  DrillBoxAt(1, L.LineEndX + 10, y, firstWidth, 90, 5, 11, "");
   TextLine(0, L.LineEndX + 10, y, "=");
-  DrillBox(2, L.LineEndX + 10, y, 180, 90, 11, "");
+  DrillBoxAt(2, L.LineEndX + 10, y, 180, 90, 5, 11, "");
   WaitAnyKey();
-  FillDrillBox(1, firstWidth, 90, 11, first);
+  FillDrillBox(1, firstWidth, 90, 5, 11, first);
   WaitAnyKey();
-  FillDrillBox(2, 180, 90, 11, second);
+  FillDrillBox(2, 180, 90, 5, 11, second);
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 // built again one division at a time and the squares are taken out.
 #include <string>
 
+#include "lessons/quorrel/drill_boxes.h"
 #include "lessons/quorrel/table_walk.h"
 #include "lessons/quorrel/unit2.h"
-#include "lessons/quorrel/unit2_drill_boxes.h"
 #include "numbers/numbers.h"
 #include "records/records.h"
 #include "shell/lesson_script.h"
@@ -24,22 +24,13 @@ void PrimeFactorExample() {
   L.LeftMargin = 44;
   TextLine(0, L.LeftMargin, 30, "例3③ a!bﾝ の形にしなさい。");
   TextLine(0, L.LeftMargin + 132, L.LineY + 80, "!" + text[5] + "ﾝ=");
-  DrillBox(1, L.LineEndX + 10, L.LineY, 220, 60, 13, "");
+  DrillBoxAt(1, L.LineEndX + 10, L.LineY, 220, 60, 5, 13, "");
   LadderAt(NumberWork.NumArr[5], 880, 100, 0);
   WaitAnyKey();
-  FillDrillBox(1, 220, 60, 13, text[4] + "!" + text[3] + "ﾝ");
+  FillDrillBox(1, 220, 60, 5, 13, text[4] + "!" + text[3] + "ﾝ");
 }
 
 }  // namespace
-
-void LadderAt(float number, float x, float y, float stepMode) {
-  PrimeFactorTable.FactorNumber = number;
-  FactorIntoPrimes();
-  PrimeFactorTable.LadderX = x;
-  PrimeFactorTable.LadderY = y;
-  PrimeFactorTable.LadderStepMode = stepMode;
-  DrawLadderDivision();
-}
 
 // a is 2 or 3, b one of the next two left (2, 3 or 5, never a); c is drawn
 // from the whole list again (2 to 11) and may repeat a or b.

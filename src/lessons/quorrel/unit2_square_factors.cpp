@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "lessons/quorrel/drill_boxes.h"
 #include "lessons/quorrel/table_walk.h"
 #include "lessons/quorrel/unit2.h"
-#include "lessons/quorrel/unit2_drill_boxes.h"
 #include "records/records.h"
 #include "runtime/runtime.h"
 #include "shell/lesson_script.h"
@@ -79,7 +79,7 @@ void DrawWorkedLine(float x, float y, const std::vector<LinePiece>& pieces) {
         TextAt(0, at, y, piece.text);
         break;
       case Piece::Box:
-        DrillBox(piece.box, at, y + 6, 60, 60, 13, piece.text);
+        DrillBoxAt(piece.box, at, y + 6, 60, 60, 5, 13, piece.text);
         L.LineY = y;
         break;
     }
@@ -91,7 +91,7 @@ void RevealBoxes(const std::vector<int>& values) {
   const float y = L.LineY;
   for (size_t k = 1; k <= values.size(); ++k) {
     WaitAnyKey();
-    FillDrillBox(static_cast<int>(k), 60, 60, 13, NumberWork.NumText[values[k - 1]]);
+    FillDrillBox(static_cast<int>(k), 60, 60, 5, 13, NumberWork.NumText[values[k - 1]]);
     L.LineY = y;
   }
 }

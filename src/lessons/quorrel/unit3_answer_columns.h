@@ -1,22 +1,10 @@
-// The pages of worked textbook answers of units 2 and 3. Every line is drawn
-// as TextLine draws it: colour, position and text set, the formula drawn,
-// the pen kept (LineEndX := where the text ended, LineY := its own y), so
-// that the next line of a column stands its step below it.
+// The answer-column pages of unit 3 (the answers to 問5 and 問6): each line
+// drawn as a row of the shared table step, keeping the pen, so that the next
+// line of a column stands its step below it.
 #pragma once
 
 #include <string>
 #include <vector>
-
-// One line of an answer page: at x = LeftMargin + dx and y = LineY + step,
-// in `colour`; a key wait follows when `wait` is set.
-struct AnswerRow {
-  float dx;
-  float step;
-  float colour;
-  std::string text;
-  bool wait;
-};
-void DrawAnswerRows(const std::vector<AnswerRow>& rows);
 
 // The answer-column layout (the answers to 問5 and 問6): the lesson page
 // (1320 x 1300) erased, the heading in colour 7 at (44, 30), then the columns

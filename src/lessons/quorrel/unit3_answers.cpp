@@ -39,32 +39,30 @@ void ShowProblem5Answers() {
 // the answers are the texts of the constants 13.416 and 0.4242.
 void ShowTwoValuesProblem() {
   auto& L = LessonLayout;
-  EraseWholeScreen();
-  L.LeftMargin = 44;
-  L.LineY = 30;
-  DrawAnswerRows({
-      {0, 0, 0, "問題 !2ﾝ=1.414,!20ﾝ=4.472として、", false},
-      {132, 60, 0, "次の数の値を求めなさい。", false},
-      {0, 60, 3, "(1) !180ﾝ", false},
+  StartPage(EraseWholeScreen, 44, 30);
+  DrawRows({
+      {FromMargin(0, 0), 0, "問題 !2ﾝ=1.414,!20ﾝ=4.472として、"},
+      {FromMargin(132, 60), 0, "次の数の値を求めなさい。"},
+      {FromMargin(0, 60), 3, "(1) !180ﾝ"},
   });
   const float secondColumnX = L.LineEndX + 220;
   const float labelRowY = L.LineY;
   TextLine(3, secondColumnX, labelRowY, "(2) !0.18ﾝ");
   WaitAnyKey();
-  DrawAnswerRows({
-      {0, 70, 0, "=!9*20ﾝ", true},
-      {0, 70, 0, "=3!20ﾝ", true},
-      {0, 70, 0, "=3*4.472", true},
-      {0, 70, 3, "=" + AnswerNumberText(13.416f), true},
+  DrawRows({
+      {FromMargin(0, 70), 0, "=!9*20ﾝ", kKey},
+      {FromMargin(0, 70), 0, "=3!20ﾝ", kKey},
+      {FromMargin(0, 70), 0, "=3*4.472", kKey},
+      {FromMargin(0, 70), 3, "=" + AnswerNumberText(13.416f), kKey},
   });
   L.LeftMargin = secondColumnX;
   L.LineY = labelRowY;
-  DrawAnswerRows({
-      {0, 80, 0, "=#ﾀ18/100ﾀﾝ", true},
-      {0, 100, 0, "=#ﾀ9*2/100ﾀﾝ", true},
-      {0, 80, 0, "=ﾀ3/10ﾀ*!2ﾝ", true},
-      {0, 80, 0, "=ﾀ3/10ﾀ*1.414", true},
-      {0, 80, 3, "=0" + AnswerNumberText(0.4242f), true},
+  DrawRows({
+      {FromMargin(0, 80), 0, "=#ﾀ18/100ﾀﾝ", kKey},
+      {FromMargin(0, 100), 0, "=#ﾀ9*2/100ﾀﾝ", kKey},
+      {FromMargin(0, 80), 0, "=ﾀ3/10ﾀ*!2ﾝ", kKey},
+      {FromMargin(0, 80), 0, "=ﾀ3/10ﾀ*1.414", kKey},
+      {FromMargin(0, 80), 3, "=0" + AnswerNumberText(0.4242f), kKey},
   });
   TextLine(7, 44, 510, "教科書P54 問6");
   TextLine(7, 44, 570, "をしなさい。");

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "lessons/quorrel/unit2_drill_boxes.h"
+#include "lessons/quorrel/drill_boxes.h"
 #include "lessons/quorrel/unit3.h"
 #include "records/records.h"
 #include "runtime/runtime.h"
@@ -44,11 +44,11 @@ void OneRootQuestion(float top, const std::string& headingStart, const std::vect
       AtMargin(90, 0, boxes[0].before);
     else
       Continued(0, boxes[k - 1].before);
-    DrillBox(static_cast<int>(k), L.LineEndX + 10, L.LineY, boxes[k - 1].width, 90, 11, kCircled[k]);
+    DrillBoxAt(static_cast<int>(k), L.LineEndX + 10, L.LineY, boxes[k - 1].width, 90, 5, 11, kCircled[k]);
   }
   for (size_t k = 1; k <= boxes.size(); ++k) {
     WaitAnyKey();
-    FillDrillBox(static_cast<int>(k), boxes[k - 1].width, 90, 11, boxes[k - 1].answer);
+    FillDrillBox(static_cast<int>(k), boxes[k - 1].width, 90, 5, 11, boxes[k - 1].answer);
   }
 }
 

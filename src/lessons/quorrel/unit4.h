@@ -48,16 +48,6 @@ void ShowProblem7Answers();
 // ---------------------------------------------------------------------------
 // Steps shared by the screens of units 4 and 5.
 
-// A framed box of the drills: border 3 on fill 11, `width` x `height`,
-// centred on the text line whose top is y. A drill draws it empty (or with a
-// circled number) and later again at the same place with its content, which
-// covers what it showed. Keeps the pen: LineEndX := the box's right edge,
-// LineY := y.
-struct DrillBox {
-  float x, y, width, height, ink;
-};
-void ShowDrillBox(const DrillBox& box, const std::string& text);
-
 // TaskText(i) = "!" + NumText(i) + "ﾝ", the root of NumArr(i), for i = from .. to.
 void RootTexts(int from, int to);
 

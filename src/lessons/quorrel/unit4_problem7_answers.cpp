@@ -11,16 +11,15 @@ namespace {
 auto& L = LessonLayout;
 
 // The page erased and its heading at the top of the first column.
-void StartPage() {
-  EraseLessonPage();
-  StartColumn(88);
+void StartAnswersPage() {
+  StartPage(EraseLessonPage, 88, 30);
   TextLine(7, L.LeftMargin, L.LineY, "問7 解答");
 }
 
 }  // namespace
 
 void ShowProblem7Answers() {
-  StartPage();
+  StartAnswersPage();
   RevealPartLabel(90, "(1) ﾀ!3ﾝ/!2ﾝﾀ");
   RevealAtMargin(120, 0, "=ﾀ!3ﾝ*!2ﾝ/!2ﾝ*!2ﾝﾀ");
   RevealAtMargin(120, 3, "=ﾀ!6ﾝ/2ﾀ");
@@ -35,7 +34,7 @@ void ShowProblem7Answers() {
   RevealAtMargin(120, 3, "=!3ﾝ");
   WaitAnyKey();
 
-  StartPage();
+  StartAnswersPage();
   PartLabel(90, "(4) ﾀ5/2!5ﾝﾀ");
   RevealAtMargin(120, 0, "=ﾀ5*!5ﾝ/2!5ﾝ*!5ﾝﾀ");
   RevealAtMargin(120, 0, "=ﾀ5*!5ﾝ/2*5ﾀ");

@@ -77,8 +77,7 @@ void ProductRadicandLines() {
 }  // namespace
 
 void Q2Drills() {
-  EraseLessonPage();
-  StartColumn(88);
+  StartPage(EraseLessonPage, 88, 30);
   TextLine(3, L.LeftMargin, L.LineY, "Q2 次の数の分母を有理化しなさい。");
   NumberWork.RowX[1] = 0;
   NumberWork.RowY[1] = L.LineY + 50;

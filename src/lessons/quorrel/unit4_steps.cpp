@@ -1,24 +1,9 @@
 // The steps that the drills and answer pages of units 4 and 5 share: the
-// drill boxes that are filled in place, and the columns of the answer pages.
+// root texts of a drill and the columns of the answer pages.
 #include "lessons/quorrel/unit4.h"
 #include "records/records.h"
 #include "shell/lesson_script.h"
 #include "shell/shell.h"
-#include "typeset/typeset.h"
-
-void ShowDrillBox(const DrillBox& box, const std::string& text) {
-  TextPen.PenX = box.x;
-  TextPen.PenY = box.y;
-  FramedBox.BoxWidth = box.width;
-  FramedBox.BoxHeight = box.height;
-  FramedBox.LineColour = 3;
-  FramedBox.FillColour = 11;
-  TextPen.InkColour = box.ink;
-  TextPen.WorkText = text;
-  FramedFormulaCentred();
-  LessonLayout.LineEndX = TextPen.PenX;
-  LessonLayout.LineY = TextPen.PenY;
-}
 
 void RootTexts(int from, int to) {
   for (int i = from; i <= to; ++i) NumberWork.TaskText[i] = "!" + NumberWork.NumText[i] + "ﾝ";

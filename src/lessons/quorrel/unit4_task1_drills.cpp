@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "lessons/quorrel/drill_boxes.h"
 #include "lessons/quorrel/table_walk.h"
 #include "lessons/quorrel/unit4.h"
 #include "records/records.h"

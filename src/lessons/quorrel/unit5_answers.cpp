@@ -15,8 +15,7 @@ auto& L = LessonLayout;
 }  // namespace
 
 void ShowProblem8Answers() {
-  EraseWholeScreen();
-  StartColumn(88);
+  StartPage(EraseWholeScreen, 88, 30);
   TextLine(3, L.LeftMargin, L.LineY, "問8 解答");
   RevealPartLabel(80, "(1) !18ﾝ*!12ﾝ");
   RevealAtMargin(80, 0, "=3!2ﾝ*2!3ﾝ");
@@ -37,8 +36,7 @@ void ShowProblem8Answers() {
   WaitAnyKey();
 
   // Page 2: lines 65 apart, a new problem 75 below the answer before it.
-  EraseWholeScreen();
-  StartColumn(88);
+  StartPage(EraseWholeScreen, 88, 30);
   PartLabel(0, "(5) 3!3ﾝ*2!6ﾝ");
   RevealAtMargin(65, 0, "=3!3ﾝ*2!3*2ﾝ");
   RevealAtMargin(65, 0, "=3*2*!3^2*2ﾝ");
@@ -65,8 +63,7 @@ void ShowProblem8Answers() {
 }
 
 void ShowProblem9Answers() {
-  EraseLessonPage();
-  StartColumn(88);
+  StartPage(EraseLessonPage, 88, 30);
   TextLine(3, L.LeftMargin, L.LineY, "問9 解答");
   PartLabel(90, "(1)!3ﾝ/!5ﾝ");
   RevealAtMargin(90, 0, "=ﾀ!3ﾝ/!5ﾝﾀ");

@@ -23,8 +23,7 @@ void MinusFraction(float colour, const std::string& fraction) {
 }  // namespace
 
 void ShowExample9Explained() {
-  EraseWholeScreen();
-  StartColumn(108);
+  StartPage(EraseWholeScreen, 108, 30);
   TextLine(0, L.LeftMargin - 72, L.LineY, "例9 次の計算をしなさい。");
   TextLine(3, L.LeftMargin - 72, L.LineY + 60, "(1) !18ﾝ/(-!7ﾝ)");
   // (2) is worked in a column 176 right of where (1) ends, from the title's line.
@@ -60,8 +59,7 @@ void ShowExample9Explained() {
 }
 
 void ShowMulDivSummary() {
-  EraseExplanationPage();
-  StartColumn(44);
+  StartPage(EraseExplanationPage, 44, 30);
   TextLine(7, L.LeftMargin - 44, L.LineY, " <乗除まとめ>");
   // Only the line's y is kept: the next line is placed from it.
   TextAt(3, L.LeftMargin, L.LineY + 70, "(1)a!bﾝ*c!dﾝ=ac!bdﾝ   ");

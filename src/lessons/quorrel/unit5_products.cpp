@@ -18,8 +18,7 @@ auto& L = LessonLayout;
 }  // namespace
 
 void ShowExample7() {
-  EraseWholeScreen();
-  StartColumn(44);
+  StartPage(EraseWholeScreen, 44, 30);
   TextLine(0, L.LeftMargin, L.LineY, "例7 次の計算をしなさい。");
   AtMargin(60, 0, "(1) -3!2ﾝ*5!3ﾝ");
   // (2) stands 220 right of where (1) ends; its working goes under it.
