@@ -20,7 +20,7 @@ TEST_F(PellmereUnits1to3Walk, EveryItemOfUnitsOneToThreeThenEnd) {
   EXPECT_EQ(UnitsEntered(rt), (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(lessontest::CountOf(rt, "＜Peｌｌmere　メニュー＞"), 4);
   // Every item and each last item was read at a sub-menu.
-  EXPECT_EQ(SubMenuEntries(rt), static_cast<int>(AllScreens().size()) + 3);
+  EXPECT_EQ(lessontest::SubMenuPasses(rt), AllScreens().size() + 3);
 }
 
 // Every text of the walk reads on what lies under it, the side label "1cm"

@@ -27,7 +27,7 @@ TEST_F(Units6To7WalkTest, EveryItemThenEnd) {
                                       "ApproximationsSummary", "IntegerPartExample", "IntegerPartPractice",
                                       "IntegerPartPractice", "RadicandRangeTask", "IntegerBetweenRootsTask"}));
   // Every sub-menu entry of the walk was read: four in unit 6, nine in unit 7.
-  EXPECT_EQ(BandClears(), 4u + 9u);
+  EXPECT_EQ(SubMenuPasses(rt), 4u + 9u);
   EXPECT_EQ(CountOf(rt, "<めあて>"), 1);
   // 課1: a wrong area, the right one, then a give-up on square ②.
   EXPECT_GE(CountOf(rt, "!4ﾝ=2"), 1);
@@ -41,10 +41,7 @@ TEST_F(Units6To7WalkTest, EveryTextReadsOnWhatLiesUnderIt) {
   int answerBoxGlyphs = 0;
   for (size_t i = 0; i < rt.Ops().size(); ++i) {
     const DrawOp& op = rt.Ops()[i];
-    if (op.kind == OpKind::Text && op.colour == 13 &&
-        ColourUnder(rt.Ops(), i, op.x1 + op.font.size * static_cast<float>(op.hs) / 4,
-                    op.y1 + op.font.size * static_cast<float>(op.vs) / 2) == 8)
-      ++answerBoxGlyphs;
+    if (op.kind == OpKind::Text && op.colour == 13 && ColourUnderGlyph(rt.Ops(), i) == 8) ++answerBoxGlyphs;
   }
   EXPECT_GT(answerBoxGlyphs, 0);
   EXPECT_GT(ExpectEveryTextReadable(rt.Ops()), 500);

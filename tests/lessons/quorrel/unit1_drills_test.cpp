@@ -21,6 +21,7 @@ using lessontest::EndX;
 using lessontest::ExpectChainValue;
 using lessontest::ExpectPlaced;
 using lessontest::FilledBoxesAt;
+using lessontest::IsSquare;
 using lessontest::LessonFormulas;
 using lessontest::RevealLog;
 using lessontest::RunWithKeys;
@@ -28,10 +29,6 @@ using lessontest::ValueOf;
 
 auto& W = NumberWork;
 
-bool IsSquare(int n) {
-  int r = static_cast<int>(std::lround(std::sqrt(n)));
-  return r * r == n;
-}
 // A radicand as the square drills show it: a drawn square stepped up by 1.
 int Stepped(int n) { return IsSquare(n) ? n + 1 : n; }
 
@@ -364,14 +361,8 @@ TEST_F(Unit1DrillsTest, KeyWaits) {
   for (const DrillLayout& d : Layouts()) {
     SCOPED_TRACE(d.name);
     const std::string keys = Example("0") + Example("") + Example("1") + AnyKeys(d.waitsAfter);
-    Restart();
-    EXPECT_TRUE(RunWithKeys(rt, d.drill, keys));
-    EXPECT_EQ(rt.KeysLeft(), 0u);
-    EXPECT_EQ(lessontest::CountOf(rt, d.title), 3);
-    if (d.waitsAfter > 0) {
-      Restart();
-      EXPECT_FALSE(RunWithKeys(rt, d.drill, keys.substr(0, keys.size() - 1)));
-    }
+    lessontest::ExpectTakesExactly(
+        rt, d.drill, keys, [&] { EXPECT_EQ(lessontest::CountOf(rt, d.title), 3); }, [&] { Restart(); });
   }
 }
 

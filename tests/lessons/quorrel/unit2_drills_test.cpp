@@ -15,15 +15,15 @@ namespace {
 
 using lessontest::AnyKeys;
 using lessontest::Draw;
+using lessontest::DrillKeys;
 using lessontest::EndX;
 using lessontest::ExpectPlaced;
 using lessontest::FilledBoxesAt;
 using lessontest::FormulasWith;
 using lessontest::RevealLog;
 using lessontest::SplitAtEquals;
-using units2to3::DrillKeys;
+using lessontest::ValueOf;
 using units2to3::IsSquareFree;
-using units2to3::ValueOf;
 
 const std::vector<int> kEightPrimes = {2, 3, 5, 7, 11, 13, 17, 19};
 
@@ -40,23 +40,16 @@ class Unit2DrillTest : public ScriptedTest {
     rt.RequireScriptedRandoms(true);
     FE_SETDRAWWIDTH(3);
   }
-  // Runs `drill` with these draws and keys from a fresh state: false when
-  // the keys or the draws ran out before it returned, or draws were left.
+  // Runs `drill` with these draws and keys from a fresh state (the kit's
+  // RunItem): false when the keys or the draws ran out before it returned,
+  // or keys or draws were left.
   bool Run(void (*drill)(), const std::vector<float>& draws, const std::string& keys) {
-    ResetAllRecords();
-    rt.ClearFormulas();
-    rt.ClearOps();
-    rt.PushRandoms(draws);
-    const bool done = lessontest::RunWithKeys(rt, drill, keys);
-    return done && rt.KeysLeft() == 0 && rt.RandomsLeft() == 0;
+    return lessontest::RunItem(rt, drill, keys, draws) && rt.RandomsLeft() == 0;
   }
   // The texts that the key presses 1 to n drew, one box each.
   static std::vector<std::string> Fills(const RevealLog& log, size_t n) {
     std::vector<std::string> out;
-    for (size_t g = 1; g <= n; ++g) {
-      const std::vector<std::string> group = log.Group(g);
-      out.push_back(group.empty() ? "(nothing)" : group.front());
-    }
+    for (size_t g = 1; g <= n; ++g) out.push_back(log.FirstOf(g));
     return out;
   }
 };
