@@ -15,13 +15,13 @@
 
 namespace lessontest {
 
-// The recorded operations of one kind, in order.
-inline std::vector<DrawOp> OpsOf(const ScriptedBackend& rt, OpKind kind) {
+// The operations of one kind, in order: of a list, or of the recording.
+inline std::vector<DrawOp> OpsOf(const std::vector<DrawOp>& ops, OpKind kind) {
   std::vector<DrawOp> out;
-  std::copy_if(rt.Ops().begin(), rt.Ops().end(), std::back_inserter(out),
-               [kind](const DrawOp& op) { return op.kind == kind; });
+  std::copy_if(ops.begin(), ops.end(), std::back_inserter(out), [kind](const DrawOp& op) { return op.kind == kind; });
   return out;
 }
+inline std::vector<DrawOp> OpsOf(const ScriptedBackend& rt, OpKind kind) { return OpsOf(rt.Ops(), kind); }
 
 // The texts drawn with PsSYMBOL40, joined in order.
 inline std::string DrawnText(const ScriptedBackend& rt) {
@@ -88,4 +88,16 @@ class StartedUpTest : public ScriptedTest {
     ScriptedTest::SetUp();
     lessontest::ResetAsStarted();
   }
+};
+
+// The fixture of the picture tests, for looking at by eye: the screen
+// erased to white first, and the drawing written as a PNG into the build
+// directory.
+class PictureTest : public ScriptedTest {
+ protected:
+  void SetUp() override {
+    ScriptedTest::SetUp();
+    PsLINE(0, 0, 1, 1760, 1800, 15, 2, 15);
+  }
+  void Write(const std::string& name) { rt.WritePng(std::string(SR_BINARY_DIR) + "/" + name + ".png"); }
 };

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "lesson_kit.h"
+#include "records/records.h"
 #include "runtime/scripted_backend.h"
 
 namespace lessontest {
@@ -53,6 +54,15 @@ inline void ExpectSameRecording(const Recording& first, const Recording& again,
       EXPECT_EQ(again.ops[i].penWidth, first.ops[i].penWidth) << "operation " << i;
     }
   }
+}
+
+// Gives the four layout fields that every screen sets for itself (the label
+// column, the left margin, the line's y and its end) values no screen uses.
+inline void DisturbLayout() {
+  LessonLayout.LabelColumn = 777;
+  LessonLayout.LeftMargin = 555;
+  LessonLayout.LineY = 333;
+  LessonLayout.LineEndX = 999;
 }
 
 // Enters a screen twice and expects the same recording: `enter` runs it

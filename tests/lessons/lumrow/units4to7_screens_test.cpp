@@ -71,10 +71,7 @@ TEST_F(ScreensTest, SamePictureHoweverEntered) {
         },
         [&] {
           ASSERT_TRUE(RunWithKeys(rt, ShowBasicProblem6, ""));
-          LessonLayout.LabelColumn = 777;
-          LessonLayout.LeftMargin = 555;
-          LessonLayout.LineY = 333;
-          LessonLayout.LineEndX = 999;
+          DisturbLayout();
           NumberWork.RowX[1] = 123;
         },
         FormulasKept::All, OpsCompared::KindsPlacesAndPens);

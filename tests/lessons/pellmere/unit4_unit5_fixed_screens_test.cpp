@@ -37,10 +37,7 @@ TEST_F(Units45FixedScreensTest, SamePictureHoweverEntered) {
         },
         [&] {
           ASSERT_TRUE(RunsWithExactly(rt, Question7Answers, 4));
-          LessonLayout.LabelColumn = 777;
-          LessonLayout.LeftMargin = 555;
-          LessonLayout.LineY = 333;
-          LessonLayout.LineEndX = 999;
+          DisturbLayout();
           LessonLayout.BookmarkX = LessonLayout.SecondBookmarkX = 444;
           LessonLayout.BookmarkY = LessonLayout.SecondBookmarkY = 222;
           NumberLineMarks.BelowLabelDrop = 2.5f;

@@ -51,10 +51,7 @@ TEST_F(ScreensTest, SameTextsHoweverEntered) {
         },
         [&] {
           ASSERT_TRUE(RunScreen(units67::ScreenNamed("IntegerPartTask")));
-          LessonLayout.LabelColumn = 777;
-          LessonLayout.LeftMargin = 555;
-          LessonLayout.LineY = 333;
-          LessonLayout.LineEndX = 999;
+          DisturbLayout();
           LessonLayout.BookmarkX = 111;
           LessonLayout.BookmarkY = 222;
           NumberWork.NumText[1] = "9";

@@ -359,10 +359,7 @@ TEST_F(Unit1ScreensTest, SamePictureHoweverEntered) {
         rt, [&] { return RunWithKeys(rt, item.screen, item.keys); },
         [&] {
           ASSERT_TRUE(RunWithKeys(rt, ProductAreaFigure, AnyKeys(9)));
-          LessonLayout.LabelColumn = 777;
-          LessonLayout.LeftMargin = 555;
-          LessonLayout.LineY = 333;
-          LessonLayout.LineEndX = 999;
+          lessontest::DisturbLayout();
           LessonLayout.InlineSaveX = 11;
           LessonLayout.InlineSaveY = 22;
           for (int i = 31; i <= 34; ++i) NumberWork.FigX[i] = NumberWork.FigY[i] = 5;

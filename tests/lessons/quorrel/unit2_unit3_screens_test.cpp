@@ -225,13 +225,7 @@ TEST_F(Units2To3ScreensTest, SamePictureHoweverEntered) {
     SCOPED_TRACE(s.name);
     ResetAllRecords();
     lessontest::ExpectSameHoweverEntered(
-        rt, [&] { return RunsWithExactly(rt, s.screen, s.waits); },
-        [] {
-          LessonLayout.LabelColumn = 777;
-          LessonLayout.LeftMargin = 555;
-          LessonLayout.LineY = 333;
-          LessonLayout.LineEndX = 999;
-        },
+        rt, [&] { return RunsWithExactly(rt, s.screen, s.waits); }, lessontest::DisturbLayout,
         lessontest::FormulasKept::Lesson, lessontest::OpsCompared::None);
   }
 }

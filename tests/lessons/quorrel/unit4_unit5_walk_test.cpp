@@ -46,10 +46,7 @@ TEST_F(Units4To5Test, SamePictureHoweverEntered) {
           return RunWithKeys(rt, c.screen, c.keys);
         },
         [] {
-          LessonLayout.LeftMargin = 555;
-          LessonLayout.LineY = 333;
-          LessonLayout.LineEndX = 999;
-          LessonLayout.LabelColumn = 777;
+          lessontest::DisturbLayout();
           for (int i = 0; i <= 39; ++i) NumberWork.FigX[i] = NumberWork.RowX[i] = NumberWork.RowY[i] = 7;
           NumberWork.TaskText[1] = "!99ﾝ";
           FE_SETDRAWWIDTH(5);
