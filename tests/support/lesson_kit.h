@@ -67,34 +67,33 @@ inline bool RunsWithExactly(ScriptedBackend& rt, const std::function<void()>& sc
   return RunWithKeys(rt, screen, AnyKeys(waits)) && rt.KeysLeft() == 0;
 }
 
-// Runs one item from fresh records and an empty log on fixed draws (the
-// draws a run before left over are drawn off first): true when it ran to its
-// end and used every key.
+// Runs one item on fixed draws from the records as the start-up leaves them
+// and an empty log (the draws a run before left over are drawn off first):
+// true when it ran to its end and used every key.
 inline bool RunItem(ScriptedBackend& rt, const std::function<void()>& screen, const std::string& keys,
                     const std::vector<float>& draws = {}) {
   while (rt.RandomsLeft() > 0) PaRnd();
-  ResetAllRecords();
+  ResetAsStarted();
   rt.ClearOps();
   rt.ClearFormulas();
   rt.PushRandoms(draws);
   return RunWithKeys(rt, screen, keys) && rt.KeysLeft() == 0;
 }
 
-// Expects a screen to need exactly `keys`. Run with them from `restart`
-// (default: the records reset), it returns having used every one;
-// `alsoExpect` then checks that run, whose drawing is still logged. Run again
-// from `restart` with all but the last, it is still waiting (a screen that
-// takes no key is not run again). The log is not emptied here.
+// Expects a screen to need exactly `keys`. Run with them from the records as
+// the start-up leaves them, it returns having used every one; `alsoExpect`
+// then checks that run, whose drawing is still logged. Run again from there
+// with all but the last, it is still waiting (a screen that takes no key is
+// not run again). The log is not emptied here: the caller empties it first
+// when it counts what the run drew.
 inline void ExpectTakesExactly(ScriptedBackend& rt, const std::function<void()>& screen, const std::string& keys,
-                               const std::function<void()>& alsoExpect = nullptr,
-                               const std::function<void()>& restart = nullptr) {
-  const std::function<void()> fresh = restart ? restart : [] { ResetAllRecords(); };
-  fresh();
+                               const std::function<void()>& alsoExpect = nullptr) {
+  ResetAsStarted();
   EXPECT_TRUE(RunWithKeys(rt, screen, keys)) << "still waiting after its keys";
   EXPECT_EQ(rt.KeysLeft(), 0u);
   if (alsoExpect) alsoExpect();
   if (keys.empty()) return;
-  fresh();
+  ResetAsStarted();
   EXPECT_FALSE(RunWithKeys(rt, screen, keys.substr(0, keys.size() - 1))) << "returned before its last key";
 }
 
@@ -397,9 +396,9 @@ struct MenuRow {
   std::string screen;
 };
 
-// Each row typed at `menu` (a unit, or its sub-menu alone) on a fresh start
-// (`restart`, default: the records reset and the log emptied), then the keys
-// that run the screen it should open, then `lastItem`: the menu returns
+// Each row typed at `menu` (a unit, or its sub-menu alone) from the records
+// as the start-up leaves them and an empty log, then the keys that run the
+// screen it should open, then `lastItem`: the menu returns
 // having used every key, the screen of the row was shown (by the signatures
 // of `screens`) and no other, and the bottom band was cleared once a pass
 // (once for an entry that leaves, twice for any other). `alsoExpect` adds the
@@ -407,15 +406,10 @@ struct MenuRow {
 template <typename Row>
 void ExpectSubMenu(ScriptedBackend& rt, const std::function<void()>& menu, const std::string& lastItem,
                    const std::vector<Row>& screens, const std::vector<MenuRow>& rows,
-                   const std::function<void(const MenuRow&)>& alsoExpect = nullptr,
-                   const std::function<void()>& restart = nullptr) {
+                   const std::function<void(const MenuRow&)>& alsoExpect = nullptr) {
   for (const MenuRow& row : rows) {
     SCOPED_TRACE("entry \"" + row.entry + "\"");
-    if (restart) {
-      restart();
-    } else {
-      ResetAllRecords();
-    }
+    ResetAsStarted();
     rt.ClearOps();
     rt.ClearFormulas();
     const bool leaves = row.screen == kLeaves;
@@ -445,13 +439,14 @@ inline constexpr const char* kRefused = "refused";
 struct ChoiceCase {
   std::string typed, firstText, secondText = "", orFirstText = "";
 };
-// Each choice typed at `menu` from fresh records: a refused one followed by
-// `lastItem`, an opening one stopped at its screen's first key wait.
+// Each choice typed at `menu` from the records as the start-up leaves them:
+// a refused one followed by `lastItem`, an opening one stopped at its
+// screen's first key wait.
 inline void ExpectChoices(ScriptedBackend& rt, const std::function<void()>& menu, const std::string& lastItem,
                           const std::vector<ChoiceCase>& cases) {
   for (const ChoiceCase& c : cases) {
     SCOPED_TRACE("choice \"" + c.typed + "\"");
-    ResetAllRecords();
+    ResetAsStarted();
     rt.ClearFormulas();
     rt.TypeKeys(Typed(c.typed));
     if (c.firstText == kRefused || c.firstText == kLeaves) {

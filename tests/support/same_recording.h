@@ -66,11 +66,12 @@ inline void DisturbLayout() {
 }
 
 // Enters a screen twice and expects the same recording: `enter` runs it
-// (true when it ran to its end), the second time after `disturb` has changed
-// what the screen should set for itself. The log is emptied before each run;
-// the records are as the caller left them.
+// (true when it ran to its end), the first time from the records as the
+// start-up leaves them, the second after `disturb` has changed what the
+// screen should set for itself. The log is emptied before each run.
 inline void ExpectSameHoweverEntered(ScriptedBackend& rt, const std::function<bool()>& enter,
                                      const std::function<void()>& disturb, FormulasKept kept, OpsCompared ops) {
+  ResetAsStarted();
   rt.ClearOps();
   rt.ClearFormulas();
   ASSERT_TRUE(enter()) << "the first run did not end";

@@ -62,7 +62,6 @@ TEST_F(ScreensTest, WhatStandsAtEachWait) {
 TEST_F(ScreensTest, SamePictureHoweverEntered) {
   for (const ScreenCase& s : AllScreens()) {
     SCOPED_TRACE(s.name);
-    ResetAllRecords();
     ExpectSameHoweverEntered(
         rt,
         [&] {

@@ -53,7 +53,6 @@ TEST_F(Units1to3Screens, ErasesFirstAndLeavesItsPen) {
 TEST_F(Units1to3Screens, SamePictureHoweverEntered) {
   for (const ScreenCase& s : AllScreens()) {
     SCOPED_TRACE(s.name);
-    ResetAllRecords();
     lessontest::ExpectSameHoweverEntered(
         rt,
         [&] {

@@ -28,7 +28,6 @@ TEST_F(Units45FixedScreensTest, ExactKeyWaits) {
 TEST_F(Units45FixedScreensTest, SamePictureHoweverEntered) {
   for (const FixedScreen& s : FixedScreens()) {
     SCOPED_TRACE(s.name);
-    ResetAllRecords();
     ExpectSameHoweverEntered(
         rt,
         [&] {

@@ -42,7 +42,6 @@ TEST_F(ScreensTest, ErasedFirstAndPenWidthAfter) {
 TEST_F(ScreensTest, SameTextsHoweverEntered) {
   for (const ScreenCase& s : AllScreens()) {
     SCOPED_TRACE(s.name);
-    ResetAllRecords();
     ExpectSameHoweverEntered(
         rt,
         [&] {

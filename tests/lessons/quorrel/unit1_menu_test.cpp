@@ -45,13 +45,10 @@ TEST_F(Unit1MenuTest, GoalsScreen) {
 TEST_F(Unit1MenuTest, RefusedChoicesShowTheLineAgain) {
   std::vector<lessontest::MenuRow> rows;
   for (const char* entry : {"", "0", "-1", "10", "11", "9.2", "0.6", "4/0"}) rows.push_back({entry, ""});
-  lessontest::ExpectSubMenu(
-      rt, ProductsQuotientsMenu, "9", Items(), rows,
-      [&](const lessontest::MenuRow&) {
-        EXPECT_EQ(ItemLinesDrawn(rt), 2);
-        for (const DrawOp& op : Ops()) EXPECT_GE(Top(op), 639) << "op at y " << op.y1;
-      },
-      [&] { Restart(); });
+  lessontest::ExpectSubMenu(rt, ProductsQuotientsMenu, "9", Items(), rows, [&](const lessontest::MenuRow&) {
+    EXPECT_EQ(ItemLinesDrawn(rt), 2);
+    for (const DrawOp& op : Ops()) EXPECT_GE(Top(op), 639) << "op at y " << op.y1;
+  });
 }
 
 // Each choice opens the item its rounded value names, or leaves the unit; the
@@ -75,8 +72,7 @@ TEST_F(Unit1MenuTest, ChoicesOpenTheirItems) {
        {"9", kLeaves},
        {"8.6", kLeaves},
        {"18/2", kLeaves}},
-      [&](const lessontest::MenuRow& row) { EXPECT_EQ(ItemLinesDrawn(rt), row.screen == kLeaves ? 1 : 2); },
-      [&] { Restart(); });
+      [&](const lessontest::MenuRow& row) { EXPECT_EQ(ItemLinesDrawn(rt), row.screen == kLeaves ? 1 : 2); });
 }
 
 }  // namespace

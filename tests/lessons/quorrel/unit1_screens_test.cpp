@@ -63,8 +63,7 @@ class Unit1ScreensTest : public Unit1Test {
 TEST_F(Unit1ScreensTest, KeyWaits) {
   for (const Item& item : FixedScreens()) {
     SCOPED_TRACE(item.name);
-    lessontest::ExpectTakesExactly(rt, item.screen, AnyKeys(static_cast<int>(item.keys.size())), nullptr,
-                                   [&] { Restart(); });
+    lessontest::ExpectTakesExactly(rt, item.screen, AnyKeys(static_cast<int>(item.keys.size())));
   }
 }
 
@@ -353,7 +352,6 @@ TEST_F(Unit1ScreensTest, EveryWorkedChainByValue) {
 TEST_F(Unit1ScreensTest, SamePictureHoweverEntered) {
   for (const Item& item : FixedScreens()) {
     SCOPED_TRACE(item.name);
-    Restart();
     FE_SETDRAWWIDTH(3);
     lessontest::ExpectSameHoweverEntered(
         rt, [&] { return RunWithKeys(rt, item.screen, item.keys); },

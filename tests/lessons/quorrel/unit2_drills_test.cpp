@@ -13,16 +13,7 @@
 
 namespace {
 
-using lessontest::AnyKeys;
-using lessontest::Draw;
-using lessontest::DrillKeys;
-using lessontest::EndX;
-using lessontest::ExpectPlaced;
-using lessontest::FilledBoxesAt;
-using lessontest::FormulasWith;
-using lessontest::RevealLog;
-using lessontest::SplitAtEquals;
-using lessontest::ValueOf;
+using namespace lessontest;  // the lesson test kit
 using units2to3::IsSquareFree;
 
 const std::vector<int> kEightPrimes = {2, 3, 5, 7, 11, 13, 17, 19};

@@ -223,7 +223,6 @@ TEST_F(Units2To3ScreensTest, WhereEveryLineStands) {
 TEST_F(Units2To3ScreensTest, SamePictureHoweverEntered) {
   for (const FixedScreen& s : FixedScreens()) {
     SCOPED_TRACE(s.name);
-    ResetAllRecords();
     lessontest::ExpectSameHoweverEntered(
         rt, [&] { return RunsWithExactly(rt, s.screen, s.waits); }, lessontest::DisturbLayout,
         lessontest::FormulasKept::Lesson, lessontest::OpsCompared::None);

@@ -9,14 +9,7 @@
 
 namespace {
 
-using lessontest::AnyKeys;
-using lessontest::Draw;
-using lessontest::DrillKeys;
-using lessontest::EndX;
-using lessontest::ExpectPlaced;
-using lessontest::FilledBoxesAt;
-using lessontest::RevealLog;
-using lessontest::ValueOf;
+using namespace lessontest;  // the lesson test kit
 
 // What one question drew before its first key, and what each key filled in.
 struct Question {

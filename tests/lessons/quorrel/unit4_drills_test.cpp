@@ -14,20 +14,7 @@
 
 namespace {
 
-using lessontest::AnyKeys;
-using lessontest::Concat;
-using lessontest::CountOf;
-using lessontest::Draw;
-using lessontest::EndX;
-using lessontest::ExpectChainValue;
-using lessontest::ExpectPlaced;
-using lessontest::FilledBoxesAt;
-using lessontest::Keys;
-using lessontest::LessonFormulas;
-using lessontest::Near;
-using lessontest::RunItem;
-using lessontest::Typed;
-using lessontest::ValueOf;
+using namespace lessontest;  // the lesson test kit
 using units45::ExpectLowestTerms;
 using units45::LastDrawnAt;
 

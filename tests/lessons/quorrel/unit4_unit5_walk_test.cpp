@@ -37,7 +37,6 @@ TEST_F(Units4To5Test, SamePictureHoweverEntered) {
   const std::vector<float> draws = {0.3f, 0.6f, 0.1f, 0.8f, 0.5f, 0.2f, 0.9f, 0.4f, 0.7f, 0.05f, 0.95f, 0.35f};
   for (const ItemCase& c : AllItems()) {
     SCOPED_TRACE(c.name);
-    ResetAllRecords();
     lessontest::ExpectSameHoweverEntered(
         rt,
         [&] {

@@ -13,17 +13,7 @@
 
 namespace {
 
-using lessontest::AnyKeys;
-using lessontest::CountOf;
-using lessontest::Draw;
-using lessontest::EndX;
-using lessontest::ExpectChainValue;
-using lessontest::ExpectPlaced;
-using lessontest::FilledBoxesAt;
-using lessontest::Keys;
-using lessontest::LessonFormulas;
-using lessontest::Near;
-using lessontest::RunItem;
+using namespace lessontest;  // the lesson test kit
 using units45::ExpectLowestTerms;
 
 class Unit5DrillsTest : public units45::DrillTest {};
