@@ -1,7 +1,7 @@
 // Test helpers shared by the lesson tests: a numeric reading of the
 // lessons' formula texts, chains of equal expressions, scripted draws for
 // RandomInt, where a drawn text ends, the signs and coefficients a formula
-// must not write, and which whole numbers are squares.
+// must not write, and which whole numbers are squares or free of them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -174,6 +174,12 @@ inline bool IsSquare(int n) {
   for (int k = 0; k * k <= n; ++k)
     if (k * k == n) return true;
   return false;
+}
+// True when no square above 1 divides n.
+inline bool IsSquareFree(int n) {
+  for (int d = 2; d * d <= n; ++d)
+    if (n % (d * d) == 0) return false;
+  return true;
 }
 
 // The value r that makes RandomInt(k, n) give v: the middle of v's interval.

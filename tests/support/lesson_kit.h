@@ -475,11 +475,12 @@ inline void ExpectChoices(ScriptedBackend& rt, const std::function<void()>& menu
 // Whole-program walks.
 
 // Runs a whole program from its start-up against `keys` once at each clock
-// (the clock seeds its generators), from fresh records and an empty log: each
-// run ends with status 0 on the last key, without the error screen; then
-// `alsoExpect` checks what that run drew.
-inline void ExpectWalkAtEachClock(ScriptedBackend& rt, int (*programMain)(), const std::string& keys,
-                                  const std::vector<std::string>& clocks, const std::function<void()>& alsoExpect) {
+// (the clock seeds its generators; by default the scripted clock's own
+// 12:00:00), from fresh records and an empty log: each run ends with status
+// 0 on the last key, without the error screen; then `alsoExpect` checks what
+// that run drew.
+inline void ExpectWalk(ScriptedBackend& rt, int (*programMain)(), const std::string& keys,
+                       const std::function<void()>& alsoExpect, const std::vector<std::string>& clocks = {"12:00:00"}) {
   for (const std::string& clock : clocks) {
     SCOPED_TRACE("clock " + clock);
     ResetAllRecords();

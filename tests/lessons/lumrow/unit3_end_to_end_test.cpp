@@ -24,13 +24,11 @@ TEST_F(Unit3EndToEndTest, EveryItemAndBack) {
   script += "9\r";  // back to the main menu
   script += "3\r9\r";  // once more in and out
   script += "8\r";  // the end
-  rt.TypeKeys(script);
-  EXPECT_EQ(RunProgram(LumrowMain), 0);
-  EXPECT_FALSE(ShowsErrorScreen());
-  EXPECT_EQ(rt.KeysLeft(), 0u);
-  int goals = 0;
-  for (const FormulaNote& f : lessontest::LessonFormulas(rt)) goals += f.text == "<めあて>";
-  EXPECT_EQ(goals, 2);
+  lessontest::ExpectWalk(rt, LumrowMain, script, [&] {
+    int goals = 0;
+    for (const FormulaNote& f : lessontest::LessonFormulas(rt)) goals += f.text == "<めあて>";
+    EXPECT_EQ(goals, 2);
+  });
 }
 
 }  // namespace

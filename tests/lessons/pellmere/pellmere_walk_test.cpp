@@ -23,10 +23,12 @@ class PellmereWalkTest : public ScriptedTest {};
 // error screen, the goals of the six units that have them once each, and
 // every text readable on what lies under it.
 TEST_F(PellmereWalkTest, EveryItemOfEveryUnitThenEight) {
-  lessontest::ExpectWalkAtEachClock(rt, PellmereMain, WholePellmereWalk(), {"12:00:00", "07:31:52", "23:59:59"}, [&] {
-    EXPECT_EQ(CountOf(rt, "<めあて>"), 6);
-    EXPECT_GT(lessontest::ExpectEveryTextReadable(rt.Ops()), 4000);
-  });
+  lessontest::ExpectWalk(rt, PellmereMain, WholePellmereWalk(),
+                         [&] {
+                           EXPECT_EQ(CountOf(rt, "<めあて>"), 6);
+                           EXPECT_GT(lessontest::ExpectEveryTextReadable(rt.Ops()), 4000);
+                         },
+                         {"12:00:00", "07:31:52", "23:59:59"});
 }
 
 }  // namespace

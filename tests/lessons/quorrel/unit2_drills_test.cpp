@@ -3,6 +3,7 @@
 // radicand, the boxes where the lesson puts them, and the closings.
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <set>
 #include <string>
 #include <tuple>
@@ -14,7 +15,6 @@
 namespace {
 
 using namespace lessontest;  // the lesson test kit
-using units2to3::IsSquareFree;
 
 const std::vector<int> kEightPrimes = {2, 3, 5, 7, 11, 13, 17, 19};
 
@@ -328,12 +328,12 @@ TEST_F(Unit2DrillTest, DecimalRootsEveryExample) {
     EXPECT_NEAR(ValueOf(f[0]), a / 10.0, 1e-12) << where;
     const std::vector<std::string> steps = SplitAtEquals(f[1]);
     EXPECT_EQ(steps.front(), "ﾀ" + std::to_string(a) + "/10ﾀ") << where;
-    EXPECT_EQ(steps.size(), units2to3::Gcd(a, 10) == 1 ? 1u : 2u) << where;
+    EXPECT_EQ(steps.size(), std::gcd(a, 10) == 1 ? 1u : 2u) << where;
     for (const std::string& s : steps) EXPECT_NEAR(ValueOf(s), a / 10.0, 1e-12) << where << " " << s;
     if (steps.back().find('/') != std::string::npos) {
       const std::string frac = steps.back().substr(3, steps.back().size() - 6);  // inside "ﾀ" … "ﾀ"
       const size_t slash = frac.find('/');
-      EXPECT_EQ(units2to3::Gcd(std::stoi(frac.substr(0, slash)), std::stoi(frac.substr(slash + 1))), 1) << where;
+      EXPECT_EQ(std::gcd(std::stoi(frac.substr(0, slash)), std::stoi(frac.substr(slash + 1))), 1) << where;
     }
     const auto remark = FormulasWith(rt, "0." + std::to_string(a) + "でもよい");
     ASSERT_EQ(remark.size(), 1u) << where;

@@ -57,23 +57,20 @@ TEST_F(Units4To5Test, SamePictureHoweverEntered) {
 // From the start of the program: unit 4 and unit 5, every item once, back to
 // the main menu after each unit, then the program ends on 7.
 TEST_F(Units4To5Test, WalkThroughBothUnits) {
-  rt.TypeKeys(units45::Units4To5Keys() + lessontest::Typed("7"));
-  EXPECT_EQ(RunProgram(QuorrelMain), 0);
-  EXPECT_EQ(rt.KeysLeft(), 0u);
-  EXPECT_FALSE(ShowsErrorScreen());
+  lessontest::ExpectWalk(rt, QuorrelMain, units45::Units4To5Keys() + lessontest::Typed("7"), [&] {
+    // The items came in the order of the item lines, each once (a signature
+    // drawn again within its item counts once).
+    std::vector<std::string> shown = lessontest::ShownBySignature(rt, AllItems());
+    shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
+    std::vector<std::string> expected;
+    for (const ItemCase& c : AllItems()) expected.push_back(c.name);
+    EXPECT_EQ(shown, expected);
+    // Each unit drew its goals once; the main menu came three times.
+    EXPECT_EQ(FormulasWith(rt, "<めあて>").size(), 2u);
+    EXPECT_EQ(FormulasWith(rt, "4　分母の有理化").size(), 3u);
 
-  // The items came in the order of the item lines, each once (a signature
-  // drawn again within its item counts once).
-  std::vector<std::string> shown = lessontest::ShownBySignature(rt, AllItems());
-  shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
-  std::vector<std::string> expected;
-  for (const ItemCase& c : AllItems()) expected.push_back(c.name);
-  EXPECT_EQ(shown, expected);
-  // Each unit drew its goals once; the main menu came three times.
-  EXPECT_EQ(FormulasWith(rt, "<めあて>").size(), 2u);
-  EXPECT_EQ(FormulasWith(rt, "4　分母の有理化").size(), 3u);
-
-  EXPECT_GT(lessontest::ExpectEveryTextReadable(rt.Ops()), 1000);
+    EXPECT_GT(lessontest::ExpectEveryTextReadable(rt.Ops()), 1000);
+  });
 }
 
 }  // namespace

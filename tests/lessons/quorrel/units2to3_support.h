@@ -109,12 +109,4 @@ inline const std::vector<std::string>& ItemSignatures() {
   return signatures;
 }
 
-inline bool IsSquareFree(int n) {
-  for (int d = 2; d * d <= n; ++d)
-    if (n % (d * d) == 0) return false;
-  return true;
-}
-
-inline int Gcd(int a, int b) { return b == 0 ? a : Gcd(b, a % b); }
-
 }  // namespace units2to3

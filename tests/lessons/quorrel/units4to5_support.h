@@ -96,7 +96,7 @@ inline void ExpectLowestTerms(const std::string& text) {
   ASSERT_EQ(at, text.size()) << text;
   EXPECT_EQ(std::gcd(c, d), 1) << text;
   EXPECT_GT(r, 1) << text;
-  for (int f = 2; f * f <= r; ++f) EXPECT_NE(r % (f * f), 0) << text;
+  EXPECT_TRUE(lessontest::IsSquareFree(r)) << text;
 }
 
 // The drills' tests: each runs an item with the kit's RunItem.
