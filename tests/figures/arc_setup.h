@@ -6,6 +6,8 @@
 
 #include "records/records.h"
 
+namespace figuretest {
+
 inline void SetArc(float sx, float sy, float ex, float ey, float side, float bulge, float step,
                    const std::string& label) {
   FigureMarks.SegStartX = sx;
@@ -17,3 +19,5 @@ inline void SetArc(float sx, float sy, float ex, float ey, float side, float bul
   FramedBox.BoxWidth = step;
   FigureMarks.FigureLabel = label;
 }
+
+}  // namespace figuretest

@@ -10,6 +10,8 @@
 
 namespace {
 
+using figuretest::SetArc;
+
 class DottedArcTest : public ScriptedTest {
  protected:
   std::vector<DrawOp> Dots() const { return OpsOf(OpKind::Disc); }

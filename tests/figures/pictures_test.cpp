@@ -12,6 +12,8 @@
 
 namespace {
 
+using figuretest::SetArc;
+
 class FigurePictures : public PictureTest {
  protected:
   static void Text(float colour, float x, float y, const std::string& text) {

@@ -398,11 +398,11 @@ struct MenuRow {
 
 // Each row typed at `menu` (a unit, or its sub-menu alone) from the records
 // as the start-up leaves them and an empty log, then the keys that run the
-// screen it should open, then `lastItem`: the menu returns
-// having used every key, the screen of the row was shown (by the signatures
-// of `screens`) and no other, and the bottom band was cleared once a pass
-// (once for an entry that leaves, twice for any other). `alsoExpect` adds the
-// program's own checks of each row.
+// screen it should open, then `lastItem`: the menu returns having used every
+// key, the screen of the row was shown (by the signatures of `screens`) and
+// no other, and the bottom band was cleared once a pass (once for an entry
+// that leaves, twice for any other). `alsoExpect` adds the program's own
+// checks of each row.
 template <typename Row>
 void ExpectSubMenu(ScriptedBackend& rt, const std::function<void()>& menu, const std::string& lastItem,
                    const std::vector<Row>& screens, const std::vector<MenuRow>& rows,
