@@ -3,24 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "arc_setup.h"
 #include "figures/figures.h"
 #include "fixture.h"
 #include "typeset/typeset.h"
 
 namespace {
 
+using figuretest::SetArc;
+
 class DottedArcTest : public ScriptedTest {
  protected:
-  void SetArc(float sx, float sy, float ex, float ey, float side, float bulge, float step, const std::string& label) {
-    FigureMarks.SegStartX = sx;
-    FigureMarks.SegStartY = sy;
-    FigureMarks.SegEndX = ex;
-    FigureMarks.SegEndY = ey;
-    FigureMarks.ArcSide = side;
-    FigureMarks.ArcBulge = bulge;
-    FramedBox.BoxWidth = step;
-    FigureMarks.FigureLabel = label;
-  }
   std::vector<DrawOp> Dots() const { return OpsOf(OpKind::Disc); }
   // The labels drawn on the screen (the measuring line lies at y 1800).
   std::vector<FormulaNote> Labels() const {

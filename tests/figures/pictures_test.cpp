@@ -5,19 +5,17 @@
 #include <cmath>
 #include <string>
 
+#include "arc_setup.h"
 #include "figures/figures.h"
 #include "fixture.h"
 #include "typeset/typeset.h"
 
 namespace {
 
-class FigurePictures : public ScriptedTest {
+using figuretest::SetArc;
+
+class FigurePictures : public PictureTest {
  protected:
-  void SetUp() override {
-    ScriptedTest::SetUp();
-    PsLINE(0, 0, 1, 1760, 1800, 15, 2, 15);
-  }
-  void Write(const std::string& name) { rt.WritePng(std::string(SR_BINARY_DIR) + "/figure-" + name + ".png"); }
   static void Text(float colour, float x, float y, const std::string& text) {
     TextPen.InkColour = colour;
     TextPen.PenX = x;
@@ -27,16 +25,9 @@ class FigurePictures : public ScriptedTest {
   }
   static void Arc(float sx, float sy, float ex, float ey, float side, float bulge, float step, float dots, float ink,
                   const std::string& label) {
-    FigureMarks.SegStartX = sx;
-    FigureMarks.SegStartY = sy;
-    FigureMarks.SegEndX = ex;
-    FigureMarks.SegEndY = ey;
-    FigureMarks.ArcSide = side;
-    FigureMarks.ArcBulge = bulge;
-    FramedBox.BoxWidth = step;
+    SetArc(sx, sy, ex, ey, side, bulge, step, label);
     FramedBox.LineColour = dots;
     TextPen.InkColour = ink;
-    FigureMarks.FigureLabel = label;
     DottedArc();
   }
   static void Square(float x, float y, float side, float border, float fill, const std::string& text) {
@@ -80,7 +71,7 @@ TEST_F(FigurePictures, DISABLED_Grid) {
              {o + 2 * c, b - 3 * c}},
             0, 1, 13);
   Text(7, 40, 40, "方眼 17*11");
-  Write("grid");
+  Write("figure-grid");
 }
 
 // Arcs as the lessons draw them: the product square (below and above) and the
@@ -96,7 +87,7 @@ TEST_F(FigurePictures, DISABLED_DottedArcs) {
   PsLINE(292, 220, 0, 492, 420, 0, 1);
   Arc(192, 320, 392, 520, 1, 1, 5, 0, 5, "!2ﾝcm");
 
-  Write("dotted-arcs");
+  Write("figure-dotted-arcs");
 }
 
 // The prism's dotted hidden edges and dimension arcs, a vertical side
@@ -129,7 +120,7 @@ TEST_F(FigurePictures, DISABLED_DottedArcsOnEdges) {
   PsLINE(155, 450, 0, 605, 450, 0, 0);
   Arc(380, 450, 506, 450, 1, 2, 1, 9, 9, "");
   Arc(380, 450, 254, 450, -1, 2, 1, 9, 9, "");
-  Write("dotted-arcs-on-edges");
+  Write("figure-dotted-arcs-on-edges");
 }
 
 // The B5 sheet with its equal-length ticks, and one, two and three ticks.
@@ -160,7 +151,7 @@ TEST_F(FigurePictures, DISABLED_EqualLengthTicks) {
     PsLINE(700, y, 0, 1000, y - 80, 0, 0);
     ticks(700, y, 1000, y - 80, -8.0f * (n + 1), static_cast<float>(n));
   }
-  Write("ticks");
+  Write("figure-ticks");
 }
 
 // Slope steps rising and falling, and arrows with the head at either end.
@@ -179,7 +170,7 @@ TEST_F(FigurePictures, DISABLED_Arrows) {
   FE_SETDRAWWIDTH(3);
   Arrow(200, 600, 800, 600, -1, 5);
   Arrow(200, 700, 800, 700, 0, 9);
-  Write("arrows");
+  Write("figure-arrows");
 }
 
 }  // namespace

@@ -8,13 +8,8 @@
 
 namespace {
 
-class AnswerEntryTest : public ScriptedTest {
+class AnswerEntryTest : public StartedUpTest {
  protected:
-  void SetUp() override {
-    ScriptedTest::SetUp();
-    AnswerField.InputX = 1056;
-    AnswerField.InputY = 648;
-  }
   // Types `keys` into one entry and returns what it confirmed.
   std::string Enter(const std::string& keys) {
     rt.TypeKeys(keys);

@@ -16,14 +16,7 @@ using lessontest::LessonFormulas;
 using lessontest::Placed;
 using lessontest::RevealLog;
 
-class LessonStepsTest : public ScriptedTest {
- protected:
-  void SetUp() override {
-    ScriptedTest::SetUp();
-    AnswerField.InputX = 1056;
-    AnswerField.InputY = 648;
-  }
-};
+class LessonStepsTest : public StartedUpTest {};
 
 // A page written with the three placements lands where the layout says, and
 // each keeps the pen for the next.

@@ -23,13 +23,11 @@ MainMenuDefinition Menu(MenuDispatch dispatch, bool othersEnterFirst, bool promp
           othersEnterFirst};
 }
 
-class MainMenuTest : public ScriptedTest {
+class MainMenuTest : public StartedUpTest {
  protected:
   void SetUp() override {
-    ScriptedTest::SetUp();
+    StartedUpTest::SetUp();
     ProgramInfo.ProgramTitle = "T";
-    AnswerField.InputX = 1056;
-    AnswerField.InputY = 648;
   }
   // The dispatch numbers handed on for the typed entries, before the closing 5.
   std::vector<long> Dispatched(const MainMenuDefinition& menu, const std::string& entries) {

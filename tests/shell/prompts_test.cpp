@@ -6,13 +6,8 @@
 
 namespace {
 
-class PromptsTest : public ScriptedTest {
+class PromptsTest : public StartedUpTest {
  protected:
-  void SetUp() override {
-    ScriptedTest::SetUp();
-    AnswerField.InputX = 1056;
-    AnswerField.InputY = 648;
-  }
   bool ErasedAfterwards(float x1, float y1, float x2, float y2) const {
     return FindFilledBox(Ops(), x1, y1, x2, y2, 15, 15) >= 0;
   }

@@ -11,13 +11,8 @@ namespace {
 
 const std::string kLine = "①一　②二　③三　④四　⑤終了";
 
-class SubMenuTest : public ScriptedTest {
+class SubMenuTest : public StartedUpTest {
  protected:
-  void SetUp() override {
-    ScriptedTest::SetUp();
-    AnswerField.InputX = 1056;
-    AnswerField.InputY = 648;
-  }
   // Runs the sub-menu (bound 5, items 1 to 4 with screens, 5 the last) for
   // the typed keys and returns the items whose screens ran.
   std::vector<int> Run(const std::string& keys, int bound = 5, bool emptyThird = false) {

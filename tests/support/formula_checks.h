@@ -1,13 +1,14 @@
 // Test helpers shared by the lesson tests: a numeric reading of the
 // lessons' formula texts, chains of equal expressions, scripted draws for
-// RandomInt, where a drawn text ends, and the signs and coefficients a
-// formula must not write.
+// RandomInt, where a drawn text ends, the signs and coefficients a formula
+// must not write, and which whole numbers are squares or free of them.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -168,8 +169,27 @@ inline void ExpectChainValue(const std::string& chain, double expected, std::map
   }
 }
 
+// True when n is the square of a whole number.
+inline bool IsSquare(int n) {
+  for (int k = 0; k * k <= n; ++k)
+    if (k * k == n) return true;
+  return false;
+}
+// True when no square above 1 divides n.
+inline bool IsSquareFree(int n) {
+  for (int d = 2; d * d <= n; ++d)
+    if (n % (d * d) == 0) return false;
+  return true;
+}
+
 // The value r that makes RandomInt(k, n) give v: the middle of v's interval.
 inline float Draw(int v, int k, int n) { return (static_cast<float>(v - k) + 0.5f) / static_cast<float>(n); }
+// The draws of several parts, one after the other.
+inline std::vector<float> Concat(std::initializer_list<std::vector<float>> parts) {
+  std::vector<float> out;
+  for (const std::vector<float>& part : parts) out.insert(out.end(), part.begin(), part.end());
+  return out;
+}
 
 // The x where `text` ends when the typesetter draws it from x: measured by
 // drawing it below the visible window, as the lessons measure.

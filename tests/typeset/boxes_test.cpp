@@ -22,7 +22,7 @@ class BoxesTest : public ScriptedTest {
   }
   // The first glyph drawn in sight.
   DrawOp FirstVisibleText() const {
-    auto texts = OfKind(Visible(Ops()), OpKind::Text);
+    auto texts = lessontest::OpsOf(Visible(Ops()), OpKind::Text);
     EXPECT_FALSE(texts.empty());
     return texts.empty() ? DrawOp{} : texts.front();
   }
@@ -38,7 +38,7 @@ TEST_F(BoxesTest, FramedFormulaCentresTheFormulaInTheBox) {
   SetBox(360, 48, 3, 13, 0);
   At(44, 30, k200);
   FramedFormula();
-  const auto boxes = OfKind(Ops(), OpKind::FilledBox);
+  const auto boxes = OpsOf(OpKind::FilledBox);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_FLOAT_EQ(boxes[0].x1, 44);
   EXPECT_FLOAT_EQ(boxes[0].y1, 30);
@@ -156,7 +156,7 @@ TEST_F(BoxesTest, CentredBoxStandsOnTheTextLine) {
     SetBox(60, c.height);
     At(500, 300, c.formula);
     FramedFormulaCentred();
-    const auto box = OfKind(Ops(), OpKind::FilledBox).at(0);
+    const auto box = OpsOf(OpKind::FilledBox).at(0);
     EXPECT_FLOAT_EQ(box.x1, 500);
     EXPECT_FLOAT_EQ(box.y1, c.top);
     EXPECT_FLOAT_EQ(box.x2, 560);
@@ -193,7 +193,7 @@ TEST_F(BoxesTest, CentredFractionKeepsItsLine) {
   SetBox(60, 60);
   At(500, 300, "ﾀ1/2ﾀ");
   FramedFormulaCentred();
-  const auto lines = OfKind(Visible(Ops()), OpKind::Line);
+  const auto lines = lessontest::OpsOf(Visible(Ops()), OpKind::Line);
   ASSERT_EQ(lines.size(), 1u);
   ExpectLine(lines[0], 514, 325, 546, 325, 4);
 }
@@ -203,7 +203,7 @@ TEST_F(BoxesTest, TallParenthesesInMeasurementAndDrawing) {
   TextPen.BigParenFlag = 1;
   At(0, 0, "(a)");
   FramedFormula();
-  const auto texts = OfKind(Visible(Ops()), OpKind::Text);
+  const auto texts = lessontest::OpsOf(Visible(Ops()), OpKind::Text);
   ASSERT_EQ(texts.size(), 3u);
   EXPECT_EQ(texts[0].vs, 4);
   EXPECT_EQ(texts[2].vs, 4);
@@ -219,7 +219,7 @@ TEST_F(BoxesTest, TwoLineFormula) {
   FractionWork.FracText = "3";
   At(40, 100, "");
   FramedTwoLineFormula();
-  auto texts = OfKind(Visible(Ops()), OpKind::Text);
+  auto texts = lessontest::OpsOf(Visible(Ops()), OpKind::Text);
   ExpectCells(texts, {{"1", 113, 108, 3, 3}, {"2", 140, 108, 3, 3}, {"3", 126.5f, 152, 3, 3}});
   EXPECT_FLOAT_EQ(FramedBox.BoxTextDX, 86.5f);  // the lower line's
   EXPECT_FLOAT_EQ(FramedBox.BoxMiddleY, 152);
@@ -231,7 +231,7 @@ TEST_F(BoxesTest, TwoLineFormula) {
   FractionWork.FracText = "";
   At(40, 100, "");
   FramedTwoLineFormula();
-  texts = OfKind(Visible(Ops()), OpKind::Text);
+  texts = lessontest::OpsOf(Visible(Ops()), OpKind::Text);
   ASSERT_EQ(texts.size(), 2u);
   EXPECT_FLOAT_EQ(texts[0].y1, 133);
   EXPECT_EQ(TextPen.WorkText, "");

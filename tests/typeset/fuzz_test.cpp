@@ -69,7 +69,7 @@ TEST_F(TypesetFuzzTest, PenEndsAtMeasuredWidth) {
     // fraction is used by the measurement and a part may be drawn wider than
     // measured; the pen still ends at the measured width.)
     if (CountOf(text, "ﾀ") >= 2) continue;
-    for (const DrawOp& op : OfKind(Visible(Ops()), OpKind::Text)) {
+    for (const DrawOp& op : lessontest::OpsOf(Visible(Ops()), OpKind::Text)) {
       ASSERT_GE(op.x1, x - 4) << op.text;
       ASSERT_LE(op.x1, x + measured) << op.text;
       ASSERT_GE(op.y1, y - 26) << op.text;

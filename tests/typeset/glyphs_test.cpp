@@ -48,23 +48,23 @@ TEST_F(GlyphsTest, AdvancesByKindOnTheLineAndInFractions) {
 
 TEST_F(GlyphsTest, RootOfTwoOnTheLineAndAsNumerator) {
   Typeset("!2ﾝ", 100, 200);
-  ExpectPoints(OfKind(Ops(), OpKind::Polyline).at(0), {{132, 196}, {124, 196}, {116, 240}, {108, 224}, {104, 236}});
-  ExpectCells(OfKind(Ops(), OpKind::Text), {{"2", 128, 200, 3, 3}});
-  ExpectLine(OfKind(Ops(), OpKind::Line).at(0), 128, 196, 155, 196, 3);
+  ExpectPoints(OpsOf(OpKind::Polyline).at(0), {{132, 196}, {124, 196}, {116, 240}, {108, 224}, {104, 236}});
+  ExpectCells(OpsOf(OpKind::Text), {{"2", 128, 200, 3, 3}});
+  ExpectLine(OpsOf(OpKind::Line).at(0), 128, 196, 155, 196, 3);
   EXPECT_FLOAT_EQ(TextPen.PenX, 155);
   EXPECT_EQ(TextPen.RadicalState, 0);
 
   rt.ClearOps();
   Run("!2ﾝ", 1);
-  ExpectPoints(OfKind(Ops(), OpKind::Polyline).at(0), {{126, 194}, {124, 194}, {116, 229}, {108, 213}, {104, 224}});
-  ExpectCells(OfKind(Ops(), OpKind::Text), {{"2", 126, 200, 4, 2}});
-  ExpectLine(OfKind(Ops(), OpKind::Line).at(0), 126, 194, 158, 194, 3);
+  ExpectPoints(OpsOf(OpKind::Polyline).at(0), {{126, 194}, {124, 194}, {116, 229}, {108, 213}, {104, 224}});
+  ExpectCells(OpsOf(OpKind::Text), {{"2", 126, 200, 4, 2}});
+  ExpectLine(OpsOf(OpKind::Line).at(0), 126, 194, 158, 194, 3);
   EXPECT_FLOAT_EQ(TextPen.PenX, 158);
 }
 
 TEST_F(GlyphsTest, ItalicLetterWithExponent) {
   Typeset("x^2", 100, 200);
-  auto texts = OfKind(Ops(), OpKind::Text);
+  auto texts = OpsOf(OpKind::Text);
   ExpectCells(texts, {{"x", 104, 178, 10, 7}, {"2", 127, 200, 3, 2}});
   EXPECT_EQ(texts[0].font, (FontState{"Times New Roman", 8, true, true}));
   EXPECT_EQ(texts[1].font, (FontState{"ゴシック", 16, true, false}));
@@ -72,7 +72,7 @@ TEST_F(GlyphsTest, ItalicLetterWithExponent) {
 
   rt.ClearOps();
   Run("x^2", 1);
-  texts = OfKind(Ops(), OpKind::Text);
+  texts = OpsOf(OpKind::Text);
   ExpectCells(texts, {{"x", 104, 184, 12, 5}, {"2", 132, 196, 6, 3}});
   EXPECT_FLOAT_EQ(texts[1].font.size, 8);
   EXPECT_FLOAT_EQ(TextPen.PenX, 156);
@@ -81,43 +81,43 @@ TEST_F(GlyphsTest, ItalicLetterWithExponent) {
 
 TEST_F(GlyphsTest, SquareAfterParenthesis) {
   Typeset("(!5ﾝ)\\2", 100, 200);
-  auto texts = OfKind(Ops(), OpKind::Text);
+  auto texts = OpsOf(OpKind::Text);
   ExpectCells(texts, {{"(", 100, 200, 3, 3}, {"5", 155, 200, 3, 3}, {")", 182, 200, 3, 3}, {"2", 209, 190, 6, 3}});
   EXPECT_FLOAT_EQ(texts[3].font.size, 8);
-  ExpectPoints(OfKind(Ops(), OpKind::Polyline).at(0), {{159, 196}, {151, 196}, {143, 240}, {135, 224}, {131, 236}});
-  ExpectLine(OfKind(Ops(), OpKind::Line).at(0), 155, 196, 182, 196, 3);
+  ExpectPoints(OpsOf(OpKind::Polyline).at(0), {{159, 196}, {151, 196}, {143, 240}, {135, 224}, {131, 236}});
+  ExpectLine(OpsOf(OpKind::Line).at(0), 155, 196, 182, 196, 3);
   EXPECT_FLOAT_EQ(TextPen.PenX, 233);
 }
 
 TEST_F(GlyphsTest, SubstitutedSigns) {
   Typeset("3*4", 100, 200);
-  ExpectCells(OfKind(Ops(), OpKind::Text), {{"3", 100, 200, 3, 3}, {"×", 123, 200, 2, 3}, {"4", 154, 200, 3, 3}});
+  ExpectCells(OpsOf(OpKind::Text), {{"3", 100, 200, 3, 3}, {"×", 123, 200, 2, 3}, {"4", 154, 200, 3, 3}});
   rt.ClearOps();
   Run("3*4", 1);
-  auto texts = OfKind(Ops(), OpKind::Text);
+  auto texts = OpsOf(OpKind::Text);
   ExpectCells(texts, {{"3", 100, 200, 4, 2}, {"×", 132, 200, 3, 3}, {"4", 170, 200, 4, 2}});
   EXPECT_FLOAT_EQ(texts[1].font.size, 11);
   EXPECT_FLOAT_EQ(texts[2].font.size, 16);
   rt.ClearOps();
   Typeset("%@", 100, 200);
-  ExpectCells(OfKind(Ops(), OpKind::Text), {{"°", 100, 200, 3, 3}, {"±", 108, 200, 2, 3}});
+  ExpectCells(OpsOf(OpKind::Text), {{"°", 100, 200, 3, 3}, {"±", 108, 200, 2, 3}});
   EXPECT_FLOAT_EQ(TextPen.PenX, 139);
 }
 
 TEST_F(GlyphsTest, PlusAndMinusAreStrokes) {
   FE_SETDRAWWIDTH(2);
   Typeset("-+", 100, 200);
-  auto lines = OfKind(Ops(), OpKind::Line);
+  auto lines = OpsOf(OpKind::Line);
   ASSERT_EQ(lines.size(), 3u);
   ExpectLine(lines[0], 104, 220, 123, 220, 5);
   ExpectLine(lines[1], 131, 222, 150, 222, 5);
   ExpectLine(lines[2], 140, 210, 140, 234, 5);
-  EXPECT_TRUE(OfKind(Ops(), OpKind::Text).empty());
+  EXPECT_TRUE(OpsOf(OpKind::Text).empty());
   EXPECT_EQ(FE_GETDRAWWIDTH(), 2);
 
   rt.ClearOps();
   Run("-+", 1);
-  lines = OfKind(Ops(), OpKind::Line);
+  lines = OpsOf(OpKind::Line);
   ASSERT_EQ(lines.size(), 3u);
   ExpectLine(lines[0], 106, 214, 126, 214, 5);
   ExpectLine(lines[1], 138, 214, 158, 214, 5);
@@ -128,7 +128,7 @@ TEST_F(GlyphsTest, PlusAndMinusAreStrokes) {
 TEST_F(GlyphsTest, PenWidthIsThreeAfterSignsInsideTheCallAndRestoredAfter) {
   FE_SETDRAWWIDTH(2);
   Run("!5ﾝ-1", 0);
-  const auto texts = OfKind(Ops(), OpKind::Text);
+  const auto texts = OpsOf(OpKind::Text);
   ASSERT_EQ(texts.size(), 2u);
   EXPECT_EQ(texts[0].penWidth, 3);
   EXPECT_EQ(texts[1].penWidth, 3);
@@ -138,7 +138,7 @@ TEST_F(GlyphsTest, PenWidthIsThreeAfterSignsInsideTheCallAndRestoredAfter) {
 
 TEST_F(GlyphsTest, ParallelogramSign) {
   Run("&", 0);
-  const auto signs = OfKind(Ops(), OpKind::Polyline);
+  const auto signs = OpsOf(OpKind::Polyline);
   ASSERT_EQ(signs.size(), 1u);
   ExpectPoints(signs[0], {{104, 240}, {111, 208}, {132, 208}, {125, 240}, {104, 240}});
   EXPECT_EQ(signs[0].penWidth, 5);
@@ -148,18 +148,18 @@ TEST_F(GlyphsTest, ParallelogramSign) {
 TEST_F(GlyphsTest, TallParenthesesOnlyForTheFirstPair) {
   TextPen.BigParenFlag = 1;
   Typeset("(1)(2)", 100, 200);
-  ExpectCells(OfKind(Ops(), OpKind::Text), {{"(", 96, 194, 3, 4},
-                                            {"1", 127, 200, 3, 3},
-                                            {")", 160, 194, 3, 4},
-                                            {"(", 181, 200, 3, 3},
-                                            {"2", 208, 200, 3, 3},
-                                            {")", 235, 200, 3, 3}});
+  ExpectCells(OpsOf(OpKind::Text), {{"(", 96, 194, 3, 4},
+                                    {"1", 127, 200, 3, 3},
+                                    {")", 160, 194, 3, 4},
+                                    {"(", 181, 200, 3, 3},
+                                    {"2", 208, 200, 3, 3},
+                                    {")", 235, 200, 3, 3}});
   EXPECT_EQ(TextPen.BigParenFlag, 0);
 }
 
 TEST_F(GlyphsTest, ScriptLTurnsBoldOffForTheRestOfTheRun) {
   Run("l2=3", 1);
-  const auto texts = OfKind(Ops(), OpKind::Text);
+  const auto texts = OpsOf(OpKind::Text);
   ExpectCells(texts, {{"l", 100, 200, 6, 3}, {"2", 132, 200, 4, 2}, {"=", 168, 200, 3, 3}, {"3", 196, 200, 4, 2}});
   EXPECT_EQ(texts[0].font, (FontState{"MT Extra", 16, true, false}));
   EXPECT_EQ(texts[1].font, (FontState{"ゴシック", 16, false, false}));
@@ -169,24 +169,24 @@ TEST_F(GlyphsTest, ScriptLTurnsBoldOffForTheRestOfTheRun) {
 
 TEST_F(GlyphsTest, FlagsSurviveTheEarlyRowsAndBothFlagsTakeTurns) {
   Typeset("^.=2", 100, 200);
-  ExpectCells(OfKind(Ops(), OpKind::Text), {{".", 97, 214, 3, 2}, {"=", 112, 200, 3, 3}, {"2", 140, 200, 3, 2}});
+  ExpectCells(OpsOf(OpKind::Text), {{".", 97, 214, 3, 2}, {"=", 112, 200, 3, 3}, {"2", 140, 200, 3, 2}});
   EXPECT_EQ(TextPen.SuperscriptFlag, 0);
 
   rt.ClearOps();
   Typeset("\\^23", 100, 200);  // the small raised glyph first, then the exponent
-  ExpectCells(OfKind(Ops(), OpKind::Text), {{"2", 100, 190, 6, 3}, {"3", 124, 200, 3, 2}});
+  ExpectCells(OpsOf(OpKind::Text), {{"2", 100, 190, 6, 3}, {"3", 124, 200, 3, 2}});
 
   rt.ClearOps();
   Typeset("^a^-", 100, 200);  // an exponent letter is upright, an exponent sign a glyph
-  auto texts = OfKind(Ops(), OpKind::Text);
+  auto texts = OpsOf(OpKind::Text);
   ExpectCells(texts, {{"a", 100, 200, 3, 2}, {"-", 124, 200, 3, 2}});
   EXPECT_EQ(texts[0].font.face, "ゴシック");
-  EXPECT_TRUE(OfKind(Ops(), OpKind::Line).empty());
+  EXPECT_TRUE(OpsOf(OpKind::Line).empty());
 }
 
 TEST_F(GlyphsTest, BlanksUnderTallRadicalExtendItsOverline) {
   Typeset("# 　ﾝ", 100, 200);
-  const auto lines = OfKind(Ops(), OpKind::Line);
+  const auto lines = OpsOf(OpKind::Line);
   ASSERT_EQ(lines.size(), 2u);
   ExpectLine(lines[0], 132, 186, 159, 186, 3);
   ExpectLine(lines[1], 132, 186, 193, 186, 3);
@@ -195,13 +195,13 @@ TEST_F(GlyphsTest, BlanksUnderTallRadicalExtendItsOverline) {
 TEST_F(GlyphsTest, NoOverlineInsideFractionPartsUnderTallRadical) {
   TextPen.RadicalState = 22;
   Run("12", 1);
-  EXPECT_TRUE(OfKind(Ops(), OpKind::Line).empty());
+  EXPECT_TRUE(OpsOf(OpKind::Line).empty());
   EXPECT_FLOAT_EQ(TextPen.VinculumStartX, 164);
 }
 
 TEST_F(GlyphsTest, NewRadicalReplacesTheOpenOne) {
   Typeset("!2!3ﾝ", 100, 200);
-  const auto lines = OfKind(Ops(), OpKind::Line);
+  const auto lines = OpsOf(OpKind::Line);
   ASSERT_EQ(lines.size(), 2u);
   ExpectLine(lines[0], 128, 196, 155, 196, 3);
   ExpectLine(lines[1], 183, 196, 210, 196, 3);

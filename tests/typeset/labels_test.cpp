@@ -40,7 +40,7 @@ TEST_F(LabelsTest, PlacesAndFonts) {
   FE_SETDRAWWIDTH(2);
   TextPen.InkColour = 6;
   Label("(x)y2", 100, 200);
-  const auto texts = OfKind(Ops(), OpKind::Text);
+  const auto texts = OpsOf(OpKind::Text);
   ExpectCells(texts, {{"(", 92, 200, 3, 2}, {"x", 116, 188, 7, 4}, {")", 132, 200, 3, 2},
                       {"y", 140, 194, 3, 2}, {"2", 160, 200, 3, 2}});
   EXPECT_EQ(texts[0].font, (FontState{"ｺﾞｼｯｸ", 15, true, false}));  // the face in force
@@ -72,10 +72,10 @@ TEST_F(LabelsTest, FramedLabel) {
   TextPen.PenY = 20;
   TextPen.WorkText = "-1";
   FramedLabel();
-  const auto box = OfKind(Ops(), OpKind::FilledBox).at(0);
+  const auto box = OpsOf(OpKind::FilledBox).at(0);
   EXPECT_FLOAT_EQ(box.y2, 65);
   EXPECT_EQ(box.fill, 11);
-  ExpectCells(OfKind(Visible(Ops()), OpKind::Text), {{"-", 40, 29, 3, 2}, {"1", 60, 29, 3, 2}});
+  ExpectCells(lessontest::OpsOf(Visible(Ops()), OpKind::Text), {{"-", 40, 29, 3, 2}, {"1", 60, 29, 3, 2}});
   EXPECT_FLOAT_EQ(TextPen.PenX, 110);
   EXPECT_FLOAT_EQ(TextPen.PenY, 20);
 
@@ -85,7 +85,7 @@ TEST_F(LabelsTest, FramedLabel) {
   TextPen.WorkText = "12345";
   FramedLabel();
   EXPECT_FLOAT_EQ(FramedBox.BoxTextDX, 0);
-  EXPECT_FLOAT_EQ(OfKind(Visible(Ops()), OpKind::Text).at(0).x1, 110);
+  EXPECT_FLOAT_EQ(lessontest::OpsOf(Visible(Ops()), OpKind::Text).at(0).x1, 110);
 }
 
 TEST_F(LabelsTest, FramedTwoLineLabel) {
@@ -96,13 +96,14 @@ TEST_F(LabelsTest, FramedTwoLineLabel) {
   TextPen.PenX = 0;
   TextPen.PenY = 0;
   FramedTwoLineLabel();
-  ExpectCells(OfKind(Visible(Ops()), OpKind::Text), {{"1", 30, 12, 3, 2}, {"2", 50, 12, 3, 2}, {"3", 40, 42, 3, 2}});
+  ExpectCells(lessontest::OpsOf(Visible(Ops()), OpKind::Text),
+              {{"1", 30, 12, 3, 2}, {"2", 50, 12, 3, 2}, {"3", 40, 42, 3, 2}});
   EXPECT_FLOAT_EQ(FramedBox.BoxMiddleY, 42);
 
   rt.ClearOps();
   FractionWork.FracText = "";
   FramedTwoLineLabel();
-  ExpectCells(OfKind(Visible(Ops()), OpKind::Text), {{"1", 130, 27, 3, 2}, {"2", 150, 27, 3, 2}});
+  ExpectCells(lessontest::OpsOf(Visible(Ops()), OpKind::Text), {{"1", 130, 27, 3, 2}, {"2", 150, 27, 3, 2}});
   EXPECT_FLOAT_EQ(TextPen.PenX, 200);
 }
 

@@ -58,8 +58,8 @@ TEST_F(LessonFormulasTest, OverlinesMeetTheirSigns) {
     rt.ClearOps();
     Typeset(c.text, 44, 300);
     const auto ops = Visible(Ops());
-    const auto signs = OfKind(ops, OpKind::Polyline);
-    for (const DrawOp& line : OfKind(ops, OpKind::Line)) {
+    const auto signs = lessontest::OpsOf(ops, OpKind::Polyline);
+    for (const DrawOp& line : lessontest::OpsOf(ops, OpKind::Line)) {
       if (line.penWidth != 3) continue;  // bars and strokes
       bool meets = false;
       for (const DrawOp& sign : signs) {

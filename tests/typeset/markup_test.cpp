@@ -13,21 +13,21 @@ TEST_F(MarkupTest, CoefficientRootMinusFractionWithRootDenominator) {
   Typeset("(1)3!5ﾝ-ﾀ10/!5ﾝﾀ", 100, 200, 5);
   const auto ops = Visible(Ops());
 
-  ExpectCells(OfKind(ops, OpKind::Text), {{"(", 100, 200, 3, 3},
-                                          {"1", 127, 200, 3, 3},
-                                          {")", 154, 200, 3, 3},
-                                          {"3", 181, 200, 3, 3},
-                                          {"5", 236, 200, 3, 3},
-                                          {"5", 319, 236, 4, 2},    // denominator first
-                                          {"1", 290, 190, 4, 2},    // then the numerator
-                                          {"0", 322, 190, 4, 2}});
-  const auto signs = OfKind(ops, OpKind::Polyline);
+  ExpectCells(lessontest::OpsOf(ops, OpKind::Text), {{"(", 100, 200, 3, 3},
+                                                     {"1", 127, 200, 3, 3},
+                                                     {")", 154, 200, 3, 3},
+                                                     {"3", 181, 200, 3, 3},
+                                                     {"5", 236, 200, 3, 3},
+                                                     {"5", 319, 236, 4, 2},  // denominator first
+                                                     {"1", 290, 190, 4, 2},  // then the numerator
+                                                     {"0", 322, 190, 4, 2}});
+  const auto signs = lessontest::OpsOf(ops, OpKind::Polyline);
   ASSERT_EQ(signs.size(), 2u);
   ExpectPoints(signs[0], {{240, 196}, {232, 196}, {224, 240}, {216, 224}, {212, 236}});
   ExpectPoints(signs[1], {{319, 230}, {317, 230}, {309, 265}, {301, 249}, {297, 260}});
   EXPECT_EQ(signs[0].penWidth, 3);
 
-  const auto lines = OfKind(ops, OpKind::Line);
+  const auto lines = lessontest::OpsOf(ops, OpKind::Line);
   ASSERT_EQ(lines.size(), 4u);
   ExpectLine(lines[0], 236, 196, 263, 196, 3);  // overline over the 5
   ExpectLine(lines[1], 267, 220, 286, 220, 5);  // minus stroke
@@ -66,8 +66,8 @@ TEST_F(MarkupTest, SimpleFractionLayout) {
   FE_SETDRAWWIDTH(2);
   Typeset("ﾀ1/2ﾀ", 40, 100);
   const auto ops = Visible(Ops());
-  ExpectCells(OfKind(ops, OpKind::Text), {{"2", 40, 128, 4, 2}, {"1", 40, 90, 4, 2}});
-  const auto lines = OfKind(ops, OpKind::Line);
+  ExpectCells(lessontest::OpsOf(ops, OpKind::Text), {{"2", 40, 128, 4, 2}, {"1", 40, 90, 4, 2}});
+  const auto lines = lessontest::OpsOf(ops, OpKind::Line);
   ASSERT_EQ(lines.size(), 1u);
   ExpectLine(lines[0], 40, 125, 72, 125, 4);
   EXPECT_FLOAT_EQ(TextPen.PenX, 72);
@@ -107,7 +107,7 @@ TEST_F(MarkupTest, FractionWidthsOffsetsAndDenominatorHeight) {
     EXPECT_FLOAT_EQ(TextPen.PenX, 300 + c.width);
     EXPECT_FLOAT_EQ(TextPen.FractionBaseY, 400 + c.denominatorDY);
     const auto ops = Visible(Ops());
-    const auto lines = OfKind(ops, OpKind::Line);
+    const auto lines = lessontest::OpsOf(ops, OpKind::Line);
     ASSERT_FALSE(lines.empty());
     ExpectLine(lines[0], 300, 425, 300 + c.width, 425, 4);
     // The first glyph cell of the denominator and of the numerator (radical
@@ -130,11 +130,11 @@ TEST_F(MarkupTest, FractionWidthsOffsetsAndDenominatorHeight) {
 TEST_F(MarkupTest, TallRadicalOverFraction) {
   Typeset("#ﾀ5/3ﾀﾝ", 100, 200);
   const auto ops = Visible(Ops());
-  const auto signs = OfKind(ops, OpKind::Polyline);
+  const auto signs = lessontest::OpsOf(ops, OpKind::Polyline);
   ASSERT_EQ(signs.size(), 1u);
   ExpectPoints(signs[0], {{138, 186}, {130, 186}, {116, 260}, {108, 224}, {104, 236}});
   EXPECT_EQ(signs[0].penWidth, 3);
-  const auto lines = OfKind(ops, OpKind::Line);
+  const auto lines = lessontest::OpsOf(ops, OpKind::Line);
   ASSERT_EQ(lines.size(), 2u);
   ExpectLine(lines[0], 132, 225, 164, 225, 4);  // bar
   ExpectLine(lines[1], 132, 186, 164, 186, 3);  // overline over the whole fraction
@@ -152,11 +152,11 @@ TEST_F(MarkupTest, TallRadicalOverBlanksIsAnEmptyRootSign) {
     rt.ClearOps();
     Typeset(c.text, 100, 200);
     EXPECT_FLOAT_EQ(TextPen.PenX, 100 + c.advance);
-    const auto lines = OfKind(Visible(Ops()), OpKind::Line);
+    const auto lines = lessontest::OpsOf(Visible(Ops()), OpKind::Line);
     ASSERT_FALSE(lines.empty());
     ExpectLine(lines.back(), 132, 186, 100 + c.advance, 186, 3);
     // Half-width blanks draw nothing; the full-width blank is a glyph of the font.
-    EXPECT_EQ(OfKind(Visible(Ops()), OpKind::Text).size(), std::string(c.text) == "#　　ﾝ" ? 2u : 0u);
+    EXPECT_EQ(lessontest::OpsOf(Visible(Ops()), OpKind::Text).size(), std::string(c.text) == "#　　ﾝ" ? 2u : 0u);
     EXPECT_EQ(TextPen.RadicalState, 0);
   }
 }
@@ -164,14 +164,15 @@ TEST_F(MarkupTest, TallRadicalOverBlanksIsAnEmptyRootSign) {
 TEST_F(MarkupTest, RadicalInsideNumeratorEndsTheTallRadical) {
   Typeset("#ﾀ!2ﾝ/3ﾀﾝ", 100, 200);
   const auto ops = Visible(Ops());
-  EXPECT_EQ(OfKind(ops, OpKind::Polyline).size(), 2u);  // the tall sign and the small one
-  for (const DrawOp& line : OfKind(ops, OpKind::Line)) EXPECT_NE(line.y1, 186) << "no overline over the fraction";
+  EXPECT_EQ(lessontest::OpsOf(ops, OpKind::Polyline).size(), 2u);  // the tall sign and the small one
+  for (const DrawOp& line : lessontest::OpsOf(ops, OpKind::Line))
+    EXPECT_NE(line.y1, 186) << "no overline over the fraction";
   EXPECT_FLOAT_EQ(TextPen.PenX, 100 + 32 + 58);
 }
 
 TEST_F(MarkupTest, GlyphsAfterFractionUnderTallRadicalContinueTheOverline) {
   Typeset("#ﾀ5/3ﾀ2ﾝ", 100, 200);
-  const auto lines = OfKind(Visible(Ops()), OpKind::Line);
+  const auto lines = lessontest::OpsOf(Visible(Ops()), OpKind::Line);
   ASSERT_EQ(lines.size(), 3u);
   ExpectLine(lines[1], 132, 186, 164, 186, 3);
   ExpectLine(lines[2], 164, 186, 191, 186, 3);  // from the numerator's end on, at the same height
@@ -179,13 +180,13 @@ TEST_F(MarkupTest, GlyphsAfterFractionUnderTallRadicalContinueTheOverline) {
 
 TEST_F(MarkupTest, UnpairedFractionMarkIsDropped) {
   Typeset("1ﾀ2", 10, 20);
-  ExpectCells(OfKind(Ops(), OpKind::Text), {{"1", 10, 20, 3, 3}, {"2", 37, 20, 3, 3}});
+  ExpectCells(OpsOf(OpKind::Text), {{"1", 10, 20, 3, 3}, {"2", 37, 20, 3, 3}});
   EXPECT_FLOAT_EQ(TextPen.PenX, 64);
 }
 
 TEST_F(MarkupTest, SlashOutsideFractionIsDivisionSign) {
   Typeset("!42ﾝ/!14ﾝ=#ﾀ42/14ﾀﾝ", 0, 100);
-  const auto texts = OfKind(Visible(Ops()), OpKind::Text);
+  const auto texts = lessontest::OpsOf(Visible(Ops()), OpKind::Text);
   ASSERT_GE(texts.size(), 3u);
   EXPECT_EQ(texts[2].text, "÷");
   EXPECT_FLOAT_EQ(texts[2].x1, 28 + 54 - 4);
@@ -200,7 +201,7 @@ TEST_F(MarkupTest, MarksCarryAcrossCalls) {
   EXPECT_EQ(TextPen.SuperscriptFlag, 1);
   rt.ClearOps();
   Typeset("2", 300, 200);
-  ExpectCells(OfKind(Ops(), OpKind::Text), {{"2", 300, 200, 3, 2}});
+  ExpectCells(OpsOf(OpKind::Text), {{"2", 300, 200, 3, 2}});
   EXPECT_FLOAT_EQ(TextPen.PenX, 324);
   EXPECT_EQ(TextPen.SuperscriptFlag, 0);
 
@@ -208,7 +209,7 @@ TEST_F(MarkupTest, MarksCarryAcrossCalls) {
   rt.ClearOps();
   Typeset("!5", 100, 300);
   Typeset("3ﾝ", TextPen.PenX, 300);
-  const auto lines = OfKind(Ops(), OpKind::Line);
+  const auto lines = OpsOf(OpKind::Line);
   ASSERT_EQ(lines.size(), 2u);
   ExpectLine(lines[1], 128, 296, 182, 296, 3);
   EXPECT_EQ(TextPen.RadicalState, 0);
@@ -219,7 +220,7 @@ TEST_F(MarkupTest, TextAfterFractionSurvivesTheMeasurements) {
   // "=" 32, "(" 27, fraction 64, "-" 27, fraction 32, ")" 27, root 28 + 27.
   EXPECT_FLOAT_EQ(TextPen.PenX, 32 + 27 + 64 + 27 + 32 + 27 + 55);
   std::string drawn;
-  for (const DrawOp& op : OfKind(Visible(Ops()), OpKind::Text)) drawn += op.text;
+  for (const DrawOp& op : lessontest::OpsOf(Visible(Ops()), OpKind::Text)) drawn += op.text;
   EXPECT_EQ(drawn, "=(" "515" "51" ")5");  // each denominator before its numerator
 }
 
@@ -263,12 +264,12 @@ TEST_F(MarkupTest, EveryFormulaFromOutsideIsNotedOnce) {
 
 TEST_F(MarkupTest, EmptyFractionBodiesDrawNoBar) {
   Typeset("1ﾀﾀ2", 0, 0);
-  EXPECT_TRUE(OfKind(Ops(), OpKind::Line).empty());
+  EXPECT_TRUE(OpsOf(OpKind::Line).empty());
   EXPECT_FLOAT_EQ(TextPen.PenX, 54);
   // A body without "/" is all numerator.
   rt.ClearOps();
   Typeset("ﾀ12ﾀ", 0, 100);
-  ExpectCells(OfKind(Visible(Ops()), OpKind::Text), {{"1", 0, 90, 4, 2}, {"2", 32, 90, 4, 2}});
+  ExpectCells(lessontest::OpsOf(Visible(Ops()), OpKind::Text), {{"1", 0, 90, 4, 2}, {"2", 32, 90, 4, 2}});
   EXPECT_FLOAT_EQ(TextPen.PenX, 64);
 }
 

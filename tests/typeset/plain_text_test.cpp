@@ -64,7 +64,7 @@ TEST_F(PlainTextTest, DrawPlainGlyphsCells) {
     DrawPlainGlyphs();
     std::vector<Cell> cells = c.cells;
     for (Cell& cell : cells) cell.x += 200, cell.y += 300;
-    ExpectCells(OfKind(Ops(), OpKind::Text), cells);
+    ExpectCells(OpsOf(OpKind::Text), cells);
     EXPECT_FLOAT_EQ(TextPen.GlyphX, 200 + c.glyphX);
     EXPECT_FLOAT_EQ(TextPen.PenX, 200);
     EXPECT_FLOAT_EQ(TextPen.PenY, 300);
@@ -79,7 +79,7 @@ TEST_F(PlainTextTest, DrawPlainTextGivesEveryCharacterItsCell) {
   TextPen.PenY = 50;
   TextPen.MarkupText = " ①問題　②課題 ③終了";
   DrawPlainText();
-  const auto texts = OfKind(Ops(), OpKind::Text);
+  const auto texts = OpsOf(OpKind::Text);
   ASSERT_EQ(texts.size(), 10u);  // the two half-width blanks draw nothing
   EXPECT_EQ(texts[0].text, "①");
   EXPECT_FLOAT_EQ(texts[0].x1, 116);
@@ -98,14 +98,14 @@ TEST_F(PlainTextTest, DrawPlainTextExponentsAndBlanks) {
   TextPen.PenY = 100;
   TextPen.MarkupText = "x^2";
   DrawPlainText();
-  ExpectCells(OfKind(Ops(), OpKind::Text), {{"χ", 0, 100, 1, 1}, {"2", 16, 96, 1, 1}});
+  ExpectCells(OpsOf(OpKind::Text), {{"χ", 0, 100, 1, 1}, {"2", 16, 96, 1, 1}});
   EXPECT_FLOAT_EQ(TextPen.PenX, 32);
 
   rt.ClearOps();
   TextPen.PenX = 0;
   TextPen.MarkupText = "a b";
   DrawPlainText();
-  ExpectCells(OfKind(Ops(), OpKind::Text), {{"ａ", 0, 100, 1, 1}, {"ｂ", 32, 100, 1, 1}});
+  ExpectCells(OpsOf(OpKind::Text), {{"ａ", 0, 100, 1, 1}, {"ｂ", 32, 100, 1, 1}});
   EXPECT_FLOAT_EQ(TextPen.PenX, 48);
   EXPECT_EQ(TextPen.WorkText, "b");
 

@@ -87,8 +87,8 @@ class TypesetPictureTest : public ScriptedTest {
   // the overline's end.
   void ExpectSignsMeetOverlines(const Picture& picture) {
     const auto ops = Visible(Ops());
-    const auto lines = OfKind(ops, OpKind::Line);
-    for (const DrawOp& sign : OfKind(ops, OpKind::Polyline)) {
+    const auto lines = lessontest::OpsOf(ops, OpKind::Line);
+    for (const DrawOp& sign : lessontest::OpsOf(ops, OpKind::Polyline)) {
       const Point top = sign.points[0], corner = sign.points[1];
       const DrawOp* overline = nullptr;
       for (const DrawOp& line : lines)
@@ -104,10 +104,10 @@ class TypesetPictureTest : public ScriptedTest {
   // within the bar's span and off the bar.
   void ExpectBarsSpanFractions(const Picture& picture) {
     const auto ops = Visible(Ops());
-    for (const DrawOp& bar : OfKind(ops, OpKind::Line)) {
+    for (const DrawOp& bar : lessontest::OpsOf(ops, OpKind::Line)) {
       if (bar.penWidth != 4) continue;
       EXPECT_TRUE(picture.RowInked(bar.x1, bar.x2, bar.y1, 0)) << "bar at y " << bar.y1;
-      for (const DrawOp& glyph : OfKind(ops, OpKind::Text)) {
+      for (const DrawOp& glyph : lessontest::OpsOf(ops, OpKind::Text)) {
         if (glyph.x1 < bar.x1 - 4 || glyph.x1 >= bar.x2 || glyph.y1 < bar.y1 - 45 || glyph.y1 > bar.y1 + 30) continue;
         const Rect ink = TextInkBounds(glyph);
         SCOPED_TRACE("glyph \"" + glyph.text + "\" of the fraction at x " + std::to_string(bar.x1));
@@ -165,7 +165,7 @@ TEST_F(TypesetPictureTest, GlyphsSitInTheirCells) {
       DrawGlyphs();
       TextPen.FractionMode = 0;
       const float advance = TextPen.PenX - 100;
-      for (const DrawOp& op : OfKind(Ops(), OpKind::Text)) {
+      for (const DrawOp& op : OpsOf(OpKind::Text)) {
         const Rect ink = TextInkBounds(op);
         EXPECT_GE(ink.x0, 100 - 2.5f);
         EXPECT_LE(ink.x1, 100 + advance + 2.5f + c.overhang);

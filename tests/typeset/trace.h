@@ -22,13 +22,6 @@ inline std::vector<DrawOp> Visible(const std::vector<DrawOp>& ops) {
   return out;
 }
 
-inline std::vector<DrawOp> OfKind(const std::vector<DrawOp>& ops, OpKind kind) {
-  std::vector<DrawOp> out;
-  for (const DrawOp& op : ops)
-    if (op.kind == kind) out.push_back(op);
-  return out;
-}
-
 // One expected glyph cell.
 struct Cell {
   std::string text;

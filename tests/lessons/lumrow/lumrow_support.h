@@ -2,7 +2,6 @@
 // of units 4 to 7 and the walk through every offered item of all seven units.
 #pragma once
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,13 +11,8 @@
 
 namespace lumrowtest {
 
-// One screen of units 4 to 7: its routine, a text only it draws, and its key waits.
-struct ScreenCase {
-  const char* name;
-  void (*screen)();
-  const char* signature;
-  int waits;
-};
+// The screens of units 4 to 7: each draws the same page on every visit.
+using ScreenCase = lessontest::FixedScreen;
 
 inline const std::vector<ScreenCase>& AllScreens() {
   static const std::vector<ScreenCase> screens = {
@@ -40,19 +34,11 @@ inline const std::vector<ScreenCase>& AllScreens() {
   return screens;
 }
 
-inline const ScreenCase& ScreenNamed(const std::string& name) {
-  for (const ScreenCase& s : AllScreens())
-    if (name == s.name) return s;
-  throw std::logic_error("no screen " + name);
-}
+inline const ScreenCase& ScreenNamed(const std::string& name) { return lessontest::Named(AllScreens(), name); }
 
 // The screens of AllScreens() whose signature was drawn, by name, in order.
 inline std::vector<std::string> ScreensShown(const ScriptedBackend& rt) {
-  std::vector<std::string> shown;
-  for (const FormulaNote& f : rt.Formulas())
-    for (const ScreenCase& s : AllScreens())
-      if (f.text == s.signature) shown.push_back(s.name);
-  return shown;
+  return lessontest::ShownBySignature(rt, AllScreens());
 }
 
 // The keys of a walk through every offered item of all seven units, each

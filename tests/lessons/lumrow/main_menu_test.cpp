@@ -8,41 +8,19 @@
 
 namespace {
 
-bool IsWholeScreenClear(const DrawOp& op) {
-  return op.kind == OpKind::FilledBox && op.x1 == 0 && op.y1 == 0 && op.x2 == 1760 && op.y2 == 1800 && op.colour == 15 &&
-         op.fill == 15;
-}
+using lessontest::IsWholeScreenErase;
 
-class LumrowMainMenuTest : public ScriptedTest {
+class LumrowMainMenuTest : public StartedUpTest {
  protected:
   void SetUp() override {
-    ScriptedTest::SetUp();
+    StartedUpTest::SetUp();
     ProgramInfo.ProgramTitle = "Lumrow";
-    AnswerField.InputX = 1056;
-    AnswerField.InputY = 648;
   }
   // Runs the menu on the typed keys; returns the dispatch numbers of the
-  // units entered, or {-99} if the menu did not end through PsEND.
-  std::vector<long> Run(const std::string& keys) {
-    std::vector<long> entered;
-    rt.TypeKeys(keys);
-    try {
-      RunLumrowMainMenu([&](long dispatch) {
-        EXPECT_TRUE(IsWholeScreenClear(Ops().back())) << "a unit starts on a cleared screen";
-        entered.push_back(dispatch);
-      });
-    } catch (const ProgramEnd&) {
-      return entered;
-    } catch (const ScriptExhausted&) {
-    }
-    return {-99};
-  }
-  int MenusDrawn() const {
-    int n = 0;
-    for (const FormulaNote& f : rt.Formulas())
-      if (f.text == "＜Lumrow　メニュー＞") ++n;
-    return n;
-  }
+  // units entered, or {-99} if the menu did not end through PsEND. Every unit
+  // starts on a cleared screen.
+  std::vector<long> Run(const std::string& keys) { return lessontest::RunMenuLoop(rt, RunLumrowMainMenu, keys); }
+  int MenusDrawn() const { return lessontest::CountOf(rt, "＜Lumrow　メニュー＞"); }
 };
 
 TEST_F(LumrowMainMenuTest, DrawsPanelTitleItemsAndPrompt) {
@@ -102,7 +80,7 @@ TEST_F(LumrowMainMenuTest, LeavingAUnitRedrawsTheMenuFromAClearedScreen) {
   EXPECT_EQ(Run("1\r4\r1\r8\r"), (std::vector<long>{1, 4, 1}));
   EXPECT_EQ(MenusDrawn(), 4) << "the title is the same on every redraw";
   int clears = 0;
-  for (const DrawOp& op : Ops()) clears += IsWholeScreenClear(op);
+  for (const DrawOp& op : Ops()) clears += IsWholeScreenErase(op);
   EXPECT_EQ(clears, 4 + 3) << "one before each menu, one before each unit";
 }
 

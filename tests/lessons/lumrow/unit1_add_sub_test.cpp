@@ -110,10 +110,9 @@ TEST_F(AddSubTest, EveryExampleWorksOutToTheQuestionsValue) {
         if (a != 0 && b != 0) groups[index].push_back({index, a, b});
   DrillMemory.PreviousRadicand = 7;  // left by another drill; 7 is radicand number 5
   std::vector<Case> cases = lessontest::RoundRobin(groups, 5);
-  for (size_t i = 0; i < cases.size(); ++i) {
-    rt.PushRandoms(TermDraws(cases[i].index, cases[i].a, cases[i].b));
-    rt.TypeKeys(Keys(3, i + 1 == cases.size() ? "1" : "2"));
-  }
+  std::vector<std::vector<float>> examples;
+  for (const Case& c : cases) examples.push_back(TermDraws(c.index, c.a, c.b));
+  rt.TypeKeys(lessontest::SweepKeys(rt, 1, examples, {}, {3}));
   AddSubRootsDrill();
   EXPECT_EQ(rt.KeysLeft(), 0u);
   EXPECT_EQ(rt.RandomsLeft(), 0u);

@@ -25,20 +25,14 @@ TEST_F(Units1And2EndToEndTest, EveryOfferedItemOfUnits1And2) {
   keys += "10\r" + Keys(9);
   keys += "11\r";
   keys += "8\r";                                             // end of the program
-  rt.TypeKeys(keys);
-  EXPECT_EQ(RunProgram(LumrowMain), 0);
-  EXPECT_FALSE(ShowsErrorScreen());
-  EXPECT_EQ(rt.KeysLeft(), 0u);
-  for (const char* text : {"課1 次の計算をしなさい。", "教科書P58 問1　をしなさい。", "課3 次の計算をしなさい。",
-                           "教科書P60 問2,問3　をしなさい。", "問2 解答", "問3 解答", "課4 次の計算をしなさい。",
-                           "教科書P61 問4　をしなさい。", "問4 解答"}) {
-    bool found = false;
-    for (const FormulaNote& f : rt.Formulas()) found = found || f.text == text;
-    EXPECT_TRUE(found) << text;
-  }
-  int goals = 0;
-  for (const FormulaNote& f : rt.Formulas()) goals += f.text == "<めあて>";
-  EXPECT_EQ(goals, 2);
+  lessontest::ExpectWalk(rt, LumrowMain, keys, [&] {
+    for (const char* text : {"課1 次の計算をしなさい。", "教科書P58 問1　をしなさい。", "課3 次の計算をしなさい。",
+                             "教科書P60 問2,問3　をしなさい。", "問2 解答", "問3 解答", "課4 次の計算をしなさい。",
+                             "教科書P61 問4　をしなさい。", "問4 解答"}) {
+      EXPECT_GE(lessontest::CountOf(rt, text), 1) << text;
+    }
+    EXPECT_EQ(lessontest::CountOf(rt, "<めあて>"), 2);
+  });
 }
 
 }  // namespace

@@ -39,11 +39,9 @@ class CombinedDrillTest : public ScriptedTest {
   }
   // Runs the drill over the examples, typing 1 after the last one.
   void Run(const std::vector<Example>& examples) {
-    for (size_t i = 0; i < examples.size(); ++i) {
-      rt.PushRandoms(examples[i].Draws());
-      rt.TypeKeys(Keys(kWaitsPerExample, i + 1 == examples.size() ? "1" : "2"));
-    }
-    rt.TypeKeys(Keys(1));
+    std::vector<std::vector<float>> draws;
+    for (const Example& e : examples) draws.push_back(e.Draws());
+    rt.TypeKeys(lessontest::SweepKeys(rt, 1, draws, {}, {kWaitsPerExample}) + Keys(1));
     CombinedExpressionDrill();
     EXPECT_EQ(rt.KeysLeft(), 0u);
     EXPECT_EQ(rt.RandomsLeft(), 0u);

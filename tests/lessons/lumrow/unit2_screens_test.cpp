@@ -52,23 +52,17 @@ const AnswerScreen kAnswerScreens[] = {
 TEST_F(DistribScreensTest, AnswerScreensWaitsTitleAndLayoutLeft) {
   for (const AnswerScreen& s : kAnswerScreens) {
     SCOPED_TRACE(s.name);
-    ResetAllRecords();
     rt.ClearFormulas();
-    rt.TypeKeys(Keys(s.waits - 1));
-    EXPECT_THROW(s.show(), ScriptExhausted);  // one key short: still waiting
-    ResetAllRecords();
-    rt.ClearFormulas();
-    rt.TypeKeys(Keys(s.waits));
-    s.show();
-    EXPECT_EQ(rt.KeysLeft(), 0u);
-    const std::vector<FormulaNote> f = LessonFormulas(rt);
-    ASSERT_FALSE(f.empty());
-    EXPECT_EQ(f[0].text, s.title);
-    EXPECT_EQ(f[0].x, 44);
-    EXPECT_EQ(f[0].y, s.titleY);
-    EXPECT_EQ(f[0].colour, 3);
-    EXPECT_EQ(LessonLayout.LeftMargin, s.leftMarginAfter);
-    EXPECT_EQ(LessonLayout.LineY, s.lineYAfter);
+    lessontest::ExpectTakesExactly(rt, s.show, Keys(s.waits), [&] {
+      const std::vector<FormulaNote> f = LessonFormulas(rt);
+      ASSERT_FALSE(f.empty());
+      EXPECT_EQ(f[0].text, s.title);
+      EXPECT_EQ(f[0].x, 44);
+      EXPECT_EQ(f[0].y, s.titleY);
+      EXPECT_EQ(f[0].colour, 3);
+      EXPECT_EQ(LessonLayout.LeftMargin, s.leftMarginAfter);
+      EXPECT_EQ(LessonLayout.LineY, s.lineYAfter);
+    });
   }
 }
 
@@ -156,11 +150,7 @@ TEST_F(DistribScreensTest, EntryShowsGoalsThenTheSubMenu) {
 }
 
 // The number of times the sub-menu line has been drawn.
-int MenuLines(const std::string& drawn) {
-  int n = 0;
-  for (size_t at = drawn.find("⑪終了"); at != std::string::npos; at = drawn.find("⑪終了", at + 1)) ++n;
-  return n;
-}
+int MenuLines(const std::string& drawn) { return lessontest::Occurrences(drawn, "⑪終了"); }
 
 TEST_F(DistribScreensTest, SubMenuChoicesThatShowTheLineAgain) {
   for (const char* choice : {"1", "2", "3", "4", "5", "0", "12", "-1", "", "11.4", "0.6"}) {
@@ -212,9 +202,7 @@ TEST_F(DistribScreensTest, ScreensReturnToTheSubMenu) {
   rt.TypeKeys("8\r" + Keys(4) + "11\r");
   UnitDistribFormula();
   EXPECT_EQ(rt.KeysLeft(), 0u);
-  int goals = 0;
-  for (const FormulaNote& f : rt.Formulas()) goals += f.text == "<めあて>";
-  EXPECT_EQ(goals, 1);
+  EXPECT_EQ(lessontest::CountOf(rt, "<めあて>"), 1);
   EXPECT_EQ(MenuLines(DrawnText()), 2);
 }
 

@@ -41,17 +41,12 @@ TEST_F(Unit3FixedScreensTest, KeyWaitsAndErase) {
       {"rationalising", ShowValueOfExpressionsRationalising, 6, 1320, 1300},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     rt.ClearOps();
-    EXPECT_FALSE(RunsWithExactly(rt, c.screen, c.waits - 1)) << c.name;
-    rt.ClearOps();
-    EXPECT_TRUE(RunsWithExactly(rt, c.screen, c.waits)) << c.name;
-    ASSERT_FALSE(Ops().empty());
-    const DrawOp& erase = Ops().front();
-    EXPECT_EQ(erase.kind, OpKind::FilledBox) << c.name;
-    EXPECT_EQ(erase.fill, 15) << c.name;
-    EXPECT_EQ((std::vector<float>{erase.x1, erase.y1, erase.x2, erase.y2}),
-              (std::vector<float>{0, 0, c.eraseW, c.eraseH}))
-        << c.name;
+    lessontest::ExpectTakesExactly(rt, c.screen, lessontest::AnyKeys(c.waits), [&] {
+      ASSERT_FALSE(Ops().empty());
+      EXPECT_TRUE(lessontest::IsPageErase(Ops().front(), c.eraseW, c.eraseH));
+    });
   }
 }
 

@@ -33,37 +33,29 @@ TEST_F(Unit3MenuTest, GoalsThenTheItemLine) {
 // The choice as typed decides: below 1 or above 9 shows the item line again,
 // anything else runs the item its nearest whole number names; 9 leaves.
 TEST_F(Unit3MenuTest, Dispatch) {
-  const std::vector<std::string> refused = {};
-  const std::vector<std::string> leaves = {"leaves"};
-  struct Case {
-    std::string typed;
-    std::vector<std::string> firstText;  // the screen's first text (one of them)
-  } cases[] = {
-      {"1", {"<式の値復習>"}}, {"2", {"課題"}},          {"3", {"Q1"}},       {"4", {"Q1"}},
-      {"5", {"Q2"}},           {"6", {"問5 解答"}},      {"7", {"問6 解答"}}, {"8", {"<やってみよう> 次の式の分母を有理化しなさい。"}},
-      {"1.4", {"<式の値復習>"}}, {"5/2", {"課題", "Q1"}}, {"", refused},       {"0", refused},
-      {"-3", refused},         {"10", refused},          {"9.2", refused},    {"0.8", refused},
-      {"9", leaves},           {"8.6", leaves},
-  };
-  for (const Case& c : cases) {
-    rt.ClearFormulas();
-    if (c.firstText == refused || c.firstText == leaves) {
-      // Nothing is drawn; a refused choice reads a new one, and 9 leaves.
-      rt.TypeKeys(c.typed + "\r");
-      if (c.firstText == refused) rt.TypeKeys("9\r");
-      ValueOfExpressionsMenu();
-      EXPECT_EQ(rt.KeysLeft(), 0u) << c.typed;
-      EXPECT_TRUE(LessonFormulas(rt).empty()) << c.typed;
-      continue;
-    }
-    rt.TypeKeys(c.typed + "\r");
-    EXPECT_THROW(ValueOfExpressionsMenu(), ScriptExhausted) << c.typed;  // the screen waits for a key
-    auto f = LessonFormulas(rt);
-    ASSERT_FALSE(f.empty()) << c.typed;
-    bool known = false;
-    for (const std::string& t : c.firstText) known = known || f[0].text == t;
-    EXPECT_TRUE(known) << c.typed << ": " << f[0].text;
-  }
+  using lessontest::kLeaves;
+  using lessontest::kRefused;
+  lessontest::ExpectChoices(rt, ValueOfExpressionsMenu, "9",
+                            {
+                                {"1", "<式の値復習>"},
+                                {"2", "課題"},
+                                {"3", "Q1"},
+                                {"4", "Q1"},
+                                {"5", "Q2"},
+                                {"6", "問5 解答"},
+                                {"7", "問6 解答"},
+                                {"8", "<やってみよう> 次の式の分母を有理化しなさい。"},
+                                {"1.4", "<式の値復習>"},
+                                {"5/2", "課題", "", "Q1"},  // the screen's first text is one of the two
+                                {"", kRefused},
+                                {"0", kRefused},
+                                {"-3", kRefused},
+                                {"10", kRefused},
+                                {"9.2", kRefused},
+                                {"0.8", kRefused},
+                                {"9", kLeaves},
+                                {"8.6", kLeaves},
+                            });
   // Item 4 is the second worked example, not the first.
   rt.ClearFormulas();
   rt.TypeKeys("4\r");

@@ -34,9 +34,8 @@ TEST_F(LumrowEndToEnd, EveryUnitItemByItemThenEnd) {
 // Every glyph of every screen of the walk reads on what lies under its
 // middle: a contrast ratio of at least 3 to 1 (the glyphs are large).
 TEST_F(LumrowEndToEnd, EveryTextReadsOnWhatLiesUnderIt) {
-  rt.TypeKeys(WholeLumrowWalk());
-  ASSERT_EQ(RunProgram(LumrowMain), 0);
-  EXPECT_GT(lessontest::ExpectEveryTextReadable(rt.Ops()), 1000);
+  ExpectWalk(rt, LumrowMain, WholeLumrowWalk(),
+             [&] { EXPECT_GT(lessontest::ExpectEveryTextReadable(rt.Ops()), 1000); });
 }
 
 }  // namespace

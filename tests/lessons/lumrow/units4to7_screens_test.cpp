@@ -4,6 +4,7 @@
 #include <map>
 
 #include "lumrow_support.h"
+#include "same_recording.h"
 
 namespace {
 
@@ -19,13 +20,7 @@ class ScreensTest : public ScriptedTest {};
 TEST_F(ScreensTest, KeyWaits) {
   for (const ScreenCase& s : AllScreens()) {
     SCOPED_TRACE(s.name);
-    if (s.waits > 0) {
-      ResetAllRecords();
-      EXPECT_FALSE(RunWithKeys(rt, s.screen, AnyKeys(s.waits - 1))) << "returned before its last wait";
-    }
-    ResetAllRecords();
-    EXPECT_TRUE(RunWithKeys(rt, s.screen, AnyKeys(s.waits)));
-    EXPECT_EQ(rt.KeysLeft(), 0u);
+    ExpectTakesExactly(rt, s.screen, AnyKeys(s.waits));
   }
 }
 
@@ -67,38 +62,18 @@ TEST_F(ScreensTest, WhatStandsAtEachWait) {
 TEST_F(ScreensTest, SamePictureHoweverEntered) {
   for (const ScreenCase& s : AllScreens()) {
     SCOPED_TRACE(s.name);
-    ResetAllRecords();
-    rt.ClearOps();
-    rt.ClearFormulas();
-    FE_SETDRAWWIDTH(3);
-    ASSERT_TRUE(RunWithKeys(rt, s.screen, AnyKeys(s.waits)));
-    std::vector<FormulaNote> first = rt.Formulas();
-    std::vector<DrawOp> firstOps = rt.Ops();
-
-    ASSERT_TRUE(RunWithKeys(rt, ShowBasicProblem6, ""));
-    LessonLayout.LabelColumn = 777;
-    LessonLayout.LeftMargin = 555;
-    LessonLayout.LineY = 333;
-    LessonLayout.LineEndX = 999;
-    NumberWork.RowX[1] = 123;
-    rt.ClearOps();
-    rt.ClearFormulas();
-    FE_SETDRAWWIDTH(3);
-    ASSERT_TRUE(RunWithKeys(rt, s.screen, AnyKeys(s.waits)));
-    ASSERT_EQ(rt.Formulas().size(), first.size());
-    for (size_t i = 0; i < first.size(); ++i) {
-      EXPECT_EQ(rt.Formulas()[i].text, first[i].text);
-      EXPECT_FLOAT_EQ(rt.Formulas()[i].x, first[i].x) << first[i].text;
-      EXPECT_FLOAT_EQ(rt.Formulas()[i].y, first[i].y) << first[i].text;
-      EXPECT_EQ(rt.Formulas()[i].colour, first[i].colour) << first[i].text;
-    }
-    ASSERT_EQ(rt.Ops().size(), firstOps.size());
-    for (size_t i = 0; i < firstOps.size(); ++i) {
-      EXPECT_EQ(rt.Ops()[i].kind, firstOps[i].kind);
-      EXPECT_FLOAT_EQ(rt.Ops()[i].x1, firstOps[i].x1);
-      EXPECT_FLOAT_EQ(rt.Ops()[i].y1, firstOps[i].y1);
-      EXPECT_EQ(rt.Ops()[i].penWidth, firstOps[i].penWidth);
-    }
+    ExpectSameHoweverEntered(
+        rt,
+        [&] {
+          FE_SETDRAWWIDTH(3);
+          return RunWithKeys(rt, s.screen, AnyKeys(s.waits));
+        },
+        [&] {
+          ASSERT_TRUE(RunWithKeys(rt, ShowBasicProblem6, ""));
+          DisturbLayout();
+          NumberWork.RowX[1] = 123;
+        },
+        FormulasKept::All, OpsCompared::KindsPlacesAndPens);
   }
 }
 
@@ -118,14 +93,7 @@ TEST_F(ScreensTest, PenWidthLeftForTheNextScreen) {
     // The first thing drawn is the erase, from the top-left corner, in colour 15,
     // down past the bottom band.
     ASSERT_FALSE(rt.Ops().empty());
-    const DrawOp& erase = rt.Ops().front();
-    EXPECT_EQ(erase.kind, OpKind::FilledBox);
-    EXPECT_EQ(erase.x1, 0);
-    EXPECT_EQ(erase.y1, 0);
-    EXPECT_GE(erase.x2, 1320);
-    EXPECT_GE(erase.y2, 1300);
-    EXPECT_EQ(erase.colour, 15);
-    EXPECT_EQ(erase.fill, 15);
+    EXPECT_TRUE(ErasesFromCorner(rt.Ops().front(), 1320, 1300));
   }
 }
 

@@ -22,8 +22,8 @@ class CompareSquaresTest : public ScriptedTest {
   // The arc dots (radius 0.5) in one colour.
   std::vector<DrawOp> ArcDotsIn(int colour) const {
     std::vector<DrawOp> out;
-    for (const DrawOp& op : OpsOf(OpKind::Disc))
-      if (op.r == 0.5f && op.fill == colour) out.push_back(op);
+    for (const DrawOp& op : DiscsOfRadius(rt, 0.5f))
+      if (op.fill == colour) out.push_back(op);
     return out;
   }
 };

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "fixture.h"
+#include "graph_support.h"
 #include "lesson_kit.h"
 #include "lessons/pellmere/graph_plotter.h"
 
@@ -18,12 +19,7 @@ class GraphFrameTest : public ScriptedTest {
   // The worked frame's inputs: -5 to 5 on both axes, scales 1, cells of 30,
   // the corner left at (0, 0), a grid, numbers on.
   void WorkedInputs() {
-    GraphFrame.GraphScaleX = 1;
-    GraphFrame.GraphScaleY = 1;
-    GraphFrame.GraphMinX = -5;
-    GraphFrame.GraphMaxX = 5;
-    GraphFrame.GraphMinY = -5;
-    GraphFrame.GraphMaxY = 5;
+    graphtest::SetRanges(1, -5, 5);
     GridFrame.GridCell = 30;
     FramedBox.LineColour = 1;
   }
@@ -147,12 +143,8 @@ TEST_F(GraphFrameTest, ScalesCornerAndNumberSize) {
                                          {-0.5f, 3, 0, 100, 40, 0.5f, 3, 0, 100, 30},
                                          {1, 1, 20, 0, 39.5f, 1, 1, 20, 0, 26}}) {
     ResetAllRecords();
-    GraphFrame.GraphScaleX = c.scaleX;
+    graphtest::SetRanges(c.scaleX, -6, 6);
     GraphFrame.GraphScaleY = c.scaleY;
-    GraphFrame.GraphMinX = -6;
-    GraphFrame.GraphMaxX = 6;
-    GraphFrame.GraphMinY = -6;
-    GraphFrame.GraphMaxY = 6;
     GridFrame.GridX0 = c.x0;
     GridFrame.GridY0 = c.y0;
     GridFrame.GridCell = c.cell;
@@ -279,12 +271,7 @@ TEST_F(GraphFrameTest, LineCountsAreBounded) {
 // numbers in cells, the scaled ones in units, 4 lower.
 TEST_F(GraphFrameTest, ScaledNumbersInUnits) {
   WorkedInputs();
-  GraphFrame.GraphScaleX = 2;
-  GraphFrame.GraphScaleY = 2;
-  GraphFrame.GraphMinX = -10;
-  GraphFrame.GraphMaxX = 10;
-  GraphFrame.GraphMinY = -10;
-  GraphFrame.GraphMaxY = 10;
+  graphtest::SetRanges(2, -10, 10);
   DrawGraphFrame();
   EXPECT_EQ(GridFrame.GridRight, 940);
   EXPECT_EQ(GridFrame.GridBottom, 480);

@@ -5,41 +5,24 @@
 #include <string>
 
 #include "fixture.h"
+#include "graph_support.h"
 #include "lessons/pellmere/graph_plotter.h"
 
 namespace {
 
-class GraphPictures : public ScriptedTest {
+class GraphPictures : public PictureTest {
  protected:
-  void SetUp() override {
-    ScriptedTest::SetUp();
-    PsLINE(0, 0, 1, 1760, 1800, 15, 2, 15);
-  }
-  void Write(const std::string& name) { rt.WritePng(std::string(SR_BINARY_DIR) + "/graph-" + name + ".png"); }
   static void Frame(float x0, float y0, float cell, float scale, float low, float high, float tickNumbersOff) {
     GridFrame.GridX0 = x0;
     GridFrame.GridY0 = y0;
     GridFrame.GridCell = cell;
-    GraphFrame.GraphScaleX = scale;
-    GraphFrame.GraphScaleY = scale;
-    GraphFrame.GraphMinX = low;
-    GraphFrame.GraphMaxX = high;
-    GraphFrame.GraphMinY = low;
-    GraphFrame.GraphMaxY = high;
+    graphtest::SetRanges(scale, low, high);
     GraphFrame.TickNumbersOff = tickNumbersOff;
     FramedBox.LineColour = 1;
     DrawGraphFrame();
   }
   static void Graph(float kind, float a, float b, float c, float scale, float colour, const std::string& label) {
-    GraphPlot.FunctionKind = kind;
-    GraphPlot.CoefficientA = a;
-    GraphPlot.CoefficientB = b;
-    GraphPlot.CoefficientC = c;
-    GraphPlot.PlotColour = colour;
-    GraphPlot.PlotLabel = label;
-    GraphFrame.GraphScaleX = scale;
-    GraphFrame.GraphScaleY = scale;
-    PlotFunction();
+    graphtest::PlotGraph(kind, a, b, c, scale, colour, label);
   }
 };
 
@@ -71,7 +54,7 @@ TEST_F(GraphPictures, DISABLED_FramesAndGraphs) {
   DrawScaledTickNumbers();
   Graph(3, 0.5f, 2, 0, 2, 5, "y=ﾀ1/2ﾀx+2");
   Graph(1, 8, 0, 0, 2, 7, "y=ﾀ8/xﾀ");
-  Write("frames");
+  Write("graph-frames");
 }
 
 // Scales with tenths (0.5 and 1.3), a frame whose ranges start above 0 (no
@@ -96,7 +79,7 @@ TEST_F(GraphPictures, DISABLED_TenthsAndOffsetRanges) {
   FramedBox.LineColour = 1;
   DrawGraphFrame();
   Graph(3, 1, -3, 0, 1, 7, "y=x-3");
-  Write("tenths");
+  Write("graph-tenths");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "fixture.h"
+#include "graph_support.h"
 #include "lesson_kit.h"
 #include "lessons/pellmere/graph_plotter.h"
 
@@ -19,12 +20,7 @@ class GraphPlotsTest : public ScriptedTest {
   // The worked frame (-5 to 5, cells of 30, origin (790, 330)) drawn, and
   // the log cleared for what is plotted on it.
   void Frame(float scale = 1, float low = -5, float high = 5) {
-    GraphFrame.GraphScaleX = scale;
-    GraphFrame.GraphScaleY = scale;
-    GraphFrame.GraphMinX = low;
-    GraphFrame.GraphMaxX = high;
-    GraphFrame.GraphMinY = low;
-    GraphFrame.GraphMaxY = high;
+    graphtest::SetRanges(scale, low, high);
     GridFrame.GridCell = 30;
     FramedBox.LineColour = 1;
     DrawGraphFrame();
@@ -32,15 +28,7 @@ class GraphPlotsTest : public ScriptedTest {
     rt.ClearFormulas();
   }
   void Graph(float kind, float a, float b, float c, float scale = 1) {
-    GraphPlot.FunctionKind = kind;
-    GraphPlot.CoefficientA = a;
-    GraphPlot.CoefficientB = b;
-    GraphPlot.CoefficientC = c;
-    GraphPlot.PlotColour = 5;
-    GraphPlot.PlotLabel = "G";
-    GraphFrame.GraphScaleX = scale;
-    GraphFrame.GraphScaleY = scale;
-    PlotFunction();
+    graphtest::PlotGraph(kind, a, b, c, scale, 5, "G");
   }
   std::vector<DrawOp> Dots() const { return OpsOf(OpKind::Disc); }
   FormulaNote Label() const {

@@ -7,19 +7,13 @@
 namespace {
 
 using namespace pellmeretest;
+using lessontest::IsWholeScreenErase;
 
-bool IsWholeScreenErase(const DrawOp& op) {
-  return op.kind == OpKind::FilledBox && op.x1 == 0 && op.y1 == 0 && op.x2 == 1760 && op.y2 == 1800 &&
-         op.colour == 15 && op.fill == 15;
-}
-
-class PellmereMainMenuTest : public ScriptedTest {
+class PellmereMainMenuTest : public StartedUpTest {
  protected:
   void SetUp() override {
-    ScriptedTest::SetUp();
+    StartedUpTest::SetUp();
     ProgramInfo.ProgramTitle = "Pellmere";
-    AnswerField.InputX = 1056;
-    AnswerField.InputY = 648;
   }
   // Runs the menu on the keys: true when it ended the program (PsEND).
   bool Ends(const std::string& keys) {
@@ -117,10 +111,8 @@ TEST_F(PellmereMainMenuTest, Dispatch) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("entry \"") + c.entry + "\"");
-    ResetAllRecords();
+    lessontest::ResetAsStarted();
     ProgramInfo.ProgramTitle = "Pellmere";
-    AnswerField.InputX = 1056;
-    AnswerField.InputY = 648;
     rt.ClearOps();
     rt.ClearFormulas();
     std::string keys = Typed(c.entry);

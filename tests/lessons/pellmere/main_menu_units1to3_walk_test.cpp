@@ -10,33 +10,31 @@ using namespace pellmeretest;
 class PellmereUnits1to3Walk : public ScriptedTest {};
 
 TEST_F(PellmereUnits1to3Walk, EveryItemOfUnitsOneToThreeThenEnd) {
-  rt.TypeKeys(UnitsOneToThreeWalk() + Typed("8"));
-  EXPECT_EQ(RunProgram(PellmereMain), 0);
-  EXPECT_FALSE(ShowsErrorScreen());
-  EXPECT_EQ(rt.KeysLeft(), 0u);
-  std::vector<std::string> all;
-  for (const ScreenCase& s : AllScreens()) all.push_back(s.name);
-  EXPECT_EQ(ScreensShown(rt), all);
-  EXPECT_EQ(UnitsEntered(rt), (std::vector<int>{1, 2, 3}));
-  EXPECT_EQ(lessontest::CountOf(rt, "＜Peｌｌmere　メニュー＞"), 4);
-  // Every item and each last item was read at a sub-menu.
-  EXPECT_EQ(SubMenuEntries(rt), static_cast<int>(AllScreens().size()) + 3);
+  lessontest::ExpectWalk(rt, PellmereMain, UnitsOneToThreeWalk() + Typed("8"), [&] {
+    std::vector<std::string> all;
+    for (const ScreenCase& s : AllScreens()) all.push_back(s.name);
+    EXPECT_EQ(ScreensShown(rt), all);
+    EXPECT_EQ(UnitsEntered(rt), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(lessontest::CountOf(rt, "＜Peｌｌmere　メニュー＞"), 4);
+    // Every item and each last item was read at a sub-menu.
+    EXPECT_EQ(lessontest::SubMenuPasses(rt), AllScreens().size() + 3);
+  });
 }
 
 // Every text of the walk reads on what lies under it, the side label "1cm"
 // of the small square of unit 1's item ③ (colour 7 on its fill 13) among them.
 TEST_F(PellmereUnits1to3Walk, EveryTextReadsOnWhatLiesUnderIt) {
-  rt.TypeKeys(UnitsOneToThreeWalk() + Typed("8"));
-  ASSERT_EQ(RunProgram(PellmereMain), 0);
-  std::string onSmallSquare;
-  for (size_t i = 0; i < rt.Ops().size(); ++i) {
-    const DrawOp& op = rt.Ops()[i];
-    if (op.kind == OpKind::Text && op.colour == 7 && op.x1 >= 760 && op.x1 < 985 &&
-        lessontest::ColourUnder(rt.Ops(), i, op.x1 + 8, op.y1 + 16) == 13)
-      onSmallSquare += op.text;
-  }
-  EXPECT_EQ(onSmallSquare, "1cm");
-  EXPECT_GT(lessontest::ExpectEveryTextReadable(rt.Ops()), 1000);
+  lessontest::ExpectWalk(rt, PellmereMain, UnitsOneToThreeWalk() + Typed("8"), [&] {
+    std::string onSmallSquare;
+    for (size_t i = 0; i < rt.Ops().size(); ++i) {
+      const DrawOp& op = rt.Ops()[i];
+      if (op.kind == OpKind::Text && op.colour == 7 && op.x1 >= 760 && op.x1 < 985 &&
+          lessontest::ColourUnder(rt.Ops(), i, op.x1 + 8, op.y1 + 16) == 13)
+        onSmallSquare += op.text;
+    }
+    EXPECT_EQ(onSmallSquare, "1cm");
+    EXPECT_GT(lessontest::ExpectEveryTextReadable(rt.Ops()), 1000);
+  });
 }
 
 }  // namespace

@@ -27,13 +27,8 @@ class NumberLineTest : public ScriptedTest {
     for (int i = 0; i < count; ++i) out.push_back({x0 + spacing * i, y1, x0 + spacing * i, y2});
     return out;
   }
-  // The dots of a mark routine, their labels and the arc's dots.
-  std::vector<DrawOp> ArcDots() const {
-    std::vector<DrawOp> out;
-    for (const DrawOp& op : OpsOf(OpKind::Disc))
-      if (op.r == 0.5f) out.push_back(op);
-    return out;
-  }
+  // The dots of the arcs (radius 0.5).
+  std::vector<DrawOp> ArcDots() const { return DiscsOfRadius(rt, 0.5f); }
 };
 
 // -2 at 200, 0 at 380, 2 at 560: the axis half a unit past both ends, nine

@@ -23,18 +23,12 @@ class PellmereWalkTest : public ScriptedTest {};
 // error screen, the goals of the six units that have them once each, and
 // every text readable on what lies under it.
 TEST_F(PellmereWalkTest, EveryItemOfEveryUnitThenEight) {
-  for (const char* clock : {"12:00:00", "07:31:52", "23:59:59"}) {
-    rt.ClearOps();
-    rt.ClearFormulas();
-    ResetAllRecords();
-    rt.SetClock(clock);
-    rt.TypeKeys(WholePellmereWalk());
-    EXPECT_EQ(RunProgram(PellmereMain), 0) << clock;
-    EXPECT_FALSE(ShowsErrorScreen()) << clock;
-    EXPECT_EQ(rt.KeysLeft(), 0u) << clock;
-    EXPECT_EQ(CountOf(rt, "<めあて>"), 6) << clock;
-    EXPECT_GT(lessontest::ExpectEveryTextReadable(rt.Ops()), 4000) << clock;
-  }
+  lessontest::ExpectWalk(rt, PellmereMain, WholePellmereWalk(),
+                         [&] {
+                           EXPECT_EQ(CountOf(rt, "<めあて>"), 6);
+                           EXPECT_GT(lessontest::ExpectEveryTextReadable(rt.Ops()), 4000);
+                         },
+                         {"12:00:00", "07:31:52", "23:59:59"});
 }
 
 }  // namespace

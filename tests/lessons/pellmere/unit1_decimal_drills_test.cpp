@@ -11,6 +11,8 @@ namespace {
 using namespace pellmeretest;
 using lessontest::Draw;
 using lessontest::EndX;
+using lessontest::RowsAfter;
+using lessontest::SweepKeys;
 
 const char* const kTitles[6] = {
     "課1① 小数の整数部分をいいなさい。",     "課1② 小数の整数部分をいいなさい。",

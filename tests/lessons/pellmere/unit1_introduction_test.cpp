@@ -11,38 +11,35 @@ using lessontest::ExpectPlaced;
 class Unit1Introduction : public ScriptedTest {};
 
 TEST_F(Unit1Introduction, SubMenu) {
-  ExpectSubMenu(rt, 1, UnitIntroduction,
-                {
-                    {"1", "SquaresOnGrid"},
-                    {"2", "DecimalPlaces"},
-                    {"3", "XSquaredIsTwo"},
-                    {"4", "RadicalSign"},
-                    {"1.5", "DecimalPlaces"},
-                    {"4.4", "RadicalSign"},
-                    {"6/2", "XSquaredIsTwo"},
-                    // Past ⑤ up to the bound of 12: item ①.
-                    {"6", "SquaresOnGrid"},
-                    {"9", "SquaresOnGrid"},
-                    {"12", "SquaresOnGrid"},
-                    {"5.6", "SquaresOnGrid"},
-                    {"24/2", "SquaresOnGrid"},
-                    // Outside 1 to 12: the item line again.
-                    {"", nullptr},
-                    {"0", nullptr},
-                    {"0.5", nullptr},
-                    {"-1", nullptr},
-                    {"13", nullptr},
-                    {"12.2", nullptr},
-                    {"3/0", nullptr},
-                });
-  // ⑤, and what rounds to it, goes back to the main menu.
-  for (const char* entry : {"5", "4.5", "5.4", "10/2"}) {
-    SCOPED_TRACE(entry);
-    rt.ClearFormulas();
-    EXPECT_TRUE(lessontest::RunWithKeys(rt, UnitIntroduction, Typed(entry)));
-    EXPECT_EQ(rt.KeysLeft(), 0u);
-    EXPECT_TRUE(ScreensShown(rt).empty());
-  }
+  ExpectUnitSubMenu(rt, 1, UnitIntroduction,
+                    {
+                        {"1", "SquaresOnGrid"},
+                        {"2", "DecimalPlaces"},
+                        {"3", "XSquaredIsTwo"},
+                        {"4", "RadicalSign"},
+                        {"1.5", "DecimalPlaces"},
+                        {"4.4", "RadicalSign"},
+                        {"6/2", "XSquaredIsTwo"},
+                        // Past ⑤ up to the bound of 12: item ①.
+                        {"6", "SquaresOnGrid"},
+                        {"9", "SquaresOnGrid"},
+                        {"12", "SquaresOnGrid"},
+                        {"5.6", "SquaresOnGrid"},
+                        {"24/2", "SquaresOnGrid"},
+                        // Outside 1 to 12: the item line again.
+                        {"", ""},
+                        {"0", ""},
+                        {"0.5", ""},
+                        {"-1", ""},
+                        {"13", ""},
+                        {"12.2", ""},
+                        {"3/0", ""},
+                        // ⑤, and what rounds to it, goes back to the main menu.
+                        {"5", lessontest::kLeaves},
+                        {"4.5", lessontest::kLeaves},
+                        {"5.4", lessontest::kLeaves},
+                        {"10/2", lessontest::kLeaves},
+                    });
 }
 
 // The goals above the item line, which starts with a blank: its ① stands one

@@ -3,6 +3,7 @@
 // screen, and the same picture however it is entered.
 #include <map>
 
+#include "same_recording.h"
 #include "units1to3_support.h"
 
 namespace {
@@ -16,15 +17,12 @@ class Units1to3Screens : public ScriptedTest {};
 TEST_F(Units1to3Screens, KeyWaitsAndPrompts) {
   for (const ScreenCase& s : AllScreens()) {
     SCOPED_TRACE(s.name);
-    ResetAllRecords();
     rt.ClearOps();
-    ASSERT_TRUE(lessontest::RunWithKeys(rt, s.screen, s.keys));
-    EXPECT_EQ(rt.KeysLeft(), 0u);
-    EXPECT_EQ(WaitBoxes(rt), s.waits);
-    EXPECT_EQ(PromptBoxes(rt), s.prompts);
-    EXPECT_EQ(lessontest::CountOf(rt, s.signature), 1);
-    ResetAllRecords();
-    EXPECT_FALSE(lessontest::RunWithKeys(rt, s.screen, s.keys.substr(0, s.keys.size() - 1)));
+    lessontest::ExpectTakesExactly(rt, s.screen, s.keys, [&] {
+      EXPECT_EQ(lessontest::KeyWaitsShown(rt), s.waits);
+      EXPECT_EQ(lessontest::NextStepPromptsShown(rt), s.prompts);
+      EXPECT_EQ(lessontest::CountOf(rt, s.signature), 1);
+    });
   }
 }
 
@@ -42,13 +40,7 @@ TEST_F(Units1to3Screens, ErasesFirstAndLeavesItsPen) {
     auto page = pages.find(s.name);
     const std::pair<float, float> size = page == pages.end() ? std::pair<float, float>{1760, 1800} : page->second;
     ASSERT_FALSE(rt.Ops().empty());
-    const DrawOp& erase = rt.Ops().front();
-    EXPECT_EQ(erase.kind, OpKind::FilledBox);
-    EXPECT_EQ(erase.x1, 0);
-    EXPECT_EQ(erase.y1, 0);
-    EXPECT_EQ(erase.x2, size.first);
-    EXPECT_EQ(erase.y2, size.second);
-    EXPECT_EQ(erase.fill, 15);
+    EXPECT_TRUE(lessontest::IsPageErase(rt.Ops().front(), size.first, size.second));
     auto kept = keepsPen.find(s.name);
     EXPECT_EQ(FE_GETDRAWWIDTH(), kept == keepsPen.end() ? 5 : kept->second);
   }
@@ -56,43 +48,27 @@ TEST_F(Units1to3Screens, ErasesFirstAndLeavesItsPen) {
 
 // Every screen sets its own start values: entered after another screen with
 // the layout fields and the remembered rows disturbed, it draws the same.
+// The pen of the screen before shows only in the borders of the erase and of
+// screens that draw before they set a pen of their own.
 TEST_F(Units1to3Screens, SamePictureHoweverEntered) {
   for (const ScreenCase& s : AllScreens()) {
     SCOPED_TRACE(s.name);
-    ResetAllRecords();
-    rt.ClearOps();
-    rt.ClearFormulas();
-    PaRandomize(7);
-    ASSERT_TRUE(lessontest::RunWithKeys(rt, s.screen, s.keys));
-    const std::vector<FormulaNote> first = rt.Formulas();
-    const std::vector<DrawOp> firstOps = rt.Ops();
-
-    ASSERT_TRUE(lessontest::RunWithKeys(rt, ShowSquareOfRootProblem3, AnyKeys(5)));
-    LessonLayout = {777, 555, 333, 999, 1, 2, 3, 4, 5, 6, 7, 8};
-    for (int i : {1, 2, 3, 31}) {
-      NumberWork.RowX[i] = 123;
-      NumberWork.RowY[i] = 456;
-    }
-    FE_SETDRAWWIDTH(1);
-    rt.ClearOps();
-    rt.ClearFormulas();
-    PaRandomize(7);
-    ASSERT_TRUE(lessontest::RunWithKeys(rt, s.screen, s.keys));
-    ASSERT_EQ(rt.Formulas().size(), first.size());
-    for (size_t i = 0; i < first.size(); ++i) {
-      EXPECT_EQ(rt.Formulas()[i].text, first[i].text);
-      EXPECT_FLOAT_EQ(rt.Formulas()[i].x, first[i].x) << first[i].text;
-      EXPECT_FLOAT_EQ(rt.Formulas()[i].y, first[i].y) << first[i].text;
-      EXPECT_EQ(rt.Formulas()[i].colour, first[i].colour) << first[i].text;
-    }
-    // The pen of the screen before shows only in the borders of the erase
-    // and of screens that draw before they set a pen of their own.
-    ASSERT_EQ(rt.Ops().size(), firstOps.size());
-    for (size_t i = 0; i < firstOps.size(); ++i) {
-      EXPECT_EQ(rt.Ops()[i].kind, firstOps[i].kind);
-      EXPECT_FLOAT_EQ(rt.Ops()[i].x1, firstOps[i].x1);
-      EXPECT_FLOAT_EQ(rt.Ops()[i].y1, firstOps[i].y1);
-    }
+    lessontest::ExpectSameHoweverEntered(
+        rt,
+        [&] {
+          PaRandomize(7);
+          return lessontest::RunWithKeys(rt, s.screen, s.keys);
+        },
+        [&] {
+          ASSERT_TRUE(lessontest::RunWithKeys(rt, ShowSquareOfRootProblem3, AnyKeys(5)));
+          LessonLayout = {777, 555, 333, 999, 1, 2, 3, 4, 5, 6, 7, 8};
+          for (int i : {1, 2, 3, 31}) {
+            NumberWork.RowX[i] = 123;
+            NumberWork.RowY[i] = 456;
+          }
+          FE_SETDRAWWIDTH(1);
+        },
+        lessontest::FormulasKept::All, lessontest::OpsCompared::KindsAndPlaces);
     if (HasFailure()) return;
   }
 }

@@ -12,35 +12,32 @@ using V = std::vector<std::string>;
 class Unit2MeaningOfRoots : public ScriptedTest {};
 
 TEST_F(Unit2MeaningOfRoots, SubMenu) {
-  ExpectSubMenu(rt, 2, UnitMeaningOfRoots,
-                {
-                    {"1", "SquareRootPractice"},
-                    {"2", "Problem1"},
-                    {"3", "RootNotation"},
-                    {"4", "RootSignRules"},
-                    {"5", "MeaningSummary"},
-                    {"12/4", "RootNotation"},
-                    {"2.4", "Problem1"},
-                    {"1.5", "Problem1"},
-                    {"", nullptr},
-                    {"0", nullptr},
-                    {"0.5", nullptr},
-                    {"7", nullptr},
-                    {"6.5", nullptr},
-                    {"-2", nullptr},
-                });
-  for (const char* entry : {"6", "5.5", "18/3"}) {
-    SCOPED_TRACE(entry);
-    EXPECT_TRUE(lessontest::RunWithKeys(rt, UnitMeaningOfRoots, Typed(entry)));
-    EXPECT_EQ(rt.KeysLeft(), 0u);
-  }
+  ExpectUnitSubMenu(rt, 2, UnitMeaningOfRoots,
+                    {
+                        {"1", "SquareRootPractice"},
+                        {"2", "Problem1"},
+                        {"3", "RootNotation"},
+                        {"4", "RootSignRules"},
+                        {"5", "MeaningSummary"},
+                        {"12/4", "RootNotation"},
+                        {"2.4", "Problem1"},
+                        {"1.5", "Problem1"},
+                        {"", ""},
+                        {"0", ""},
+                        {"0.5", ""},
+                        {"7", ""},
+                        {"6.5", ""},
+                        {"-2", ""},
+                        {"6", lessontest::kLeaves},
+                        {"5.5", lessontest::kLeaves},
+                        {"18/3", lessontest::kLeaves},
+                    });
 }
 
 // The goals erase the whole screen first; after an item its drawing stays
 // while the item line waits.
 TEST_F(Unit2MeaningOfRoots, GoalsAndWhatStaysBehindTheItemLine) {
-  AnswerField.InputX = 1056;  // where the start-up puts the answer field
-  AnswerField.InputY = 648;
+  lessontest::ResetAsStarted();  // the answer field where the start-up puts it
   ASSERT_TRUE(lessontest::RunWithKeys(rt, UnitMeaningOfRoots, Typed("2") + AnyKeys(1) + Typed("6")));
   ExpectPlaced(rt, {{"<めあて>", 0, 44, 240, 3},
                     {"1 2乗してaになる数について考えよう。", 0, 76, 305, 0},

@@ -12,6 +12,8 @@ using namespace pellmeretest;
 using lessontest::Draw;
 using lessontest::EndX;
 using lessontest::ExpectPlaced;
+using lessontest::RowsAfter;
+using lessontest::SweepKeys;
 using lessontest::ValueOf;
 using Rows = std::vector<std::vector<std::string>>;
 
@@ -189,7 +191,7 @@ TEST_F(Unit2Practice, FractionRoots) {
     const auto [a, b] = FractionOf(row[0]);
     EXPECT_NE(a, b);
     EXPECT_NE(a, 11);
-    const double root = ValueOf(PlainRadicals(WithoutPlusMinus(row[1])));
+    const double root = ValueOf(WithoutPlusMinus(row[1]));
     EXPECT_NEAR(root * root, static_cast<double>(a) / b, 1e-9);
     pairs.insert({a, b});
   }

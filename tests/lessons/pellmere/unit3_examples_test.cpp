@@ -12,16 +12,13 @@ using namespace pellmeretest;
 using lessontest::Draw;
 using lessontest::EndX;
 using lessontest::ExpectPlaced;
+using lessontest::IsSquare;
+using lessontest::RowsAfter;
+using lessontest::SweepKeys;
 using lessontest::ValueOf;
 using Rows = std::vector<std::vector<std::string>>;
 
 const char* const kExample3Labels[5] = {"①", "②", "③", "④", "⑤"};
-
-bool IsSquare(int n) {
-  for (int k = 1; k * k <= n; ++k)
-    if (k * k == n) return true;
-  return false;
-}
 
 // The draws of GenNonSquareRoot for n, with n = 2 after it where n is a square.
 std::vector<float> NonSquareDraws(int n) {
@@ -100,7 +97,7 @@ TEST_F(Unit3Examples, Example3SignedRoots) {
     std::set<double> answers;
     for (const auto& row : SweepExample3(drill, examples)) {
       ASSERT_EQ(row.size(), 2u);
-      const std::string chain = PlainRadicals(Chain(row));
+      const std::string chain = Chain(row);
       const double answer = ValueOf(row[1]);
       lessontest::ExpectChainValue(chain, answer);
       EXPECT_EQ(row[0][0] == '-', answer < 0) << chain;

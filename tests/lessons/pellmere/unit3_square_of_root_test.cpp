@@ -11,28 +11,26 @@ using V = std::vector<std::string>;
 class Unit3SquareOfRoot : public ScriptedTest {};
 
 TEST_F(Unit3SquareOfRoot, SubMenu) {
-  ExpectSubMenu(rt, 3, UnitSquareOfRoot,
-                {
-                    {"1", "Example3"},
-                    {"2", "Problem3"},
-                    {"3", "Example4"},
-                    {"8/4", "Problem3"},
-                    {"3.4", "Example4"},
-                    {"2.5", "Example4"},
-                    {"1.4", "Example3"},
-                    {"", nullptr},
-                    {"0", nullptr},
-                    {"0.4", nullptr},
-                    {"5", nullptr},
-                    {"4.5", nullptr},
-                    {"-3", nullptr},
-                });
-  // 4, and 3.6 which rounds to it, go back to the main menu.
-  for (const char* entry : {"4", "3.6", "16/4"}) {
-    SCOPED_TRACE(entry);
-    EXPECT_TRUE(lessontest::RunWithKeys(rt, UnitSquareOfRoot, Typed(entry)));
-    EXPECT_EQ(rt.KeysLeft(), 0u);
-  }
+  ExpectUnitSubMenu(rt, 3, UnitSquareOfRoot,
+                    {
+                        {"1", "Example3"},
+                        {"2", "Problem3"},
+                        {"3", "Example4"},
+                        {"8/4", "Problem3"},
+                        {"3.4", "Example4"},
+                        {"2.5", "Example4"},
+                        {"1.4", "Example3"},
+                        {"", ""},
+                        {"0", ""},
+                        {"0.4", ""},
+                        {"5", ""},
+                        {"4.5", ""},
+                        {"-3", ""},
+                        // 4, and 3.6 which rounds to it, go back to the main menu.
+                        {"4", lessontest::kLeaves},
+                        {"3.6", lessontest::kLeaves},
+                        {"16/4", lessontest::kLeaves},
+                    });
 }
 
 TEST_F(Unit3SquareOfRoot, Goals) {

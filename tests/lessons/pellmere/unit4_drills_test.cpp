@@ -14,12 +14,6 @@ namespace {
 
 using namespace units45;
 
-bool IsSquare(int n) {
-  for (int k = 1; k * k <= n; ++k)
-    if (k * k == n) return true;
-  return false;
-}
-
 // A pair of the neighbouring-roots draw: a, the coin's draw (1: +1, 2: -1) and b.
 struct NeighbourPair {
   int a, pick, b;
@@ -64,10 +58,10 @@ class Unit4DrillsTest : public ScriptedTest {
       if (Near(f.x, x) && Near(f.y, y)) found = {f.text, f.colour};
     return found;
   }
-  // Runs a drill page to its end with `keys`.
-  void RunDrillPage(void (*page)(), const std::string& keys) {
-    ASSERT_TRUE(RunWithKeys(rt, page, keys)) << "the page wanted more keys";
-    EXPECT_EQ(rt.KeysLeft(), 0u);
+  // Runs a drill page to its end with `keys` on these draws, from fresh
+  // records and an empty log: every key and every draw used.
+  void RunDrillPage(void (*page)(), const std::string& keys, const std::vector<float>& draws) {
+    ASSERT_TRUE(RunItem(rt, page, keys, draws)) << "the page wanted more keys";
     EXPECT_EQ(rt.RandomsLeft(), 0u);
   }
 };
@@ -112,10 +106,8 @@ TEST_F(Unit4DrillsTest, NeighbourRootsEveryDraw) {
 TEST_F(Unit4DrillsTest, RootComparisonEveryPair) {
   for (const NeighbourPair& p : AcceptedPairs()) {
     SCOPED_TRACE(std::to_string(p.a) + "," + std::to_string(p.b));
-    ResetAllRecords();
-    rt.ClearFormulas();
-    Push(NeighbourDraws(p.a, p.pick));
-    RunDrillPage(RootComparisonDrill, Keys(kRootPairExampleWaits, "1") + AnyKeys(kRootPairClosingWaits));
+    RunDrillPage(RootComparisonDrill, Keys(kRootPairExampleWaits, "1") + AnyKeys(kRootPairClosingWaits),
+                 NeighbourDraws(p.a, p.pick));
 
     const int lo = std::min(p.a, p.b), hi = std::max(p.a, p.b);
     EXPECT_EQ(DrawnAt(140, 110), std::make_pair(RootOf(p.a) + "," + RootOf(p.b), 3));
@@ -138,11 +130,10 @@ TEST_F(Unit4DrillsTest, RootComparisonEveryPair) {
 // The page of 課題: the title, the rows erased for each example, the figure
 // erased after each prompt, and at the end the general figure and the rule.
 TEST_F(Unit4DrillsTest, RootComparisonPageAndClosing) {
-  Push(NeighbourDraws(7, 2));
-  Push(NeighbourDraws(12, 1));
   RevealLog log(rt);
-  RunDrillPage(RootComparisonDrill, Keys(kRootPairExampleWaits, "2") + Keys(kRootPairExampleWaits, "3/3") +
-                                        AnyKeys(kRootPairClosingWaits));
+  RunDrillPage(RootComparisonDrill,
+               Keys(kRootPairExampleWaits, "2") + Keys(kRootPairExampleWaits, "3/3") + AnyKeys(kRootPairClosingWaits),
+               Concat({NeighbourDraws(7, 2), NeighbourDraws(12, 1)}));
 
   EXPECT_EQ(FilledBoxesAt(rt, 0, 0, 1760, 1800).size(), 1u);
   ExpectPlaced(rt, {{kRootComparisonTitle, 0, 40, 30, 0}});
@@ -171,11 +162,8 @@ TEST_F(Unit4DrillsTest, IntegerVersusRootEveryDraw) {
     for (int pick : {1, 2}) {
       const int square = a * a, b = pick == 1 ? square + 1 : square - 1;
       SCOPED_TRACE(std::to_string(a) + " and " + RootOf(b));
-      ResetAllRecords();
-      rt.ClearFormulas();
-      Push(IntegerDraws(a, pick));
-      Push(NeighbourDraws(7, 1));
-      RunDrillPage(OrderOfRootsExample, Keys(kIntegerVersusRootWaits, "1") + Keys(kNegativeRootsWaits, "1"));
+      RunDrillPage(OrderOfRootsExample, Keys(kIntegerVersusRootWaits, "1") + Keys(kNegativeRootsWaits, "1"),
+                   Concat({IntegerDraws(a, pick), NeighbourDraws(7, 1)}));
 
       const float problemX = EndX("① ", 80) + 60;
       ExpectPlaced(rt, {{"① ", 0, 80, 110, 0}});
@@ -211,11 +199,8 @@ TEST_F(Unit4DrillsTest, IntegerVersusRootEnds) {
                         Case{10, 2, "10,!99ﾝ", "99<100 だから", "!99ﾝ<10"},
                         Case{10, 1, "10,!101ﾝ", "100<101 だから", "10<!101ﾝ"}}) {
     SCOPED_TRACE(c.problem);
-    ResetAllRecords();
-    rt.ClearFormulas();
-    Push(IntegerDraws(c.a, c.pick));
-    Push(NeighbourDraws(7, 1));
-    RunDrillPage(OrderOfRootsExample, Keys(kIntegerVersusRootWaits, "1") + Keys(kNegativeRootsWaits, "1"));
+    RunDrillPage(OrderOfRootsExample, Keys(kIntegerVersusRootWaits, "1") + Keys(kNegativeRootsWaits, "1"),
+                 Concat({IntegerDraws(c.a, c.pick), NeighbourDraws(7, 1)}));
     EXPECT_EQ(CountOf(rt, c.problem), 1);
     EXPECT_EQ(CountOf(rt, c.reason), 1);
     EXPECT_EQ(DrawnAt(140, 230).first, c.answer);
@@ -227,11 +212,8 @@ TEST_F(Unit4DrillsTest, IntegerVersusRootEnds) {
 TEST_F(Unit4DrillsTest, NegativeRootsEveryPair) {
   for (const NeighbourPair& p : AcceptedPairs()) {
     SCOPED_TRACE(std::to_string(p.a) + "," + std::to_string(p.b));
-    ResetAllRecords();
-    rt.ClearFormulas();
-    Push(IntegerDraws(3, 1));
-    Push(NeighbourDraws(p.a, p.pick));
-    RunDrillPage(OrderOfRootsExample, Keys(kIntegerVersusRootWaits, "1") + Keys(kNegativeRootsWaits, "1"));
+    RunDrillPage(OrderOfRootsExample, Keys(kIntegerVersusRootWaits, "1") + Keys(kNegativeRootsWaits, "1"),
+                 Concat({IntegerDraws(3, 1), NeighbourDraws(p.a, p.pick)}));
 
     const int lo = std::min(p.a, p.b), hi = std::max(p.a, p.b);
     ExpectPlaced(rt, {{"② ", 0, 80, 310, 0}, {"負の数は反対になるから", 0, 80, 430, 7}});
@@ -252,12 +234,10 @@ TEST_F(Unit4DrillsTest, NegativeRootsEveryPair) {
 // when the second drill starts, and the second drill draws none. An empty
 // entry gives a new example, an entry worth 1 ends a drill.
 TEST_F(Unit4DrillsTest, Example5PageAndLoops) {
-  Push(IntegerDraws(3, 2));
-  Push(IntegerDraws(5, 1));
-  Push(NeighbourDraws(7, 1));
-  Push(NeighbourDraws(11, 2));
-  RunDrillPage(OrderOfRootsExample, AnyKeys(kIntegerVersusRootWaits) + Typed("") + Keys(kIntegerVersusRootWaits, "2/2") +
-                                        Keys(kNegativeRootsWaits, "0") + Keys(kNegativeRootsWaits, "1"));
+  RunDrillPage(OrderOfRootsExample,
+               AnyKeys(kIntegerVersusRootWaits) + Typed("") + Keys(kIntegerVersusRootWaits, "2/2") +
+                   Keys(kNegativeRootsWaits, "0") + Keys(kNegativeRootsWaits, "1"),
+               Concat({IntegerDraws(3, 2), IntegerDraws(5, 1), NeighbourDraws(7, 1), NeighbourDraws(11, 2)}));
 
   EXPECT_EQ(FilledBoxesAt(rt, 0, 0, 1760, 1800).size(), 1u);
   ExpectPlaced(rt, {{kExample5Title, 0, 40, 30, 0}});

@@ -17,12 +17,8 @@ class Units45FixedScreensTest : public ScriptedTest {};
 TEST_F(Units45FixedScreensTest, ExactKeyWaits) {
   for (const FixedScreen& s : FixedScreens()) {
     SCOPED_TRACE(s.name);
-    ResetAllRecords();
-    EXPECT_FALSE(RunWithKeys(rt, s.screen, AnyKeys(s.waits - 1))) << "returned before its last wait";
-    ResetAllRecords();
     rt.ClearFormulas();
-    EXPECT_TRUE(RunsWithExactly(rt, s.screen, s.waits));
-    EXPECT_EQ(CountOf(rt, s.signature), 1);
+    ExpectTakesExactly(rt, s.screen, AnyKeys(s.waits), [&] { EXPECT_EQ(CountOf(rt, s.signature), 1); });
   }
 }
 
@@ -32,31 +28,24 @@ TEST_F(Units45FixedScreensTest, ExactKeyWaits) {
 TEST_F(Units45FixedScreensTest, SamePictureHoweverEntered) {
   for (const FixedScreen& s : FixedScreens()) {
     SCOPED_TRACE(s.name);
-    ResetAllRecords();
-    rt.ClearOps();
-    rt.ClearFormulas();
-    FE_SETDRAWWIDTH(3);
-    ASSERT_TRUE(RunsWithExactly(rt, s.screen, s.waits));
-    const Recording first = RecordingOf(rt);
-
-    ASSERT_TRUE(RunsWithExactly(rt, Question7Answers, 4));
-    LessonLayout.LabelColumn = 777;
-    LessonLayout.LeftMargin = 555;
-    LessonLayout.LineY = 333;
-    LessonLayout.LineEndX = 999;
-    LessonLayout.BookmarkX = LessonLayout.SecondBookmarkX = 444;
-    LessonLayout.BookmarkY = LessonLayout.SecondBookmarkY = 222;
-    NumberLineMarks.BelowLabelDrop = 2.5f;
-    NumberLineMarks.FirstLabelLength = NumberLineMarks.SecondLabelLength = 9;
-    FigurePanel.FigurePanelX = FigurePanel.FigurePanelY = 11;
-    NumberWork.RowX[1] = NumberWork.RowY[1] = NumberWork.RowY[2] = 123;
-    GridFrame.GridCell = 7;
-    rt.ClearOps();
-    rt.ClearFormulas();
-    FE_SETDRAWWIDTH(3);
-    ASSERT_TRUE(RunsWithExactly(rt, s.screen, s.waits));
-
-    ExpectSameRecording(first, rt);
+    ExpectSameHoweverEntered(
+        rt,
+        [&] {
+          FE_SETDRAWWIDTH(3);
+          return RunsWithExactly(rt, s.screen, s.waits);
+        },
+        [&] {
+          ASSERT_TRUE(RunsWithExactly(rt, Question7Answers, 4));
+          DisturbLayout();
+          LessonLayout.BookmarkX = LessonLayout.SecondBookmarkX = 444;
+          LessonLayout.BookmarkY = LessonLayout.SecondBookmarkY = 222;
+          NumberLineMarks.BelowLabelDrop = 2.5f;
+          NumberLineMarks.FirstLabelLength = NumberLineMarks.SecondLabelLength = 9;
+          FigurePanel.FigurePanelX = FigurePanel.FigurePanelY = 11;
+          NumberWork.RowX[1] = NumberWork.RowY[1] = NumberWork.RowY[2] = 123;
+          GridFrame.GridCell = 7;
+        },
+        FormulasKept::All, OpsCompared::KindsPlacesAndPens);
   }
 }
 

@@ -14,89 +14,86 @@ using namespace units45;
 class Units45WalkTest : public ScriptedTest {};
 
 TEST_F(Units45WalkTest, EveryItemOfBothUnitsThenEnd) {
-  rt.TypeKeys(Units4To5WalkKeys() + Typed("8"));
-  EXPECT_EQ(RunProgram(PellmereMain), 0);
-  EXPECT_FALSE(ShowsErrorScreen());
-  EXPECT_EQ(rt.KeysLeft(), 0u);
-
-  EXPECT_EQ(FixedScreensShown(rt),
-            (std::vector<std::string>{"SignsOfRootsTask", "IntegerOrderReview", "OrderOfRootsSummary",
-                                      "OrderOfRootsAnswers", "RationalDefinitions", "RationalityTask",
-                                      "Question6Answers", "ShowNumberSetDiagram", "NumberLineTask",
-                                      "Question7Answers", "ShowRecurringDecimals"}));
-  EXPECT_EQ(CountOf(rt, kRootComparisonTitle), 1);
-  EXPECT_EQ(CountOf(rt, "a<b ならば "), 1);
-  EXPECT_EQ(CountOf(rt, kExample5Title), 1);
-  // Two examples of each drill of example 5, and the definitions' ① and ②.
-  EXPECT_EQ(CountOf(rt, "① "), 3);
-  EXPECT_EQ(CountOf(rt, "② "), 3);
-  // The goals of both units, once each.
-  EXPECT_EQ(CountOf(rt, "<めあて>"), 2);
-  EXPECT_EQ(CountOf(rt, "!　ﾝのついた数の大小関係を調べよう。"), 1);
-  EXPECT_EQ(CountOf(rt, "有理数と無理数を分類しよう。"), 1);
-  // Every entry of the two sub-menus was read: each pass clears the band once.
-  EXPECT_EQ(FilledBoxesAt(rt, 0, 657, 992, 720).size(), 7u + 8u);
+  ExpectWalk(rt, PellmereMain, Units4To5WalkKeys() + Typed("8"), [&] {
+    EXPECT_EQ(FixedScreensShown(rt),
+              (std::vector<std::string>{"SignsOfRootsTask", "IntegerOrderReview", "OrderOfRootsSummary",
+                                        "OrderOfRootsAnswers", "RationalDefinitions", "RationalityTask",
+                                        "Question6Answers", "ShowNumberSetDiagram", "NumberLineTask",
+                                        "Question7Answers", "ShowRecurringDecimals"}));
+    EXPECT_EQ(CountOf(rt, kRootComparisonTitle), 1);
+    EXPECT_EQ(CountOf(rt, "a<b ならば "), 1);
+    EXPECT_EQ(CountOf(rt, kExample5Title), 1);
+    // Two examples of each drill of example 5, and the definitions' ① and ②.
+    EXPECT_EQ(CountOf(rt, "① "), 3);
+    EXPECT_EQ(CountOf(rt, "② "), 3);
+    // The goals of both units, once each.
+    EXPECT_EQ(CountOf(rt, "<めあて>"), 2);
+    EXPECT_EQ(CountOf(rt, "!　ﾝのついた数の大小関係を調べよう。"), 1);
+    EXPECT_EQ(CountOf(rt, "有理数と無理数を分類しよう。"), 1);
+    // Every entry of the two sub-menus was read: each pass clears the band once.
+    EXPECT_EQ(SubMenuPasses(rt), 7u + 8u);
+  });
 }
 
 // Every text of the walk reads on what lies under it, the set names of the
 // number-set diagram (colour 13 on the fills 2, 6 and 8) among them.
 TEST_F(Units45WalkTest, EveryTextReadsOnWhatLiesUnderIt) {
-  rt.TypeKeys(Units4To5WalkKeys() + Typed("8"));
-  ASSERT_EQ(RunProgram(PellmereMain), 0);
-
-  std::string setNames;
-  for (size_t i = 0; i < Ops().size(); ++i) {
-    const DrawOp& op = Ops()[i];
-    if (op.kind != OpKind::Text || op.colour != 13) continue;
-    // Where the kit reads the colour under a glyph: its middle.
-    const float x = op.x1 + op.font.size * static_cast<float>(op.hs) / 4;
-    const float y = op.y1 + op.font.size * static_cast<float>(op.vs) / 2;
-    const int under = ColourUnder(Ops(), i, x, y);
-    if (under == 2 || under == 6 || under == 8) setNames += op.text;
-  }
-  // 自然数 from step 2, 整数 from step 3, 無理数 in step 5 alone.
-  EXPECT_EQ(setNames, "自然数整数自然数整数自然数無理数整数自然数");
-  EXPECT_GT(ExpectEveryTextReadable(Ops()), 1000);
+  ExpectWalk(rt, PellmereMain, Units4To5WalkKeys() + Typed("8"), [&] {
+    std::string setNames;
+    for (size_t i = 0; i < Ops().size(); ++i) {
+      const DrawOp& op = Ops()[i];
+      if (op.kind != OpKind::Text || op.colour != 13) continue;
+      const int under = ColourUnderGlyph(Ops(), i);
+      if (under == 2 || under == 6 || under == 8) setNames += op.text;
+    }
+    // 自然数 from step 2, 整数 from step 3, 無理数 in step 5 alone.
+    EXPECT_EQ(setNames, "自然数整数自然数整数自然数無理数整数自然数");
+    EXPECT_GT(ExpectEveryTextReadable(Ops()), 1000);
+  });
 }
 
 // What the sub-menus do with each entry: the item it opens, or the item line
 // again (the page above the band untouched), or the main menu.
 TEST_F(Units45WalkTest, SubMenuChoices) {
-  struct Case {
+  struct Unit {
+    const char* name;
     void (*unit)();
-    const char* entry;
-    const char* opens;  // the screen shown, "" for none
-    bool leaves;        // the entry itself returns to the main menu
+    const char* lastItem;
+    std::vector<MenuRow> rows;
   };
-  const std::vector<Case> cases = {
-      {UnitOrderOfRoots, "0", "", false},           {UnitOrderOfRoots, "8", "", false},
-      {UnitOrderOfRoots, "-1", "", false},          {UnitOrderOfRoots, "0.6", "", false},
-      {UnitOrderOfRoots, "1", "SignsOfRootsTask", false},
-      {UnitOrderOfRoots, "2.4", "IntegerOrderReview", false},
-      {UnitOrderOfRoots, "7", "", true},            {UnitOrderOfRoots, "6.8", "", true},
-      {UnitOrderOfRoots, "34/5", "", true},         {UnitRationalIrrational, "0", "", false},
-      {UnitRationalIrrational, "9", "", false},     {UnitRationalIrrational, "-1", "", false},
-      {UnitRationalIrrational, "8.2", "", false},   {UnitRationalIrrational, "1.4", "RationalDefinitions", false},
-      {UnitRationalIrrational, "8", "", true},      {UnitRationalIrrational, "16/2", "", true},
+  const std::vector<Unit> units = {
+      {"unit 4",
+       UnitOrderOfRoots,
+       "7",
+       {{"0", ""},
+        {"8", ""},
+        {"-1", ""},
+        {"0.6", ""},
+        {"1", "SignsOfRootsTask"},
+        {"2.4", "IntegerOrderReview"},
+        {"7", kLeaves},
+        {"6.8", kLeaves},
+        {"34/5", kLeaves}}},
+      {"unit 5",
+       UnitRationalIrrational,
+       "8",
+       {{"0", ""},
+        {"9", ""},
+        {"-1", ""},
+        {"8.2", ""},
+        {"1.4", "RationalDefinitions"},
+        {"8", kLeaves},
+        {"16/2", kLeaves}}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.unit == UnitOrderOfRoots ? "unit 4, " : "unit 5, ") + c.entry);
-    ResetAllRecords();
-    rt.ClearOps();
-    rt.ClearFormulas();
-    const std::string last = c.unit == UnitOrderOfRoots ? "7" : "8";
-    std::string keys = Typed(c.entry);
-    if (*c.opens) keys += AnyKeys(FixedScreenNamed(c.opens).waits);
-    if (!c.leaves) keys += Typed(last);
-    const size_t goals = 2;  // "<めあて>" and the aim
-    ASSERT_TRUE(RunWithKeys(rt, c.unit, keys));
-    EXPECT_EQ(rt.KeysLeft(), 0u);
-    std::vector<std::string> shown = FixedScreensShown(rt);
-    EXPECT_EQ(shown, *c.opens ? std::vector<std::string>{c.opens} : std::vector<std::string>{});
-    if (!*c.opens) {
-      EXPECT_EQ(LessonFormulas(rt).size(), goals) << "the page above the band changed";
-    }
-    EXPECT_EQ(CountOf(rt, "<めあて>"), 1);
+  for (const Unit& u : units) {
+    SCOPED_TRACE(u.name);
+    ExpectSubMenu(rt, u.unit, u.lastItem, FixedScreens(), u.rows, [&](const MenuRow& row) {
+      const size_t goals = 2;  // "<めあて>" and the aim
+      if (row.screen.empty() || row.screen == kLeaves) {
+        EXPECT_EQ(LessonFormulas(rt).size(), goals) << "the page above the band changed";
+      }
+      EXPECT_EQ(CountOf(rt, "<めあて>"), 1);
+    });
   }
 }
 

@@ -12,42 +12,39 @@ using units67::Units6To7Test;
 
 class Units6To7WalkTest : public Units6To7Test {
  protected:
-  void SetUp() override {
-    Units6To7Test::SetUp();
-    rt.TypeKeys(units67::Units6To7Walk() + Typed("8"));
+  // The walk through both units from the start-up, then 8.
+  void Walk(const std::function<void()>& alsoExpect) {
+    ExpectWalk(rt, PellmereMain, units67::Units6To7Walk() + Typed("8"), alsoExpect);
   }
 };
 
 TEST_F(Units6To7WalkTest, EveryItemThenEnd) {
-  EXPECT_EQ(RunProgram(PellmereMain), 0);
-  EXPECT_FALSE(ShowsErrorScreen());
-  EXPECT_EQ(rt.KeysLeft(), 0u);
-  EXPECT_EQ(ScreensShown(),
-            (std::vector<std::string>{"P50Answers", "P50Answer4", "IntegerPartTask", "FirstDecimalTask",
-                                      "ApproximationsSummary", "IntegerPartExample", "IntegerPartPractice",
-                                      "IntegerPartPractice", "RadicandRangeTask", "IntegerBetweenRootsTask"}));
-  // Every sub-menu entry of the walk was read: four in unit 6, nine in unit 7.
-  EXPECT_EQ(BandClears(), 4u + 9u);
-  EXPECT_EQ(CountOf(rt, "<めあて>"), 1);
-  // 課1: a wrong area, the right one, then a give-up on square ②.
-  EXPECT_GE(CountOf(rt, "!4ﾝ=2"), 1);
-  EXPECT_EQ(CountOf(rt, "!9ﾝ=3"), 0);
+  Walk([&] {
+    EXPECT_EQ(ScreensShown(),
+              (std::vector<std::string>{"P50Answers", "P50Answer4", "IntegerPartTask", "FirstDecimalTask",
+                                        "ApproximationsSummary", "IntegerPartExample", "IntegerPartPractice",
+                                        "IntegerPartPractice", "RadicandRangeTask", "IntegerBetweenRootsTask"}));
+    // Every sub-menu entry of the walk was read: four in unit 6, nine in unit 7.
+    EXPECT_EQ(SubMenuPasses(rt), 4u + 9u);
+    EXPECT_EQ(CountOf(rt, "<めあて>"), 1);
+    // 課1: a wrong area, the right one, then a give-up on square ②.
+    EXPECT_GE(CountOf(rt, "!4ﾝ=2"), 1);
+    EXPECT_EQ(CountOf(rt, "!9ﾝ=3"), 0);
+  });
 }
 
 // Every text of both units reads on what lies under it, the answer boxes of
 // 課2, 例 and 練習 (colour 13 on the fill 8) among them.
 TEST_F(Units6To7WalkTest, EveryTextReadsOnWhatLiesUnderIt) {
-  ASSERT_EQ(RunProgram(PellmereMain), 0);
-  int answerBoxGlyphs = 0;
-  for (size_t i = 0; i < rt.Ops().size(); ++i) {
-    const DrawOp& op = rt.Ops()[i];
-    if (op.kind == OpKind::Text && op.colour == 13 &&
-        ColourUnder(rt.Ops(), i, op.x1 + op.font.size * static_cast<float>(op.hs) / 4,
-                    op.y1 + op.font.size * static_cast<float>(op.vs) / 2) == 8)
-      ++answerBoxGlyphs;
-  }
-  EXPECT_GT(answerBoxGlyphs, 0);
-  EXPECT_GT(ExpectEveryTextReadable(rt.Ops()), 500);
+  Walk([&] {
+    int answerBoxGlyphs = 0;
+    for (size_t i = 0; i < rt.Ops().size(); ++i) {
+      const DrawOp& op = rt.Ops()[i];
+      if (op.kind == OpKind::Text && op.colour == 13 && ColourUnderGlyph(rt.Ops(), i) == 8) ++answerBoxGlyphs;
+    }
+    EXPECT_GT(answerBoxGlyphs, 0);
+    EXPECT_GT(ExpectEveryTextReadable(rt.Ops()), 500);
+  });
 }
 
 }  // namespace

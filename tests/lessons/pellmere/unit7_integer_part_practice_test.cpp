@@ -13,11 +13,6 @@ using units67::Units6To7Test;
 
 class IntegerPartPracticeTest : public Units6To7Test {};
 
-bool IsSquare(int n) {
-  const int r = static_cast<int>(std::lround(std::sqrt(n)));
-  return r * r == n;
-}
-
 // Every draw from 2 to 98: never a square under the root (a square becomes
 // the next number), and a<√n<a+1 true by value with a the integer part.
 TEST_F(IntegerPartPracticeTest, EveryDrawWorksOut) {
@@ -70,8 +65,8 @@ TEST_F(IntegerPartPracticeTest, OneExample) {
                          {"<解答>", 0, 44, 180, 3},
                          {c.chain, 0, 88, 250, 0},
                      });
-    ExpectBox(88, 312, 396, 372, 9, 8);
-    const FormulaNote box = Only(c.box);
+    ExpectBox(rt, 88, 312, 308, 60, 9, 8);
+    const FormulaNote box = OnlyInSight(rt, c.box);
     EXPECT_EQ(box.y, 320);
     EXPECT_EQ(box.colour, 13);
     EXPECT_EQ(box.x, 88 + (308 - EndX(c.box, 0)) / 2);

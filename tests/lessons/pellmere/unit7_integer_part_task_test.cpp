@@ -36,26 +36,26 @@ TEST_F(IntegerPartTaskTest, ThreeSquaresFigure) {
   EXPECT_EQ(rt.Ops()[0].kind, OpKind::FilledBox);
   EXPECT_EQ(rt.Ops()[0].fill, 15);
   EXPECT_EQ(FigureDrawings(), 1u);
-  ExpectBox(792, 30, 1232, 470, 3, 13);
-  ExpectBox(792, 162, 1100, 470, 0, 15);
-  ExpectBox(792, 294, 968, 470, 7, 11);
+  ExpectBox(rt, 792, 30, 440, 440, 3, 13);
+  ExpectBox(rt, 792, 162, 308, 308, 0, 15);
+  ExpectBox(rt, 792, 294, 176, 176, 7, 11);
   EXPECT_EQ(rt.Ops()[1].y1, 30);
   EXPECT_EQ(rt.Ops()[3].y1, 294);
   EXPECT_EQ(rt.Ops()[3].penWidth, 5);
   // The areas inside their squares; the sides under dotted arcs below the common edge.
   ExpectPlaced(rt, {{"3", 0, 858, 338, 0}, {"5", 0, 1012, 206, 5}});
   for (const auto& [text, colour] : std::vector<std::pair<std::string, int>>{{"!3ﾝ", 0}, {"!5ﾝ", 5}, {"②", 3}}) {
-    FormulaNote side = Only(text);
+    FormulaNote side = OnlyInSight(rt, text);
     EXPECT_EQ(side.colour, colour) << text;
   }
   // √3 under the small square's arc (16 deep), lifted 50: its top at 470 + 16 - 50.
-  EXPECT_FLOAT_EQ(Only("!3ﾝ").y, 436);
-  EXPECT_FLOAT_EQ(Only("!3ﾝ").x, 880 - EndX("!3ﾝ", 0) / 2);
+  EXPECT_FLOAT_EQ(OnlyInSight(rt, "!3ﾝ").y, 436);
+  EXPECT_FLOAT_EQ(OnlyInSight(rt, "!3ﾝ").x, 880 - EndX("!3ﾝ", 0) / 2);
   // √5 under an arc 50 deep, shifted (40, -50); ② under one 80 deep, shifted (50, 10).
-  EXPECT_FLOAT_EQ(Only("!5ﾝ").y, 470);
-  EXPECT_FLOAT_EQ(Only("!5ﾝ").x, 946 + 40 - EndX("!5ﾝ", 0) / 2);
-  EXPECT_FLOAT_EQ(Only("②").y, 560);
-  EXPECT_FLOAT_EQ(Only("②").x, 1012 + 50 - EndX("②", 0) / 2);
+  EXPECT_FLOAT_EQ(OnlyInSight(rt, "!5ﾝ").y, 470);
+  EXPECT_FLOAT_EQ(OnlyInSight(rt, "!5ﾝ").x, 946 + 40 - EndX("!5ﾝ", 0) / 2);
+  EXPECT_FLOAT_EQ(OnlyInSight(rt, "②").y, 560);
+  EXPECT_FLOAT_EQ(OnlyInSight(rt, "②").x, 1012 + 50 - EndX("②", 0) / 2);
   // The dots of the three arcs: every 6, 4 and 2 degrees, in the labels' colours.
   size_t dots[16] = {};
   for (const DrawOp& op : OpsOf(OpKind::Disc)) ++dots[op.colour];
@@ -130,9 +130,9 @@ TEST_F(IntegerPartTaskTest, ClosingReveal) {
                        {"2<!5ﾝ<3", 1, 88, 530, 3},
                    });
   const float boxX = EndX("<さがし方>", 44) + 44;
-  ExpectBox(boxX, 272, boxX + 308, 332, 11, 10);
-  EXPECT_EQ(Only("2乗　差が１").y, 280);
-  EXPECT_EQ(Only("2乗　差が１").colour, 13);
+  ExpectBox(rt, boxX, 272, 308, 60, 11, 10);
+  EXPECT_EQ(OnlyInSight(rt, "2乗　差が１").y, 280);
+  EXPECT_EQ(OnlyInSight(rt, "2乗　差が１").colour, 13);
   // √5's row is erased before 2<√5<3 takes its place, the circles' tops too.
   EXPECT_EQ(FilledBoxesAt(rt, 44, 102, 572, 266).size(), 1u);
   EXPECT_EQ(FE_GETDRAWWIDTH(), 5);
@@ -151,14 +151,8 @@ TEST_F(IntegerPartTaskTest, ClosingReveal) {
 // comes at once after a give-up on square ①.
 TEST_F(IntegerPartTaskTest, PromptsAtEachEntry) {
   ASSERT_TRUE(Run(IntegerPartTask, AnyKeys(2) + Typed("3") + Typed("-1") + Typed("7") + Typed("-1") + AnyKeys(9)));
-  const std::string drawn = DrawnText();
-  auto count = [&](const std::string& s) {
-    size_t n = 0;
-    for (size_t at = drawn.find(s); at != std::string::npos; at = drawn.find(s, at + 1)) ++n;
-    return n;
-  };
-  EXPECT_EQ(count("①の面積を入力"), 2u);
-  EXPECT_EQ(count("②の面積を入力"), 2u);
+  EXPECT_EQ(Occurrences(DrawnText(), "①の面積を入力"), 2);
+  EXPECT_EQ(Occurrences(DrawnText(), "②の面積を入力"), 2);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // starts on an erased page, and that it draws the same however it is
 // entered; then the fixed screens of unit 7 (課2, まとめ, 例, 課3, 課4) text by text.
 
+#include "same_recording.h"
 #include "units6to7_support.h"
 
 namespace {
@@ -17,15 +18,9 @@ class ScreensTest : public Units6To7Test {};
 TEST_F(ScreensTest, KeyWaits) {
   for (const ScreenCase& s : AllScreens()) {
     SCOPED_TRACE(s.name);
-    ResetAllRecords();
     rt.ClearOps();
     rt.ClearFormulas();
-    ASSERT_TRUE(RunScreen(s)) << "left keys: " << rt.KeysLeft();
-    EXPECT_FALSE(LessonFormulas(rt).empty());
-    if (s.keys.empty() && s.waits > 0) {
-      ResetAllRecords();
-      EXPECT_FALSE(Run(s.screen, AnyKeys(s.waits - 1))) << "returned before its last wait";
-    }
+    ExpectTakesExactly(rt, s.screen, KeysThrough(s), [&] { EXPECT_FALSE(LessonFormulas(rt).empty()); });
   }
 }
 
@@ -47,29 +42,20 @@ TEST_F(ScreensTest, ErasedFirstAndPenWidthAfter) {
 TEST_F(ScreensTest, SameTextsHoweverEntered) {
   for (const ScreenCase& s : AllScreens()) {
     SCOPED_TRACE(s.name);
-    rt.PushRandoms({Draw(17, 2, 97)});
-    ASSERT_TRUE(RunScreen(s));
-    const std::vector<FormulaNote> first = LessonFormulas(rt);
-
-    ASSERT_TRUE(RunScreen(units67::ScreenNamed("IntegerPartTask")));
-    LessonLayout.LabelColumn = 777;
-    LessonLayout.LeftMargin = 555;
-    LessonLayout.LineY = 333;
-    LessonLayout.LineEndX = 999;
-    LessonLayout.BookmarkX = 111;
-    LessonLayout.BookmarkY = 222;
-    NumberWork.NumText[1] = "9";
-    rt.ClearFormulas();
-    rt.PushRandoms({Draw(17, 2, 97)});
-    ASSERT_TRUE(Run(s.screen, units67::KeysOf(s)));
-    const std::vector<FormulaNote> again = LessonFormulas(rt);
-    ASSERT_EQ(again.size(), first.size());
-    for (size_t i = 0; i < first.size(); ++i) {
-      EXPECT_EQ(again[i].text, first[i].text);
-      EXPECT_FLOAT_EQ(again[i].x, first[i].x) << first[i].text;
-      EXPECT_FLOAT_EQ(again[i].y, first[i].y) << first[i].text;
-      EXPECT_EQ(again[i].colour, first[i].colour) << first[i].text;
-    }
+    ExpectSameHoweverEntered(
+        rt,
+        [&] {
+          rt.PushRandoms({Draw(17, 2, 97)});
+          return Run(s.screen, KeysThrough(s)) && rt.KeysLeft() == 0;
+        },
+        [&] {
+          ASSERT_TRUE(RunScreen(units67::ScreenNamed("IntegerPartTask")));
+          DisturbLayout();
+          LessonLayout.BookmarkX = 111;
+          LessonLayout.BookmarkY = 222;
+          NumberWork.NumText[1] = "9";
+        },
+        FormulasKept::Lesson, OpsCompared::None);
   }
 }
 
@@ -92,16 +78,16 @@ TEST_F(ScreensTest, FirstDecimalTask) {
                        {"!2.2^2ﾝ<!5ﾝ<!2.3^2ﾝ", 0, 88, 320, 0},
                        {"2.2<!5ﾝ<2.3", 0, 88, 390, 0},
                    });
-  EXPECT_EQ(Only("2乗　差が").x, boxX + (308 - EndX("2乗　差が", 0)) / 2);
-  EXPECT_EQ(Only("2乗　差が0.１").y, 110);
-  ExpectBox(88, 452, 396, 512, 9, 8);
-  EXPECT_EQ(Only("2.2").colour, 13);
+  EXPECT_EQ(OnlyInSight(rt, "2乗　差が").x, boxX + (308 - EndX("2乗　差が", 0)) / 2);
+  EXPECT_EQ(OnlyInSight(rt, "2乗　差が0.１").y, 110);
+  ExpectBox(rt, 88, 452, 308, 60, 9, 8);
+  EXPECT_EQ(OnlyInSight(rt, "2.2").colour, 13);
   // The table: 2.d², each square with at most two decimals, and its value right.
   std::vector<std::string> rows = reveal.Group(4);
   ASSERT_EQ(rows.size(), 9u);
   for (int d = 1; d <= 9; ++d) {
     SCOPED_TRACE(d);
-    const FormulaNote row = Only(rows[d - 1]);
+    const FormulaNote row = OnlyInSight(rt, rows[d - 1]);
     EXPECT_EQ(row.x, 880);
     EXPECT_EQ(row.y, 30 + 70 * (d - 1));
     const std::string prefix = "2." + std::to_string(d) + "^2=";
@@ -151,8 +137,8 @@ TEST_F(ScreensTest, IntegerPartExample) {
                        {"!4^2ﾝ<!20ﾝ<!5^2ﾝ", 0, 88, 390, 0},
                        {"4<!20ﾝ<5", 0, 88, 460, 0},
                    });
-  ExpectBox(88, 522, 396, 582, 9, 8);
-  EXPECT_EQ(Only("4").y, 530);
+  ExpectBox(rt, 88, 522, 308, 60, 9, 8);
+  EXPECT_EQ(OnlyInSight(rt, "4").y, 530);
   // Rows 4 and 5 come together, after the third key.
   EXPECT_EQ(reveal.Group(3), (std::vector<std::string>{"4^2=16,5^2=25 で", "4^2<20<5^2 だから"}));
   EXPECT_EQ(reveal.Group(6), (std::vector<std::string>{"4"}));

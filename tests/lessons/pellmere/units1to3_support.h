@@ -1,13 +1,12 @@
 // Shared test code for Pellmere's main menu and units 1 to 3: one table of
 // the units' screens (routine, a text only it draws, the keys that run it
 // once with 1 at every prompt, its key waits and prompts), the keys of a walk
-// through every item of the three units, and readers of what a screen drew.
+// through every item of the three units, the check of their sub-menus, and
+// readers of what a screen drew.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -64,11 +63,7 @@ inline const std::vector<ScreenCase>& AllScreens() {
   return screens;
 }
 
-inline const ScreenCase& ScreenNamed(const std::string& name) {
-  for (const ScreenCase& s : AllScreens())
-    if (name == s.name) return s;
-  throw std::logic_error("no screen " + name);
-}
+inline const ScreenCase& ScreenNamed(const std::string& name) { return lessontest::Named(AllScreens(), name); }
 
 // The last item of each unit's sub-menu, which goes back to the main menu.
 inline std::string LastItem(int unit) { return unit == 1 ? "5" : unit == 2 ? "6" : "4"; }
@@ -96,11 +91,7 @@ inline std::string UnitsOneToThreeWalk() {
 
 // The screens of AllScreens() whose signature was drawn, by name, in order.
 inline std::vector<std::string> ScreensShown(const ScriptedBackend& rt) {
-  std::vector<std::string> shown;
-  for (const FormulaNote& f : rt.Formulas())
-    for (const ScreenCase& s : AllScreens())
-      if (f.text == s.signature) shown.push_back(s.name);
-  return shown;
+  return lessontest::ShownBySignature(rt, AllScreens());
 }
 
 // The units whose goals were drawn, in order (unit 1's aim also heads item ③,
@@ -113,87 +104,13 @@ inline std::vector<int> UnitsEntered(const ScriptedBackend& rt) {
   return entered;
 }
 
-// How many times the key-wait box and the next-step box were drawn.
-inline int WaitBoxes(const ScriptedBackend& rt) {
-  int n = 0;
-  for (const DrawOp& op : lessontest::FilledBoxesAt(rt, 96, 657, 400, 693)) n += op.fill == 4;
-  return n;
-}
-inline int PromptBoxes(const ScriptedBackend& rt) {
-  int n = 0;
-  for (const DrawOp& op : lessontest::FilledBoxesAt(rt, 96, 639, 400, 675)) n += op.fill == 12;
-  return n;
-}
-// How many entries a sub-menu read: each clears the bottom band once.
-inline int SubMenuEntries(const ScriptedBackend& rt) {
-  return static_cast<int>(lessontest::FilledBoxesAt(rt, 0, 657, 992, 720).size());
-}
-
-// The texts of a drill's rows: for each time `label` was drawn in `colour`
-// after the first `from`, the `count` lesson texts that follow it.
-inline std::vector<std::vector<std::string>> RowsAfter(const ScriptedBackend& rt, const std::string& from,
-                                                       const std::string& label, int colour, size_t count) {
-  std::vector<FormulaNote> all = lessontest::LessonFormulas(rt);
-  std::vector<std::vector<std::string>> rows;
-  auto start = std::find_if(all.begin(), all.end(), [&](const FormulaNote& f) { return f.text == from; });
-  for (auto it = start; it != all.end(); ++it) {
-    if (it->text != label || it->colour != colour) continue;
-    std::vector<std::string> row;
-    for (auto next = it + 1; next != all.end() && row.size() < count; ++next) row.push_back(next->text);
-    rows.push_back(row);
-  }
-  return rows;
-}
-
-// One entry at a unit's sub-menu and the screen it opens (nullptr: the item
-// line is shown again).
-struct MenuCase {
-  const char* entry;
-  const char* screen;
-};
-
-// Each entry typed at the sub-menu of unit `unit`, run from its entry, then
-// the last item: the screen opened, once, or none, and back to the caller
-// after exactly two sub-menu entries with the goals drawn once.
-inline void ExpectSubMenu(ScriptedBackend& rt, int unit, void (*entry)(), const std::vector<MenuCase>& cases) {
-  for (const MenuCase& c : cases) {
-    SCOPED_TRACE(std::string("entry \"") + c.entry + "\"");
-    ResetAllRecords();
-    rt.ClearOps();
-    rt.ClearFormulas();
-    std::string keys = Typed(c.entry);
-    if (c.screen) keys += ScreenNamed(c.screen).keys;
-    keys += Typed(LastItem(unit));
-    EXPECT_TRUE(lessontest::RunWithKeys(rt, entry, keys)) << "the last item returns to the main menu";
-    EXPECT_EQ(rt.KeysLeft(), 0u);
-    EXPECT_EQ(ScreensShown(rt), c.screen ? std::vector<std::string>{c.screen} : std::vector<std::string>{});
-    EXPECT_EQ(SubMenuEntries(rt), 2);
-    EXPECT_EQ(UnitsEntered(rt), std::vector<int>{unit});
-  }
-}
-
-// The keys of a screen whose drills run one after another, drill `swept`
-// (from 1) showing one example for each entry of `examples` (the random
-// draws of one example), pushed as the script's random numbers, and every
-// other drill one example: those before it with the draws `ordinary[d - 1]`,
-// those after it with the generator's own. `waits[d - 1]` keys come before
-// each prompt of drill d; "2" asks for another example, "1" ends the drill.
-inline std::string SweepKeys(ScriptedBackend& rt, int swept, const std::vector<std::vector<float>>& examples,
-                             const std::vector<std::vector<float>>& ordinary, const std::vector<int>& waits) {
-  std::string keys;
-  for (int d = 1; d <= static_cast<int>(waits.size()); ++d) {
-    const int w = waits[static_cast<size_t>(d - 1)];
-    if (d < swept) rt.PushRandoms(ordinary[static_cast<size_t>(d - 1)]);
-    if (d != swept) {
-      keys += Keys(w, "1");
-      continue;
-    }
-    for (size_t i = 0; i < examples.size(); ++i) {
-      rt.PushRandoms(examples[i]);
-      keys += Keys(w, i + 1 < examples.size() ? "2" : "1");
-    }
-  }
-  return keys;
+// Each row typed at the sub-menu of unit `unit`, run from its entry
+// (`entry`): the screen it opens, once, or none, the caller reached again
+// (after the last item) with the goals drawn once.
+inline void ExpectUnitSubMenu(ScriptedBackend& rt, int unit, void (*entry)(),
+                              const std::vector<lessontest::MenuRow>& rows) {
+  lessontest::ExpectSubMenu(rt, entry, LastItem(unit), AllScreens(), rows,
+                            [&](const lessontest::MenuRow&) { EXPECT_EQ(UnitsEntered(rt), std::vector<int>{unit}); });
 }
 
 // The draws of the fraction pick of units 2 and 3 (the table 1, 2, 3, 5, 7)
@@ -205,11 +122,6 @@ inline std::vector<float> FractionPick(int first, int second) {
   return draws;
 }
 
-// A tall radical "#" read as an ordinary one, for ValueOf.
-inline std::string PlainRadicals(std::string text) {
-  for (size_t at = text.find('#'); at != std::string::npos; at = text.find('#', at + 1)) text[at] = '!';
-  return text;
-}
 // A "±" answer ("@" in the notation) without its sign: the positive root.
 inline std::string WithoutPlusMinus(const std::string& text) { return text.rfind("@", 0) == 0 ? text.substr(1) : text; }
 

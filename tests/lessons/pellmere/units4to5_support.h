@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,15 +19,7 @@ namespace units45 {
 
 using namespace lessontest;
 
-// A screen of the two units that draws the same page on every visit: its
-// routine, a text only it draws (once), and its key waits.
-struct FixedScreen {
-  const char* name;
-  void (*screen)();
-  const char* signature;
-  int waits;
-};
-
+// The screens of the two units that draw the same page on every visit.
 inline const std::vector<FixedScreen>& FixedScreens() {
   static const std::vector<FixedScreen> screens = {
       {"SignsOfRootsTask", SignsOfRootsTask, "課1 数直線で、0から!2ﾝまでの距離と", 2},
@@ -47,11 +37,7 @@ inline const std::vector<FixedScreen>& FixedScreens() {
   return screens;
 }
 
-inline const FixedScreen& FixedScreenNamed(const std::string& name) {
-  for (const FixedScreen& s : FixedScreens())
-    if (name == s.name) return s;
-  throw std::logic_error("no screen " + name);
-}
+inline const FixedScreen& FixedScreenNamed(const std::string& name) { return Named(FixedScreens(), name); }
 
 // The key waits of the drills: one example of each, and what follows the
 // last prompt (the comparison drill's general figure).
@@ -97,11 +83,7 @@ inline std::string Units4To5WalkKeys() {
 
 // The names of the fixed screens whose signature was drawn, in order.
 inline std::vector<std::string> FixedScreensShown(const ScriptedBackend& rt) {
-  std::vector<std::string> shown;
-  for (const FormulaNote& f : rt.Formulas())
-    for (const FixedScreen& s : FixedScreens())
-      if (f.text == s.signature) shown.push_back(s.name);
-  return shown;
+  return ShownBySignature(rt, FixedScreens());
 }
 
 // The texts drawn between key g and key g + 1 (RevealLog::Group), without
@@ -113,28 +95,8 @@ inline std::vector<std::string> Shown(const RevealLog& log, size_t g) {
   return out;
 }
 
-// The one formula drawn with this text (a failure when there is not exactly one).
-inline FormulaNote OnlyFormula(const ScriptedBackend& rt, const std::string& text) {
-  std::vector<FormulaNote> found = FormulasWith(rt, text);
-  EXPECT_EQ(found.size(), 1u) << "formula " << text;
-  return found.empty() ? FormulaNote{} : found.front();
-}
-
-// The recorded operations of one kind, in order.
-inline std::vector<DrawOp> OpsOfKind(const ScriptedBackend& rt, OpKind kind) {
-  std::vector<DrawOp> out;
-  for (const DrawOp& op : rt.Ops())
-    if (op.kind == kind) out.push_back(op);
-  return out;
-}
-
 // The filled discs drawn (the dots of the number lines have radius 10).
-inline std::vector<DrawOp> LineDots(const ScriptedBackend& rt) {
-  std::vector<DrawOp> out;
-  for (const DrawOp& op : OpsOfKind(rt, OpKind::Disc))
-    if (op.r == 10) out.push_back(op);
-  return out;
-}
+inline std::vector<DrawOp> LineDots(const ScriptedBackend& rt) { return DiscsOfRadius(rt, 10); }
 
 // An inequality chain "x<y" or "x>y<z" read by value: every sign holds.
 inline bool InequalityHolds(const std::string& chain) {

@@ -20,13 +20,11 @@ using lessontest::Typed;
 
 constexpr const char* kTitle = "＜Quorreｌ　メニュー＞";
 
-class QuorrelMainMenuTest : public ScriptedTest {
+class QuorrelMainMenuTest : public StartedUpTest {
  protected:
   void SetUp() override {
-    ScriptedTest::SetUp();
+    StartedUpTest::SetUp();
     ProgramInfo.ProgramTitle = "Quorrel";
-    AnswerField.InputX = 1056;
-    AnswerField.InputY = 648;
   }
   // The dispatch numbers the menu hands on, or {-99} when it did not end.
   std::vector<long> Run(const std::string& keys) { return lessontest::RunMenuLoop(rt, RunQuorrelMainMenu, keys); }

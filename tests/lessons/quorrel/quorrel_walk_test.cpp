@@ -22,20 +22,15 @@ class QuorrelWalkTest : public ScriptedTest {};
 // At several seeds: the run ends with status 0 on the last key, no error
 // screen, every unit's goals once, and every text reads on what lies under it.
 TEST_F(QuorrelWalkTest, EveryItemOfEveryUnitThenSeven) {
-  for (const char* clock : {"12:00:00", "07:31:52", "23:59:59"}) {
-    rt.ClearOps();
-    rt.ClearFormulas();
-    ResetAllRecords();
-    rt.SetClock(clock);
-    rt.TypeKeys(WholeQuorrelWalk());
-    EXPECT_EQ(RunProgram(QuorrelMain), 0) << clock;
-    EXPECT_FALSE(ShowsErrorScreen()) << clock;
-    EXPECT_EQ(rt.KeysLeft(), 0u) << clock;
-    EXPECT_EQ(CountOf(rt, "<めあて>"), 5) << clock;
-    for (const char* text : {"問1 解答", "問2 解答", "問3 解答", "問4 解答", "問5 解答", "問6 解答", "問7 解答"})
-      EXPECT_GE(CountOf(rt, text), 1) << text << " at " << clock;
-    EXPECT_GT(lessontest::ExpectEveryTextReadable(rt.Ops()), 3000) << clock;
-  }
+  lessontest::ExpectWalk(
+      rt, QuorrelMain, WholeQuorrelWalk(),
+      [&] {
+        EXPECT_EQ(CountOf(rt, "<めあて>"), 5);
+        for (const char* text : {"問1 解答", "問2 解答", "問3 解答", "問4 解答", "問5 解答", "問6 解答", "問7 解答"})
+          EXPECT_GE(CountOf(rt, text), 1) << text;
+        EXPECT_GT(lessontest::ExpectEveryTextReadable(rt.Ops()), 3000);
+      },
+      {"12:00:00", "07:31:52", "23:59:59"});
 }
 
 }  // namespace

@@ -21,17 +21,15 @@ using lessontest::EndX;
 using lessontest::ExpectChainValue;
 using lessontest::ExpectPlaced;
 using lessontest::FilledBoxesAt;
+using lessontest::IsSquare;
 using lessontest::LessonFormulas;
 using lessontest::RevealLog;
+using lessontest::RunItem;
 using lessontest::RunWithKeys;
 using lessontest::ValueOf;
 
 auto& W = NumberWork;
 
-bool IsSquare(int n) {
-  int r = static_cast<int>(std::lround(std::sqrt(n)));
-  return r * r == n;
-}
 // A radicand as the square drills show it: a drawn square stepped up by 1.
 int Stepped(int n) { return IsSquare(n) ? n + 1 : n; }
 
@@ -50,11 +48,8 @@ class Unit1DrillsTest : public Unit1Test {
  protected:
   // Runs `drill` for one example on these draws, answered with 1.
   void RunOnce(void (*drill)(), const std::vector<float>& draws, int waitsAfter) {
-    Restart();
     rt.RequireScriptedRandoms(true);
-    rt.PushRandoms(draws);
-    ASSERT_TRUE(RunWithKeys(rt, drill, Example() + AnyKeys(waitsAfter)));
-    EXPECT_EQ(rt.KeysLeft(), 0u);
+    ASSERT_TRUE(RunItem(rt, drill, Example() + AnyKeys(waitsAfter), draws));
     EXPECT_EQ(rt.RandomsLeft(), 0u);
   }
   // The texts of the example: the question (colour 0, 80 below the title),
@@ -289,10 +284,8 @@ const std::vector<DrillLayout>& Layouts() {
 TEST_F(Unit1DrillsTest, ExampleLayout) {
   for (const DrillLayout& d : Layouts()) {
     SCOPED_TRACE(d.name);
-    Restart();
-    rt.PushRandoms(d.draws);
     RevealLog log(rt);
-    ASSERT_TRUE(RunWithKeys(rt, d.drill, Example() + AnyKeys(d.waitsAfter)));
+    ASSERT_TRUE(RunItem(rt, d.drill, Example() + AnyKeys(d.waitsAfter), d.draws));
     const float y = d.top + 80;
     const std::string question = Question(d.top);
     ExpectPlaced(rt, {{d.title, 0, 44, d.top, 0}, {question, 0, 44 + d.indent, y, 0}});
@@ -318,9 +311,7 @@ TEST_F(Unit1DrillsTest, ExampleLayout) {
 // What comes after the loop, from the right edge of the last answer box.
 TEST_F(Unit1DrillsTest, ReasonsAfterTheLoop) {
   auto run = [&](const DrillLayout& d) {
-    Restart();
-    rt.PushRandoms(d.draws);
-    EXPECT_TRUE(RunWithKeys(rt, d.drill, Example() + AnyKeys(d.waitsAfter)));
+    EXPECT_TRUE(RunItem(rt, d.drill, Example() + AnyKeys(d.waitsAfter), d.draws));
     return LessonLayout.RowSaveX;
   };
   float right = run(Layouts()[0]);
@@ -365,13 +356,7 @@ TEST_F(Unit1DrillsTest, KeyWaits) {
     SCOPED_TRACE(d.name);
     const std::string keys = Example("0") + Example("") + Example("1") + AnyKeys(d.waitsAfter);
     Restart();
-    EXPECT_TRUE(RunWithKeys(rt, d.drill, keys));
-    EXPECT_EQ(rt.KeysLeft(), 0u);
-    EXPECT_EQ(lessontest::CountOf(rt, d.title), 3);
-    if (d.waitsAfter > 0) {
-      Restart();
-      EXPECT_FALSE(RunWithKeys(rt, d.drill, keys.substr(0, keys.size() - 1)));
-    }
+    lessontest::ExpectTakesExactly(rt, d.drill, keys, [&] { EXPECT_EQ(lessontest::CountOf(rt, d.title), 3); });
   }
 }
 
@@ -395,10 +380,8 @@ TEST_F(Unit1DrillsTest, EveryFourthProductSquareHasBEqualToA) {
   const std::vector<float> threeOthers = {Draw(2, 2, 10), Draw(3, 2, 10), Draw(2, 2, 10), Draw(3, 2, 10),
                                           Draw(2, 2, 10), Draw(3, 2, 10)};
   for (int visit = 1; visit <= 2; ++visit) {
-    Restart();
-    rt.PushRandoms(threeOthers);
-    rt.PushRandoms({Draw(7, 2, 10), Draw(3, 2, 10)});
-    ASSERT_TRUE(RunWithKeys(rt, ProductSquareDrill, Example("0") + Example("0") + Example("0") + Example() + " "));
+    ASSERT_TRUE(RunItem(rt, ProductSquareDrill, Example("0") + Example("0") + Example("0") + Example() + " ",
+                        lessontest::Concat({threeOthers, {Draw(7, 2, 10), Draw(3, 2, 10)}})));
     const std::vector<FormulaNote> questions = lessontest::FormulasWith(rt, "(!2ﾝ*!3ﾝ)(!2ﾝ*!3ﾝ)=");
     EXPECT_EQ(questions.size(), 3u) << visit;
     EXPECT_EQ(Question(230), "(!7ﾝ*!7ﾝ)(!7ﾝ*!7ﾝ)=") << visit;
@@ -408,11 +391,11 @@ TEST_F(Unit1DrillsTest, EveryFourthProductSquareHasBEqualToA) {
 }
 
 TEST_F(Unit1DrillsTest, EverySixthQuotientSquareHasASquareAnswer) {
-  Restart();
-  for (int i = 0; i < 6; ++i) rt.PushRandoms({Draw(6, 1, 6), Draw(11, 2, 10)});
+  std::vector<float> draws;
   std::string keys;
+  for (int i = 0; i < 6; ++i) draws.insert(draws.end(), {Draw(6, 1, 6), Draw(11, 2, 10)});
   for (int i = 0; i < 5; ++i) keys += Example("2");
-  ASSERT_TRUE(RunWithKeys(rt, QuotientSquareDrill, keys + Example() + AnyKeys(2)));
+  ASSERT_TRUE(RunItem(rt, QuotientSquareDrill, keys + Example() + AnyKeys(2), draws));
   EXPECT_EQ(lessontest::CountOf(rt, "ﾀ!66ﾝ/!11ﾝﾀ*ﾀ!66ﾝ/!11ﾝﾀ="), 5);
   EXPECT_EQ(Question(430), "ﾀ!396ﾝ/!11ﾝﾀ*ﾀ!396ﾝ/!11ﾝﾀ=") << "the largest product, unsimplified";
   EXPECT_EQ(Answer(), "36");

@@ -13,7 +13,6 @@ namespace {
 using namespace unit1test;
 using lessontest::EndX;
 using lessontest::ExpectPlaced;
-using lessontest::RunWithKeys;
 
 class Unit1MenuTest : public Unit1Test {};
 
@@ -44,35 +43,36 @@ TEST_F(Unit1MenuTest, GoalsScreen) {
 // A refused choice shows the line again and touches nothing above the bottom
 // band and the answer field; the unit is then left by 9.
 TEST_F(Unit1MenuTest, RefusedChoicesShowTheLineAgain) {
-  for (const char* entry : {"", "0", "-1", "10", "11", "9.2", "0.6", "4/0"}) {
-    SCOPED_TRACE(std::string("entry \"") + entry + "\"");
-    Restart();
-    EXPECT_TRUE(RunWithKeys(rt, ProductsQuotientsMenu, Typed(entry) + Typed("9")));
-    EXPECT_EQ(rt.KeysLeft(), 0u);
+  std::vector<lessontest::MenuRow> rows;
+  for (const char* entry : {"", "0", "-1", "10", "11", "9.2", "0.6", "4/0"}) rows.push_back({entry, ""});
+  lessontest::ExpectSubMenu(rt, ProductsQuotientsMenu, "9", Items(), rows, [&](const lessontest::MenuRow&) {
     EXPECT_EQ(ItemLinesDrawn(rt), 2);
     for (const DrawOp& op : Ops()) EXPECT_GE(Top(op), 639) << "op at y " << op.y1;
-  }
+  });
 }
 
+// Each choice opens the item its rounded value names, or leaves the unit; the
+// line again after the item, over its last view: nothing erased the screen since.
 TEST_F(Unit1MenuTest, ChoicesOpenTheirItems) {
-  struct Case {
-    const char* entry;
-    int item;  // 0: leaves the unit at once
-  };
-  const std::vector<Case> cases = {{"1", 1}, {"2", 2},   {"3", 3},   {"4", 4},   {"5", 5},   {"6", 6},
-                                   {"7", 7}, {"8", 8},   {"4/2", 2}, {"2.4", 2}, {"2.6", 3}, {"1.0", 1},
-                                   {"9", 0}, {"8.6", 0}, {"18/2", 0}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string("entry \"") + c.entry + "\"");
-    Restart();
-    const Item* item = c.item == 0 ? nullptr : &Items()[static_cast<size_t>(c.item - 1)];
-    const std::string keys = Typed(c.entry) + (item ? item->keys + Typed("9") : "");
-    EXPECT_TRUE(RunWithKeys(rt, ProductsQuotientsMenu, keys));
-    EXPECT_EQ(rt.KeysLeft(), 0u);
-    EXPECT_EQ(ItemsShown(rt), item ? std::vector<std::string>{item->name} : std::vector<std::string>{});
-    // The line again after the item, over its last view: nothing erased the screen since.
-    EXPECT_EQ(ItemLinesDrawn(rt), item ? 2 : 1);
-  }
+  using lessontest::kLeaves;
+  lessontest::ExpectSubMenu(
+      rt, ProductsQuotientsMenu, "9", Items(),
+      {{"1", "SquareDrills"},
+       {"2", "ProductAreaFigure"},
+       {"3", "QuotientAreaFigure"},
+       {"4", "ProductsQuotientsSummary"},
+       {"5", "ProductQuotientExamples"},
+       {"6", "AnswersProblem1"},
+       {"7", "RootFromCoefficientDrill"},
+       {"8", "AnswersProblem2"},
+       {"4/2", "ProductAreaFigure"},
+       {"2.4", "ProductAreaFigure"},
+       {"2.6", "QuotientAreaFigure"},
+       {"1.0", "SquareDrills"},
+       {"9", kLeaves},
+       {"8.6", kLeaves},
+       {"18/2", kLeaves}},
+      [&](const lessontest::MenuRow& row) { EXPECT_EQ(ItemLinesDrawn(rt), row.screen == kLeaves ? 1 : 2); });
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "records/records.h"
+#include "same_recording.h"
 #include "unit1_support.h"
 
 namespace {
@@ -21,7 +22,6 @@ using lessontest::ExpectPlaced;
 using lessontest::FilledBoxesAt;
 using lessontest::FormulasWith;
 using lessontest::RevealLog;
-using lessontest::RunsWithExactly;
 using lessontest::RunWithKeys;
 
 using Groups = std::vector<std::vector<std::string>>;
@@ -33,11 +33,7 @@ std::vector<Item> FixedScreens() {
     if (item.choice != 1 && item.choice != 7) out.push_back(item);
   return out;
 }
-const Item& ItemNamed(const std::string& name) {
-  for (const Item& item : Items())
-    if (name == item.name) return item;
-  throw std::logic_error("no item " + name);
-}
+const Item& ItemNamed(const std::string& name) { return lessontest::Named(Items(), name); }
 
 class Unit1ScreensTest : public Unit1Test {
  protected:
@@ -67,13 +63,7 @@ class Unit1ScreensTest : public Unit1Test {
 TEST_F(Unit1ScreensTest, KeyWaits) {
   for (const Item& item : FixedScreens()) {
     SCOPED_TRACE(item.name);
-    const int waits = static_cast<int>(item.keys.size());
-    if (waits > 0) {
-      Restart();
-      EXPECT_FALSE(RunWithKeys(rt, item.screen, AnyKeys(waits - 1)));
-    }
-    Restart();
-    EXPECT_TRUE(RunsWithExactly(rt, item.screen, waits));
+    lessontest::ExpectTakesExactly(rt, item.screen, AnyKeys(static_cast<int>(item.keys.size())));
   }
 }
 
@@ -362,32 +352,20 @@ TEST_F(Unit1ScreensTest, EveryWorkedChainByValue) {
 TEST_F(Unit1ScreensTest, SamePictureHoweverEntered) {
   for (const Item& item : FixedScreens()) {
     SCOPED_TRACE(item.name);
-    Restart();
     FE_SETDRAWWIDTH(3);
-    ASSERT_TRUE(RunWithKeys(rt, item.screen, item.keys));
-    const std::vector<FormulaNote> first = rt.Formulas();
-    const std::vector<DrawOp> firstOps = rt.Ops();
-
-    ASSERT_TRUE(RunWithKeys(rt, ProductAreaFigure, AnyKeys(9)));
-    LessonLayout.LabelColumn = 777;
-    LessonLayout.LeftMargin = 555;
-    LessonLayout.LineY = 333;
-    LessonLayout.LineEndX = 999;
-    LessonLayout.InlineSaveX = 11;
-    LessonLayout.InlineSaveY = 22;
-    for (int i = 31; i <= 34; ++i) NumberWork.FigX[i] = NumberWork.FigY[i] = 5;
-    FramedBox.BoxWidth = 9;
-    TextPen.InkColour = 7;
-    if (item.screen != ProductAreaFigure && item.screen != QuotientAreaFigure) FE_SETDRAWWIDTH(3);
-    rt.ClearOps();
-    rt.ClearFormulas();
-    ASSERT_TRUE(RunWithKeys(rt, item.screen, item.keys));
-    EXPECT_EQ(rt.Formulas().size(), first.size());
-    for (size_t i = 0; i < std::min(first.size(), rt.Formulas().size()); ++i) {
-      const FormulaNote &a = first[i], &b = rt.Formulas()[i];
-      EXPECT_TRUE(a.text == b.text && a.x == b.x && a.y == b.y && a.colour == b.colour) << a.text;
-    }
-    EXPECT_EQ(rt.Ops().size(), firstOps.size());
+    lessontest::ExpectSameHoweverEntered(
+        rt, [&] { return RunWithKeys(rt, item.screen, item.keys); },
+        [&] {
+          ASSERT_TRUE(RunWithKeys(rt, ProductAreaFigure, AnyKeys(9)));
+          lessontest::DisturbLayout();
+          LessonLayout.InlineSaveX = 11;
+          LessonLayout.InlineSaveY = 22;
+          for (int i = 31; i <= 34; ++i) NumberWork.FigX[i] = NumberWork.FigY[i] = 5;
+          FramedBox.BoxWidth = 9;
+          TextPen.InkColour = 7;
+          if (item.screen != ProductAreaFigure && item.screen != QuotientAreaFigure) FE_SETDRAWWIDTH(3);
+        },
+        lessontest::FormulasKept::All, lessontest::OpsCompared::Count);
   }
 }
 

@@ -56,11 +56,7 @@ inline std::string Unit1WalkKeys() {
 
 // The names of the items whose signature was drawn, in order.
 inline std::vector<std::string> ItemsShown(const ScriptedBackend& rt) {
-  std::vector<std::string> shown;
-  for (const FormulaNote& f : rt.Formulas())
-    for (const Item& item : Items())
-      if (f.text == item.signature) shown.push_back(item.name);
-  return shown;
+  return lessontest::ShownBySignature(rt, Items());
 }
 
 // How often the sub-menu's item line was drawn: its "①" at (32, 666), behind the blank.
@@ -71,25 +67,13 @@ inline int ItemLinesDrawn(const ScriptedBackend& rt) {
   return n;
 }
 
-// The records as the start-up leaves them for the lessons: all reset, the
-// answer field at (1056, 648).
-inline void ResetAsStarted() {
-  ResetAllRecords();
-  AnswerField.InputX = 1056;
-  AnswerField.InputY = 648;
-}
-
-class Unit1Test : public ScriptedTest {
+class Unit1Test : public StartedUpTest {
  protected:
-  void SetUp() override {
-    ScriptedTest::SetUp();
-    ResetAsStarted();
-  }
   // A fresh start for the next case of a table: the records, the drawing and
   // the scripted draws that the last case left.
   void Restart() {
     while (rt.RandomsLeft() > 0) PaRnd();
-    ResetAsStarted();
+    lessontest::ResetAsStarted();
     rt.ClearOps();
     rt.ClearFormulas();
   }

@@ -18,22 +18,16 @@ TEST_F(Unit1WalkTest, EveryItemFromTheMainMenuAndBack) {
   std::vector<std::string> names;
   for (const Item& item : Items()) names.push_back(item.name);
   // A few seeds: the drills draw from the clock-seeded generator.
-  for (const char* clock : {"12:00:00", "08:15:42", "23:59:59"}) {
-    SCOPED_TRACE(clock);
-    ResetAllRecords();
-    rt.ClearOps();
-    rt.ClearFormulas();
-    rt.SetClock(clock);
-    rt.TypeKeys(Unit1WalkKeys() + Typed("7"));
-    EXPECT_EQ(RunProgram(QuorrelMain), 0);
-    EXPECT_EQ(rt.KeysLeft(), 0u);
-    EXPECT_FALSE(ShowsErrorScreen());
-    EXPECT_EQ(ItemsShown(rt), names);
-    EXPECT_EQ(lessontest::CountOf(rt, "<めあて>"), 1) << "the goals only on entry from the main menu";
-    EXPECT_EQ(ItemLinesDrawn(rt), 9) << "on entry and after each of the eight items";
-    EXPECT_EQ(lessontest::CountOf(rt, "＜Quorreｌ　メニュー＞"), 2);
-    EXPECT_GT(lessontest::ExpectEveryTextReadable(rt.Ops()), 1000);
-  }
+  lessontest::ExpectWalk(rt, QuorrelMain, Unit1WalkKeys() + Typed("7"),
+                         [&] {
+                           EXPECT_EQ(ItemsShown(rt), names);
+                           EXPECT_EQ(lessontest::CountOf(rt, "<めあて>"), 1)
+                               << "the goals only on entry from the main menu";
+                           EXPECT_EQ(ItemLinesDrawn(rt), 9) << "on entry and after each of the eight items";
+                           EXPECT_EQ(lessontest::CountOf(rt, "＜Quorreｌ　メニュー＞"), 2);
+                           EXPECT_GT(lessontest::ExpectEveryTextReadable(rt.Ops()), 1000);
+                         },
+                         {"12:00:00", "08:15:42", "23:59:59"});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // radicand, the boxes where the lesson puts them, and the closings.
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <set>
 #include <string>
 #include <tuple>
@@ -13,17 +14,7 @@
 
 namespace {
 
-using lessontest::AnyKeys;
-using lessontest::Draw;
-using lessontest::EndX;
-using lessontest::ExpectPlaced;
-using lessontest::FilledBoxesAt;
-using lessontest::FormulasWith;
-using lessontest::RevealLog;
-using lessontest::SplitAtEquals;
-using units2to3::DrillKeys;
-using units2to3::IsSquareFree;
-using units2to3::ValueOf;
+using namespace lessontest;  // the lesson test kit
 
 const std::vector<int> kEightPrimes = {2, 3, 5, 7, 11, 13, 17, 19};
 
@@ -40,23 +31,16 @@ class Unit2DrillTest : public ScriptedTest {
     rt.RequireScriptedRandoms(true);
     FE_SETDRAWWIDTH(3);
   }
-  // Runs `drill` with these draws and keys from a fresh state: false when
-  // the keys or the draws ran out before it returned, or draws were left.
+  // Runs `drill` with these draws and keys from a fresh state (the kit's
+  // RunItem): false when the keys or the draws ran out before it returned,
+  // or keys or draws were left.
   bool Run(void (*drill)(), const std::vector<float>& draws, const std::string& keys) {
-    ResetAllRecords();
-    rt.ClearFormulas();
-    rt.ClearOps();
-    rt.PushRandoms(draws);
-    const bool done = lessontest::RunWithKeys(rt, drill, keys);
-    return done && rt.KeysLeft() == 0 && rt.RandomsLeft() == 0;
+    return lessontest::RunItem(rt, drill, keys, draws) && rt.RandomsLeft() == 0;
   }
   // The texts that the key presses 1 to n drew, one box each.
   static std::vector<std::string> Fills(const RevealLog& log, size_t n) {
     std::vector<std::string> out;
-    for (size_t g = 1; g <= n; ++g) {
-      const std::vector<std::string> group = log.Group(g);
-      out.push_back(group.empty() ? "(nothing)" : group.front());
-    }
+    for (size_t g = 1; g <= n; ++g) out.push_back(log.FirstOf(g));
     return out;
   }
 };
@@ -344,12 +328,12 @@ TEST_F(Unit2DrillTest, DecimalRootsEveryExample) {
     EXPECT_NEAR(ValueOf(f[0]), a / 10.0, 1e-12) << where;
     const std::vector<std::string> steps = SplitAtEquals(f[1]);
     EXPECT_EQ(steps.front(), "ﾀ" + std::to_string(a) + "/10ﾀ") << where;
-    EXPECT_EQ(steps.size(), units2to3::Gcd(a, 10) == 1 ? 1u : 2u) << where;
+    EXPECT_EQ(steps.size(), std::gcd(a, 10) == 1 ? 1u : 2u) << where;
     for (const std::string& s : steps) EXPECT_NEAR(ValueOf(s), a / 10.0, 1e-12) << where << " " << s;
     if (steps.back().find('/') != std::string::npos) {
       const std::string frac = steps.back().substr(3, steps.back().size() - 6);  // inside "ﾀ" … "ﾀ"
       const size_t slash = frac.find('/');
-      EXPECT_EQ(units2to3::Gcd(std::stoi(frac.substr(0, slash)), std::stoi(frac.substr(slash + 1))), 1) << where;
+      EXPECT_EQ(std::gcd(std::stoi(frac.substr(0, slash)), std::stoi(frac.substr(slash + 1))), 1) << where;
     }
     const auto remark = FormulasWith(rt, "0." + std::to_string(a) + "でもよい");
     ASSERT_EQ(remark.size(), 1u) << where;

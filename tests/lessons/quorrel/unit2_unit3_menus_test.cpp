@@ -44,63 +44,44 @@ TEST_F(Units2To3MenuTest, GoalsThenTheItemLine) {
 // A choice below 1 or above the bound shows the item line again; any other
 // runs the item of its nearest whole number, and the last item leaves.
 TEST_F(Units2To3MenuTest, Dispatch) {
-  const std::string refused = "refused";
-  const std::string leaves = "leaves";
-  struct Case {
-    void (*menu)();
-    std::string typed;
-    std::string firstText;  // the first text of the screen, or refused / leaves
-  } cases[] = {
-      {SimplifyFormMenu, "1", "例3① a!bﾝ の形にしなさい。"},
-      {SimplifyFormMenu, "1.4", "例3① a!bﾝ の形にしなさい。"},
-      {SimplifyFormMenu, "2", "例3② a!bﾝ の形にしなさい。"},
-      {SimplifyFormMenu, "3", "例3③ a!bﾝ の形にしなさい。"},
-      {SimplifyFormMenu, "4", " <a!bﾝ への変形>"},
-      {SimplifyFormMenu, "5", "問3 解答"},
-      {SimplifyFormMenu, "6", "例4① a!bﾝ の形にしなさい。"},
-      {SimplifyFormMenu, "7", "問4 解答"},
-      {SimplifyFormMenu, "14/2", "問4 解答"},
-      {SimplifyFormMenu, "8", leaves},
-      {SimplifyFormMenu, "7.6", leaves},
-      {SimplifyFormMenu, "16/2", leaves},
-      {SimplifyFormMenu, "0.6", refused},
-      {SimplifyFormMenu, "8.4", refused},
-      {SimplifyFormMenu, "1/2", refused},
-      {SimplifyFormMenu, "", refused},
-      {SimplifyFormMenu, "-1", refused},
-      {SimplifyFormMenu, "3/0", refused},
-      {ApproximateCalculationMenu, "1", "例5 !2ﾝ=1.414として、次の数の値を求めなさい。"},
-      {ApproximateCalculationMenu, "2", "問5 解答"},
-      {ApproximateCalculationMenu, "3", "問題 !2ﾝ=1.414,!20ﾝ=4.472として、"},
-      {ApproximateCalculationMenu, "4", "問6 解答"},
-      {ApproximateCalculationMenu, "3.6", "問6 解答"},
-      {ApproximateCalculationMenu, "5", leaves},
-      {ApproximateCalculationMenu, "4.6", leaves},
-      {ApproximateCalculationMenu, "0", refused},
-      {ApproximateCalculationMenu, "6", refused},
-      {ApproximateCalculationMenu, "5.2", refused},
-      {ApproximateCalculationMenu, "-3", refused},
-      {ApproximateCalculationMenu, "", refused},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.typed);
-    ResetAllRecords();
-    rt.ClearFormulas();
-    const std::string last = c.menu == SimplifyFormMenu ? "8" : "5";
-    rt.TypeKeys(Typed(c.typed));
-    if (c.firstText == refused || c.firstText == leaves) {
-      // Nothing is drawn; a refused choice reads a new one.
-      if (c.firstText == refused) rt.TypeKeys(Typed(last));
-      c.menu();
-      EXPECT_EQ(rt.KeysLeft(), 0u);
-      EXPECT_TRUE(LessonFormulas(rt).empty());
-      continue;
-    }
-    EXPECT_THROW(c.menu(), ScriptExhausted);  // the screen waits for a key
-    const auto f = LessonFormulas(rt);
-    ASSERT_FALSE(f.empty());
-    EXPECT_EQ(f[0].text, c.firstText);
-  }
+  using lessontest::kLeaves;
+  using lessontest::kRefused;
+  lessontest::ExpectChoices(rt, SimplifyFormMenu, "8",
+                            {
+                                {"1", "例3① a!bﾝ の形にしなさい。"},
+                                {"1.4", "例3① a!bﾝ の形にしなさい。"},
+                                {"2", "例3② a!bﾝ の形にしなさい。"},
+                                {"3", "例3③ a!bﾝ の形にしなさい。"},
+                                {"4", " <a!bﾝ への変形>"},
+                                {"5", "問3 解答"},
+                                {"6", "例4① a!bﾝ の形にしなさい。"},
+                                {"7", "問4 解答"},
+                                {"14/2", "問4 解答"},
+                                {"8", kLeaves},
+                                {"7.6", kLeaves},
+                                {"16/2", kLeaves},
+                                {"0.6", kRefused},
+                                {"8.4", kRefused},
+                                {"1/2", kRefused},
+                                {"", kRefused},
+                                {"-1", kRefused},
+                                {"3/0", kRefused},
+                            });
+  lessontest::ExpectChoices(rt, ApproximateCalculationMenu, "5",
+                            {
+                                {"1", "例5 !2ﾝ=1.414として、次の数の値を求めなさい。"},
+                                {"2", "問5 解答"},
+                                {"3", "問題 !2ﾝ=1.414,!20ﾝ=4.472として、"},
+                                {"4", "問6 解答"},
+                                {"3.6", "問6 解答"},
+                                {"5", kLeaves},
+                                {"4.6", kLeaves},
+                                {"0", kRefused},
+                                {"6", kRefused},
+                                {"5.2", kRefused},
+                                {"-3", kRefused},
+                                {"", kRefused},
+                            });
 }
 
 // Returning from an item shows the item line again, not the goals; every

@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "same_recording.h"
 #include "units2to3_support.h"
 
 namespace {
 
 using lessontest::EndX;
 using lessontest::ExpectPlaced;
-using lessontest::LessonFormulas;
+using lessontest::FixedScreen;
 using lessontest::Placed;
 using lessontest::RevealLog;
 using lessontest::RunsWithExactly;
-using units2to3::FixedScreen;
 using units2to3::FixedScreens;
 
 using Groups = std::vector<std::vector<std::string>>;
@@ -35,9 +35,7 @@ class Units2To3ScreensTest : public ScriptedTest {
 TEST_F(Units2To3ScreensTest, KeyWaits) {
   for (const FixedScreen& s : FixedScreens()) {
     SCOPED_TRACE(s.name);
-    ResetAllRecords();
-    EXPECT_FALSE(lessontest::RunWithKeys(rt, s.screen, lessontest::AnyKeys(s.waits - 1)));
-    RunScreen(s);
+    lessontest::ExpectTakesExactly(rt, s.screen, lessontest::AnyKeys(s.waits));
   }
 }
 
@@ -216,9 +214,7 @@ TEST_F(Units2To3ScreensTest, WhereEveryLineStands) {
     ExpectPlaced(rt, expected.at(s.name));
     const std::vector<float>& page = pages.at(s.name);
     ASSERT_FALSE(rt.Ops().empty());
-    const DrawOp& first = rt.Ops().front();
-    EXPECT_TRUE(first.kind == OpKind::FilledBox && first.x1 == 0 && first.y1 == 0 && first.x2 == page[0] &&
-                first.y2 == page[1] && first.fill == 15);
+    EXPECT_TRUE(lessontest::IsPageErase(rt.Ops().front(), page[0], page[1]));
   }
 }
 
@@ -227,19 +223,9 @@ TEST_F(Units2To3ScreensTest, WhereEveryLineStands) {
 TEST_F(Units2To3ScreensTest, SamePictureHoweverEntered) {
   for (const FixedScreen& s : FixedScreens()) {
     SCOPED_TRACE(s.name);
-    RunScreen(s);
-    const std::vector<FormulaNote> first = LessonFormulas(rt);
-    rt.ClearFormulas();
-    LessonLayout.LabelColumn = 777;
-    LessonLayout.LeftMargin = 555;
-    LessonLayout.LineY = 333;
-    LessonLayout.LineEndX = 999;
-    ASSERT_TRUE(RunsWithExactly(rt, s.screen, s.waits));
-    const std::vector<FormulaNote> again = LessonFormulas(rt);
-    ASSERT_EQ(again.size(), first.size());
-    for (size_t i = 0; i < first.size(); ++i)
-      EXPECT_TRUE(again[i].text == first[i].text && again[i].x == first[i].x && again[i].y == first[i].y)
-          << first[i].text;
+    lessontest::ExpectSameHoweverEntered(
+        rt, [&] { return RunsWithExactly(rt, s.screen, s.waits); }, lessontest::DisturbLayout,
+        lessontest::FormulasKept::Lesson, lessontest::OpsCompared::None);
   }
 }
 

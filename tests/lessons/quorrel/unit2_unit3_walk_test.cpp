@@ -14,20 +14,14 @@ class Units2To3WalkTest : public ScriptedTest {};
 
 TEST_F(Units2To3WalkTest, EveryItemOfBothUnits) {
   // The seed comes from the clock: a few clocks, a few sets of examples.
-  for (const char* clock : {"00:00:00", "12:34:56", "23:59:59"}) {
-    SCOPED_TRACE(clock);
-    ResetAllRecords();
-    rt.ClearOps();
-    rt.ClearFormulas();
-    rt.SetClock(clock);
-    rt.TypeKeys(units2to3::QuorrelUnits2To3Keys() + Typed("7"));
-    EXPECT_EQ(RunProgram(QuorrelMain), 0);
-    EXPECT_EQ(rt.KeysLeft(), 0u);
-    EXPECT_FALSE(ShowsErrorScreen());
-    for (const std::string& signature : units2to3::ItemSignatures()) EXPECT_GE(CountOf(rt, signature), 1) << signature;
-    EXPECT_EQ(CountOf(rt, "<めあて>"), 2);
-    EXPECT_GT(lessontest::ExpectEveryTextReadable(rt.Ops()), 1000);
-  }
+  lessontest::ExpectWalk(rt, QuorrelMain, units2to3::QuorrelUnits2To3Keys() + Typed("7"),
+                         [&] {
+                           for (const std::string& signature : units2to3::ItemSignatures())
+                             EXPECT_GE(CountOf(rt, signature), 1) << signature;
+                           EXPECT_EQ(CountOf(rt, "<めあて>"), 2);
+                           EXPECT_GT(lessontest::ExpectEveryTextReadable(rt.Ops()), 1000);
+                         },
+                         {"00:00:00", "12:34:56", "23:59:59"});
 }
 
 }  // namespace

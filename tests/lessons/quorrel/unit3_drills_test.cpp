@@ -9,14 +9,7 @@
 
 namespace {
 
-using lessontest::AnyKeys;
-using lessontest::Draw;
-using lessontest::EndX;
-using lessontest::ExpectPlaced;
-using lessontest::FilledBoxesAt;
-using lessontest::RevealLog;
-using units2to3::DrillKeys;
-using units2to3::ValueOf;
+using namespace lessontest;  // the lesson test kit
 
 // What one question drew before its first key, and what each key filled in.
 struct Question {
@@ -44,10 +37,7 @@ class Unit3DrillTest : public ScriptedTest {
     const size_t polls = static_cast<size_t>(waits) + 2;  // the waits, then the entry and Enter
     for (size_t q = 0; q < static_cast<size_t>(count); ++q) {
       Question question{log.Group(q * polls), {}};
-      for (size_t k = 1; k <= static_cast<size_t>(waits); ++k) {
-        const std::vector<std::string> group = log.Group(q * polls + k);
-        question.fills.push_back(group.empty() ? "(nothing)" : group.front());
-      }
+      for (size_t k = 1; k <= static_cast<size_t>(waits); ++k) question.fills.push_back(log.FirstOf(q * polls + k));
       questions.push_back(question);
     }
     return questions;

@@ -14,18 +14,7 @@
 
 namespace {
 
-using lessontest::AnyKeys;
-using lessontest::CountOf;
-using lessontest::Draw;
-using lessontest::EndX;
-using lessontest::ExpectChainValue;
-using lessontest::ExpectPlaced;
-using lessontest::FilledBoxesAt;
-using lessontest::Keys;
-using lessontest::LessonFormulas;
-using lessontest::Near;
-using lessontest::Typed;
-using lessontest::ValueOf;
+using namespace lessontest;  // the lesson test kit
 using units45::ExpectLowestTerms;
 using units45::LastDrawnAt;
 
@@ -58,7 +47,7 @@ TEST_F(Unit4DrillsTest, WholeOverRootEveryDraw) {
   std::set<std::pair<double, double>> pairs;
   for (int r1 = 1; r1 <= 4; ++r1)
     for (int r2 = 1; r2 <= 6; ++r2) {
-      RunItem(WholeOverRootDrill, kWholeOverRootKeys, {Draw(r1, 1, 4), Draw(r2, 1, 6)});
+      ASSERT_TRUE(RunItem(rt, WholeOverRootDrill, kWholeOverRootKeys, {Draw(r1, 1, 4), Draw(r2, 1, 6)}));
       const double a = NumberWork.NumArr[1], b = NumberWork.NumArr[2];
       SCOPED_TRACE("a " + Text(a) + ", b " + Text(b));
       pairs.insert({a, b});
@@ -86,7 +75,7 @@ TEST_F(Unit4DrillsTest, WholeOverRootPlaces) {
   const float right = boxX + 220;
   const float e = EndX("ﾀ2/!3ﾝﾀ", 176);
   const float f = EndX("=ﾀ2*!3ﾝ/!3ﾝ*!3ﾝﾀ", e);
-  RunItem(WholeOverRootDrill, kWholeOverRootKeys, {Draw(2, 1, 4), Draw(1, 1, 6)});
+  ASSERT_TRUE(RunItem(rt, WholeOverRootDrill, kWholeOverRootKeys, {Draw(2, 1, 4), Draw(1, 1, 6)}));
   ExpectPlaced(rt, {
                        {"課1① 次の数の分母を有理化しなさい。", 0, 44, 30, 0},
                        {"ﾀ2/!3ﾝﾀ=", 0, 176, 130, 0},
@@ -110,7 +99,8 @@ TEST_F(Unit4DrillsTest, WholeOverRootPlaces) {
 // Only a value of exactly 1 ends the drill; each new example erases the page
 // below the top strip, the whole screen only once.
 TEST_F(Unit4DrillsTest, WholeOverRootRepeats) {
-  RunItem(WholeOverRootDrill, Keys(1, "11") + Keys(1, "0") + Keys(1) + Typed("") + Keys(1, "2/2") + AnyKeys(4), {});
+  ASSERT_TRUE(RunItem(rt, WholeOverRootDrill,
+                      Keys(1, "11") + Keys(1, "0") + Keys(1) + Typed("") + Keys(1, "2/2") + AnyKeys(4)));
   EXPECT_EQ(FilledBoxesAt(rt, 0, 0, 1760, 1800).size(), 1u);
   EXPECT_EQ(FilledBoxesAt(rt, 0, 30, 1320, 1330).size(), 4u);
   EXPECT_EQ(CountOf(rt, "なぜ？"), 1);
@@ -122,16 +112,12 @@ TEST_F(Unit4DrillsTest, WholeOverRootRepeats) {
 const std::string kRowsKeys = Keys(1, "1") + AnyKeys(1) + Keys(1, "1") + Keys(4, "1");
 const std::vector<float> kFixedRow = {Draw(1, 1, 3), Draw(1, 1, 3), Draw(1, 1, 3)};
 
-std::vector<float> Concat(std::vector<float> a, const std::vector<float>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 TEST_F(Unit4DrillsTest, RootOverRootEveryDraw) {
   std::set<std::pair<double, double>> pairs;
   for (int r1 = 1; r1 <= 4; ++r1)
     for (int r2 = 1; r2 <= 5; ++r2) {
-      RunItem(RootsOverRootsDrills, kRowsKeys, Concat(Concat({Draw(r1, 1, 4), Draw(r2, 1, 5)}, kFixedRow), kFixedRow));
+      ASSERT_TRUE(RunItem(rt, RootsOverRootsDrills, kRowsKeys,
+                          Concat({{Draw(r1, 1, 4), Draw(r2, 1, 5)}, kFixedRow, kFixedRow})));
       // The numbers of ② are overwritten by ③ and ④: read them off the row.
       const std::string answer = LastDrawnAt(rt, 130, 5);
       const std::string remark = LastDrawnAt(rt, 130, 3);
@@ -157,8 +143,8 @@ TEST_F(Unit4DrillsTest, ScaledRowsEveryDraw) {
       for (int r2 = 1; r2 <= 3; ++r2)
         for (int r3 = 1; r3 <= 3; ++r3) {
           const std::vector<float> drawn = {Draw(r1, 1, 3), Draw(r2, 1, 3), Draw(r3, 1, 3)};
-          const std::vector<float> second = Concat({Draw(1, 1, 4), Draw(1, 1, 5)}, row == 3 ? drawn : kFixedRow);
-          RunItem(RootsOverRootsDrills, kRowsKeys, Concat(second, row == 4 ? drawn : kFixedRow));
+          const std::vector<float> second = Concat({{Draw(1, 1, 4), Draw(1, 1, 5)}, row == 3 ? drawn : kFixedRow});
+          ASSERT_TRUE(RunItem(rt, RootsOverRootsDrills, kRowsKeys, Concat({second, row == 4 ? drawn : kFixedRow})));
           if (row == 3) {
             // ③'s numbers are overwritten by ④: read them off its question.
             int a = 0, b = 0, k = 0;
@@ -209,8 +195,9 @@ TEST_F(Unit4DrillsTest, ReducedRowBar) {
     const float q = EndX("ﾀ3!2ﾝ/" + k + "!3ﾝﾀ=", EndX("課1④ ", 44));
     const float rootRight = EndX("3", q) + 108;
     const float factorRight = EndX(k + "*", q) + 72;
-    RunItem(RootsOverRootsDrills, kRowsKeys,
-            Concat(Concat({Draw(1, 1, 4), Draw(1, 1, 5)}, kFixedRow), {Draw(2, 1, 3), Draw(1, 1, 3), Draw(rk, 1, 3)}));
+    ASSERT_TRUE(
+        RunItem(rt, RootsOverRootsDrills, kRowsKeys,
+                Concat({{Draw(1, 1, 4), Draw(1, 1, 5)}, kFixedRow, {Draw(2, 1, 3), Draw(1, 1, 3), Draw(rk, 1, 3)}})));
     ExpectPlaced(rt, {{"課1④ ", 0, 44, 450, 0}, {"3", 0, q, 418, 0}, {k + "*", 0, q, 488, 0}});
     const float barEnd = rk == 1 ? rootRight : factorRight;
     EXPECT_EQ(rk == 1, rootRight > factorRight);
@@ -234,8 +221,9 @@ TEST_F(Unit4DrillsTest, ReducedRowBar) {
 // A new example erases only its own row and those below: ② from y 30, ③
 // from 250, ④ from 410; the whole screen once.
 TEST_F(Unit4DrillsTest, RowsEraseOnlyTheirOwn) {
-  RunItem(RootsOverRootsDrills,
-          Keys(1, "1") + AnyKeys(1) + Keys(1, "0") + Keys(1, "1") + Keys(4, "7") + Keys(4, "0") + Keys(4, "1"), {});
+  ASSERT_TRUE(
+      RunItem(rt, RootsOverRootsDrills,
+              Keys(1, "1") + AnyKeys(1) + Keys(1, "0") + Keys(1, "1") + Keys(4, "7") + Keys(4, "0") + Keys(4, "1")));
   EXPECT_EQ(FilledBoxesAt(rt, 0, 0, 1760, 1800).size(), 1u);
   EXPECT_EQ(FilledBoxesAt(rt, 0, 30, 1320, 1330).size(), 1u);
   EXPECT_EQ(FilledBoxesAt(rt, 0, 250, 1320, 1550).size(), 2u);
@@ -267,7 +255,8 @@ TEST_F(Unit4DrillsTest, ScaledRadicandEveryDraw) {
   for (int rb = 1; rb <= 3; ++rb)
     for (int ra = 1; ra <= 3; ++ra)
       for (int k = 2; k <= 6; ++k) {
-        RunItem(Q2Drills, kQ2Keys, {Draw(rb, 1, 3), Draw(ra, 1, 3), Draw(k, 2, 5), Draw(1, 1, 4), Draw(1, 1, 3)});
+        ASSERT_TRUE(RunItem(rt, Q2Drills, kQ2Keys,
+                            {Draw(rb, 1, 3), Draw(ra, 1, 3), Draw(k, 2, 5), Draw(1, 1, 4), Draw(1, 1, 3)}));
         // (1)'s numbers are overwritten by (2): read them off its question.
         const std::vector<std::string> lines = TextsInColumn({44, 88}, 90);
         ASSERT_EQ(lines.size(), 6u);
@@ -289,7 +278,8 @@ TEST_F(Unit4DrillsTest, ProductRadicandEveryDraw) {
   std::set<std::pair<double, double>> pairs;
   for (int ra = 1; ra <= 4; ++ra)
     for (int rb = 1; rb <= 3; ++rb) {
-      RunItem(Q2Drills, kQ2Keys, {Draw(1, 1, 3), Draw(1, 1, 3), Draw(2, 2, 5), Draw(ra, 1, 4), Draw(rb, 1, 3)});
+      ASSERT_TRUE(RunItem(rt, Q2Drills, kQ2Keys,
+                          {Draw(1, 1, 3), Draw(1, 1, 3), Draw(2, 2, 5), Draw(ra, 1, 4), Draw(rb, 1, 3)}));
       const double a = NumberWork.AuxArr[1], b = NumberWork.AuxArr[2];
       SCOPED_TRACE("a " + Text(a) + ", b " + Text(b));
       pairs.insert({a, b});
@@ -306,7 +296,8 @@ TEST_F(Unit4DrillsTest, ProductRadicandEveryDraw) {
 // (1) with b = 2, a = 3, k = 4 and (2) with a = 3, b = 5: every line, its
 // place and colour; the tip between the drills and the pointer after them.
 TEST_F(Unit4DrillsTest, Q2Places) {
-  RunItem(Q2Drills, kQ2Keys, {Draw(1, 1, 3), Draw(1, 1, 3), Draw(4, 2, 5), Draw(2, 1, 4), Draw(2, 1, 3)});
+  ASSERT_TRUE(
+      RunItem(rt, Q2Drills, kQ2Keys, {Draw(1, 1, 3), Draw(1, 1, 3), Draw(4, 2, 5), Draw(2, 1, 4), Draw(2, 1, 3)}));
   ExpectPlaced(rt, {
                        {"Q2 次の数の分母を有理化しなさい。", 0, 88, 30, 3},
                        {"(1) ﾀ8/!48ﾝﾀ", 0, 44, 90, 0},
@@ -325,12 +316,13 @@ TEST_F(Unit4DrillsTest, Q2Places) {
                        {"教科書P55 問7　をしなさい。", 0, 44, 620, 6},
                    });
   // The tip comes on its own key, after the last example of (1).
-  EXPECT_EQ(units45::WaitsShown(rt), 11);
+  EXPECT_EQ(lessontest::KeyWaitsShown(rt), 11);
 }
 
 // Repeating (2) erases from x 680 only: the left column and the title stay.
 TEST_F(Unit4DrillsTest, Q2RightColumnKeepsTheLeft) {
-  RunItem(Q2Drills, Keys(5, "0") + Keys(5, "1") + AnyKeys(1) + Keys(5, "0") + Keys(5, "0") + Keys(5, "1"), {});
+  ASSERT_TRUE(
+      RunItem(rt, Q2Drills, Keys(5, "0") + Keys(5, "1") + AnyKeys(1) + Keys(5, "0") + Keys(5, "0") + Keys(5, "1")));
   EXPECT_EQ(FilledBoxesAt(rt, 0, 0, 1320, 1300).size(), 1u);
   EXPECT_EQ(FilledBoxesAt(rt, 0, 80, 1320, 1380).size(), 2u);
   EXPECT_EQ(FilledBoxesAt(rt, 680, 80, 2000, 1380).size(), 3u);

@@ -36,27 +36,27 @@ TEST_F(Unit4Test, GoalsThenTheItemLine) {
 // The choice as typed decides: below 1 or above 5 shows the item line again,
 // anything else opens the item its nearest whole number names; 5 leaves.
 TEST_F(Unit4Test, Dispatch) {
-  using units45::kLeaves;
-  using units45::kRefused;
-  units45::ExpectChoices(rt, RationaliseMenu, "5",
-                         {
-                             {"1", "課1① 次の数の分母を有理化しなさい。"},
-                             {"2", "課1② 次の数の分母を有理化しなさい。"},
-                             {"3", "Q2 次の数の分母を有理化しなさい。"},
-                             {"4", "問7 解答"},
-                             {"1.4", "課1① 次の数の分母を有理化しなさい。"},
-                             {"9/3", "Q2 次の数の分母を有理化しなさい。"},
-                             {"", kRefused},
-                             {"0", kRefused},
-                             {"0.6", kRefused},
-                             {"5.4", kRefused},
-                             {"1/2", kRefused},
-                             {"-1", kRefused},
-                             {"6", kRefused},
-                             {"5", kLeaves},
-                             {"4.6", kLeaves},
-                             {"10/2", kLeaves},
-                         });
+  using lessontest::kLeaves;
+  using lessontest::kRefused;
+  lessontest::ExpectChoices(rt, RationaliseMenu, "5",
+                            {
+                                {"1", "課1① 次の数の分母を有理化しなさい。"},
+                                {"2", "課1② 次の数の分母を有理化しなさい。"},
+                                {"3", "Q2 次の数の分母を有理化しなさい。"},
+                                {"4", "問7 解答"},
+                                {"1.4", "課1① 次の数の分母を有理化しなさい。"},
+                                {"9/3", "Q2 次の数の分母を有理化しなさい。"},
+                                {"", kRefused},
+                                {"0", kRefused},
+                                {"0.6", kRefused},
+                                {"5.4", kRefused},
+                                {"1/2", kRefused},
+                                {"-1", kRefused},
+                                {"6", kRefused},
+                                {"5", kLeaves},
+                                {"4.6", kLeaves},
+                                {"10/2", kLeaves},
+                            });
 }
 
 // An item ends on the item line under its screen; the goals are not drawn again.

@@ -1,9 +1,11 @@
 // Every item of units 4 and 5: its exact key waits and prompts, the same
 // picture however it is entered, and one run through both units from the
 // program's start, with every text readable on what lies under it.
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "same_recording.h"
 #include "units4to5_support.h"
 
 namespace {
@@ -20,16 +22,11 @@ class Units4To5Test : public ScriptedTest {};
 TEST_F(Units4To5Test, KeyWaitsAndPrompts) {
   for (const ItemCase& c : AllItems()) {
     SCOPED_TRACE(c.name);
-    ResetAllRecords();
     rt.ClearOps();
-    ASSERT_TRUE(RunWithKeys(rt, c.screen, c.keys));
-    EXPECT_EQ(rt.KeysLeft(), 0u);
-    EXPECT_EQ(units45::WaitsShown(rt), c.waits);
-    EXPECT_EQ(units45::PromptsShown(rt), c.prompts);
-    if (!c.keys.empty()) {
-      ResetAllRecords();
-      EXPECT_FALSE(RunWithKeys(rt, c.screen, c.keys.substr(0, c.keys.size() - 1)));
-    }
+    lessontest::ExpectTakesExactly(rt, c.screen, c.keys, [&] {
+      EXPECT_EQ(lessontest::KeyWaitsShown(rt), c.waits);
+      EXPECT_EQ(lessontest::NextStepPromptsShown(rt), c.prompts);
+    });
   }
 }
 
@@ -38,60 +35,42 @@ TEST_F(Units4To5Test, KeyWaitsAndPrompts) {
 // at the same places.
 TEST_F(Units4To5Test, SamePictureHoweverEntered) {
   const std::vector<float> draws = {0.3f, 0.6f, 0.1f, 0.8f, 0.5f, 0.2f, 0.9f, 0.4f, 0.7f, 0.05f, 0.95f, 0.35f};
-  auto pushDraws = [&] {
-    while (rt.RandomsLeft() > 0) PaRnd();  // what the run before left over
-    rt.PushRandoms(draws);
-  };
   for (const ItemCase& c : AllItems()) {
     SCOPED_TRACE(c.name);
-    ResetAllRecords();
-    rt.ClearFormulas();
-    pushDraws();
-    ASSERT_TRUE(RunWithKeys(rt, c.screen, c.keys));
-    const std::vector<FormulaNote> first = rt.Formulas();
-
-    LessonLayout.LeftMargin = 555;
-    LessonLayout.LineY = 333;
-    LessonLayout.LineEndX = 999;
-    LessonLayout.LabelColumn = 777;
-    for (int i = 0; i <= 39; ++i) NumberWork.FigX[i] = NumberWork.RowX[i] = NumberWork.RowY[i] = 7;
-    NumberWork.TaskText[1] = "!99ﾝ";
-    FE_SETDRAWWIDTH(5);
-    rt.ClearFormulas();
-    pushDraws();
-    ASSERT_TRUE(RunWithKeys(rt, c.screen, c.keys));
-    const std::vector<FormulaNote>& second = rt.Formulas();
-    ASSERT_EQ(first.size(), second.size());
-    for (size_t i = 0; i < first.size(); ++i) {
-      EXPECT_EQ(first[i].text, second[i].text);
-      EXPECT_FLOAT_EQ(first[i].x, second[i].x) << first[i].text;
-      EXPECT_FLOAT_EQ(first[i].y, second[i].y) << first[i].text;
-      EXPECT_EQ(first[i].colour, second[i].colour) << first[i].text;
-    }
+    lessontest::ExpectSameHoweverEntered(
+        rt,
+        [&] {
+          while (rt.RandomsLeft() > 0) PaRnd();  // what the run before left over
+          rt.PushRandoms(draws);
+          return RunWithKeys(rt, c.screen, c.keys);
+        },
+        [] {
+          lessontest::DisturbLayout();
+          for (int i = 0; i <= 39; ++i) NumberWork.FigX[i] = NumberWork.RowX[i] = NumberWork.RowY[i] = 7;
+          NumberWork.TaskText[1] = "!99ﾝ";
+          FE_SETDRAWWIDTH(5);
+        },
+        lessontest::FormulasKept::All, lessontest::OpsCompared::None);
   }
 }
 
 // From the start of the program: unit 4 and unit 5, every item once, back to
 // the main menu after each unit, then the program ends on 7.
 TEST_F(Units4To5Test, WalkThroughBothUnits) {
-  rt.TypeKeys(units45::Units4To5Keys() + lessontest::Typed("7"));
-  EXPECT_EQ(RunProgram(QuorrelMain), 0);
-  EXPECT_EQ(rt.KeysLeft(), 0u);
-  EXPECT_FALSE(ShowsErrorScreen());
+  lessontest::ExpectWalk(rt, QuorrelMain, units45::Units4To5Keys() + lessontest::Typed("7"), [&] {
+    // The items came in the order of the item lines, each once (a signature
+    // drawn again within its item counts once).
+    std::vector<std::string> shown = lessontest::ShownBySignature(rt, AllItems());
+    shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
+    std::vector<std::string> expected;
+    for (const ItemCase& c : AllItems()) expected.push_back(c.name);
+    EXPECT_EQ(shown, expected);
+    // Each unit drew its goals once; the main menu came three times.
+    EXPECT_EQ(FormulasWith(rt, "<めあて>").size(), 2u);
+    EXPECT_EQ(FormulasWith(rt, "4　分母の有理化").size(), 3u);
 
-  // The items came in the order of the item lines, each once.
-  std::vector<std::string> shown;
-  for (const FormulaNote& f : rt.Formulas())
-    for (const ItemCase& c : AllItems())
-      if (f.text == c.signature && (shown.empty() || shown.back() != c.name)) shown.push_back(c.name);
-  std::vector<std::string> expected;
-  for (const ItemCase& c : AllItems()) expected.push_back(c.name);
-  EXPECT_EQ(shown, expected);
-  // Each unit drew its goals once; the main menu came three times.
-  EXPECT_EQ(FormulasWith(rt, "<めあて>").size(), 2u);
-  EXPECT_EQ(FormulasWith(rt, "4　分母の有理化").size(), 3u);
-
-  EXPECT_GT(lessontest::ExpectEveryTextReadable(rt.Ops()), 1000);
+    EXPECT_GT(lessontest::ExpectEveryTextReadable(rt.Ops()), 1000);
+  });
 }
 
 }  // namespace

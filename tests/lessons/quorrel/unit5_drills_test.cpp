@@ -13,16 +13,7 @@
 
 namespace {
 
-using lessontest::AnyKeys;
-using lessontest::CountOf;
-using lessontest::Draw;
-using lessontest::EndX;
-using lessontest::ExpectChainValue;
-using lessontest::ExpectPlaced;
-using lessontest::FilledBoxesAt;
-using lessontest::Keys;
-using lessontest::LessonFormulas;
-using lessontest::Near;
+using namespace lessontest;  // the lesson test kit
 using units45::ExpectLowestTerms;
 
 class Unit5DrillsTest : public units45::DrillTest {};
@@ -37,7 +28,7 @@ TEST_F(Unit5DrillsTest, Example8EveryDraw) {
   for (int rb = 1; rb <= 3; ++rb)
     for (int rc = 1; rc <= 2; ++rc)
       for (int ra = 1; ra <= 5; ++ra) {
-        RunItem(Example8Drill, kExample8Keys, {Draw(rb, 1, 3), Draw(rc, 1, 2), Draw(ra, 1, 5)});
+        ASSERT_TRUE(RunItem(rt, Example8Drill, kExample8Keys, {Draw(rb, 1, 3), Draw(rc, 1, 2), Draw(ra, 1, 5)}));
         const double a = NumberWork.NumArr[1], b = NumberWork.NumArr[2], c = NumberWork.NumArr[3];
         SCOPED_TRACE("a " + Text(a) + ", b " + Text(b) + ", c " + Text(c));
         triples.insert({a, b, c});
@@ -59,7 +50,7 @@ TEST_F(Unit5DrillsTest, Example8EveryDraw) {
 // a = 4, b = 3, c = 5: √12×√20 = 4√15, then the rule and the pointer under it.
 TEST_F(Unit5DrillsTest, Example8Places) {
   const float continuedX = EndX("=!4*3ﾝ", 132);
-  RunItem(Example8Drill, Keys(4, "0") + kExample8Keys, {Draw(1, 1, 3), Draw(1, 1, 2), Draw(3, 1, 5)});
+  ASSERT_TRUE(RunItem(rt, Example8Drill, Keys(4, "0") + kExample8Keys, {Draw(1, 1, 3), Draw(1, 1, 2), Draw(3, 1, 5)}));
   ExpectPlaced(rt, {
                        {"例8 次の計算をしなさい。", 0, 44, 30, 0},
                        {"!12ﾝ*!20ﾝ", 0, 176, 110, 0},
@@ -127,7 +118,7 @@ TEST_F(Unit5DrillsTest, QuotientDrillsEveryDraw) {
         const std::vector<float>& then = d == 1 ? mine : fixed;
         draws.insert(draws.end(), then.begin(), then.end());
         draws.insert(draws.end(), fixedScaled.begin(), fixedScaled.end());
-        RunItem(DivisionByRootDrills, kDivisionKeys, draws);
+        ASSERT_TRUE(RunItem(rt, DivisionByRootDrills, kDivisionKeys, draws));
         const auto part = Part(rt, drills[d].title, drills[d].next);
         ASSERT_GE(part.size(), 2u);
         int a = 0, b = 0;
@@ -153,9 +144,9 @@ TEST_F(Unit5DrillsTest, ScaledQuotientEveryDraw) {
   for (int ra = 1; ra <= 2; ++ra)
     for (int rk = 1; rk <= 3; ++rk)
       for (int rb = 1; rb <= 3; ++rb) {
-        RunItem(DivisionByRootDrills, kDivisionKeys,
-                {Draw(1, 1, 4), Draw(1, 1, 5), Draw(1, 1, 4), Draw(1, 1, 5), Draw(ra, 1, 2), Draw(rk, 1, 3),
-                 Draw(rb, 1, 3)});
+        ASSERT_TRUE(RunItem(rt, DivisionByRootDrills, kDivisionKeys,
+                            {Draw(1, 1, 4), Draw(1, 1, 5), Draw(1, 1, 4), Draw(1, 1, 5), Draw(ra, 1, 2), Draw(rk, 1, 3),
+                             Draw(rb, 1, 3)}));
         const double a = NumberWork.NumArr[1], k = NumberWork.AuxArr[1], b = NumberWork.NumArr[2];
         SCOPED_TRACE("a " + Text(a) + ", k " + Text(k) + ", b " + Text(b));
         triples.insert({a, k, b});
@@ -187,8 +178,9 @@ TEST_F(Unit5DrillsTest, ScaledQuotientEveryDraw) {
 // filled at its own place and width; the closings of all three drills.
 TEST_F(Unit5DrillsTest, DivisionPlacesAndBoxes) {
   const float eqEnd = EndX("=", 640);
-  RunItem(DivisionByRootDrills, kDivisionKeys,
-          {Draw(1, 1, 4), Draw(1, 1, 5), Draw(1, 1, 4), Draw(1, 1, 5), Draw(1, 1, 2), Draw(1, 1, 3), Draw(1, 1, 3)});
+  ASSERT_TRUE(RunItem(
+      rt, DivisionByRootDrills, kDivisionKeys,
+      {Draw(1, 1, 4), Draw(1, 1, 5), Draw(1, 1, 4), Draw(1, 1, 5), Draw(1, 1, 2), Draw(1, 1, 3), Draw(1, 1, 3)}));
   const auto part = Part(rt, "(2) ", "");
   std::vector<std::string> texts;
   for (const FormulaNote& f : part)

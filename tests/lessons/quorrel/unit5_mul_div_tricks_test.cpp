@@ -49,29 +49,29 @@ TEST_F(Unit5Test, GoalsThenTheItemLine) {
 // The choice as typed decides: below 1 or above 8 shows the item line again,
 // anything else opens the item its nearest whole number names; 8 leaves.
 TEST_F(Unit5Test, Dispatch) {
-  using units45::kLeaves;
-  using units45::kRefused;
-  units45::ExpectChoices(rt, MulDivTricksMenu, "8",
-                         {
-                             {"1", "例7 次の計算をしなさい。", "(1) -3!2ﾝ*5!3ﾝ"},
-                             {"2", "例8 次の計算をしなさい。"},
-                             {"3", "問8 解答"},
-                             {"4", "例9 次の計算をしなさい。"},
-                             {"5", "例9 次の計算をしなさい。", "(1) !18ﾝ/(-!7ﾝ)"},
-                             {"6", "問9 解答"},
-                             {"7", " <乗除まとめ>"},
-                             {"1.4", "例7 次の計算をしなさい。"},
-                             {"14/2", " <乗除まとめ>"},
-                             {"", kRefused},
-                             {"0", kRefused},
-                             {"0.6", kRefused},
-                             {"8.4", kRefused},
-                             {"9", kRefused},
-                             {"-1", kRefused},
-                             {"8", kLeaves},
-                             {"7.6", kLeaves},
-                             {"16/2", kLeaves},
-                         });
+  using lessontest::kLeaves;
+  using lessontest::kRefused;
+  lessontest::ExpectChoices(rt, MulDivTricksMenu, "8",
+                            {
+                                {"1", "例7 次の計算をしなさい。", "(1) -3!2ﾝ*5!3ﾝ"},
+                                {"2", "例8 次の計算をしなさい。"},
+                                {"3", "問8 解答"},
+                                {"4", "例9 次の計算をしなさい。"},
+                                {"5", "例9 次の計算をしなさい。", "(1) !18ﾝ/(-!7ﾝ)"},
+                                {"6", "問9 解答"},
+                                {"7", " <乗除まとめ>"},
+                                {"1.4", "例7 次の計算をしなさい。"},
+                                {"14/2", " <乗除まとめ>"},
+                                {"", kRefused},
+                                {"0", kRefused},
+                                {"0.6", kRefused},
+                                {"8.4", kRefused},
+                                {"9", kRefused},
+                                {"-1", kRefused},
+                                {"8", kLeaves},
+                                {"7.6", kLeaves},
+                                {"16/2", kLeaves},
+                            });
   // Item 4 is the drill: its question is drawn from the walk, not 例9's own.
   rt.ClearFormulas();
   rt.PushRandoms({0, 0});

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,8 @@
 namespace units2to3 {
 
 using lessontest::AnyKeys;
+using lessontest::DrillKeys;
+using lessontest::FixedScreen;
 using lessontest::Typed;
 
 // The key waits of one example of each drill, before its next-step prompt.
@@ -35,21 +36,7 @@ inline constexpr int kValueWaits = 5;          // the values from √2 and √20
 // eight for the ladder, three steps), 例4① and 例4③ wait once.
 inline constexpr int kPrimeFactorClosingWaits = 13;
 
-// A drill run for `examples` examples: each with its waits, then 2 at the
-// prompt (another example), and 1 after the last.
-inline std::string DrillKeys(int waits, int examples) {
-  std::string keys;
-  for (int i = 1; i <= examples; ++i) keys += AnyKeys(waits) + Typed(i == examples ? "1" : "2");
-  return keys;
-}
-
 // The fixed screens of both units: a text only each draws, and its key waits.
-struct FixedScreen {
-  const char* name;
-  void (*screen)();
-  const char* signature;
-  int waits;
-};
 inline const std::vector<FixedScreen>& FixedScreens() {
   static const std::vector<FixedScreen> screens = {
       {"SimplifyFormRules", ShowSimplifyFormRules, " <a!bﾝ への変形>", 1},
@@ -121,19 +108,5 @@ inline const std::vector<std::string>& ItemSignatures() {
   };
   return signatures;
 }
-
-// A formula of the lessons read as a number, the tall radical "#" read as a radical.
-inline double ValueOf(std::string text) {
-  for (size_t at = text.find('#'); at != std::string::npos; at = text.find('#')) text[at] = '!';
-  return lessontest::ValueOf(text);
-}
-
-inline bool IsSquareFree(int n) {
-  for (int d = 2; d * d <= n; ++d)
-    if (n % (d * d) == 0) return false;
-  return true;
-}
-
-inline int Gcd(int a, int b) { return b == 0 ? a : Gcd(b, a % b); }
 
 }  // namespace units2to3

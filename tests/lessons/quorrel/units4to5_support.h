@@ -1,7 +1,7 @@
 // Shared test code for Quorrel's units 4 and 5: every item screen with the
 // keys that run it once (1 at every next-step prompt), the keys for one run
-// through both units from the main menu, and a check that a rationalised
-// answer is in lowest terms.
+// through both units from the main menu, a check that a rationalised answer
+// is in lowest terms, and the drills' fixture.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -64,19 +64,6 @@ inline std::string Units4To5Keys() {
   return keys + Typed("8");
 }
 
-// How many key waits and next-step prompts were shown: their boxes in the
-// bottom band (border 13 on fill 4, and on fill 12).
-inline int WaitsShown(const ScriptedBackend& rt) {
-  int n = 0;
-  for (const DrawOp& op : lessontest::FilledBoxesAt(rt, 96, 657, 400, 693)) n += op.fill == 4;
-  return n;
-}
-inline int PromptsShown(const ScriptedBackend& rt) {
-  int n = 0;
-  for (const DrawOp& op : lessontest::FilledBoxesAt(rt, 96, 639, 400, 675)) n += op.fill == 12;
-  return n;
-}
-
 // A root in a fraction as the drills write their answers, "c√r/d" with an
 // optional minus sign and "=" in front ("ﾀ2!3ﾝ/3ﾀ", "=-ﾀ!6ﾝ/2ﾀ", "=4!15ﾝ"),
 // expected in lowest terms: c and d without a common factor, r > 1 and
@@ -109,52 +96,12 @@ inline void ExpectLowestTerms(const std::string& text) {
   ASSERT_EQ(at, text.size()) << text;
   EXPECT_EQ(std::gcd(c, d), 1) << text;
   EXPECT_GT(r, 1) << text;
-  for (int f = 2; f * f <= r; ++f) EXPECT_NE(r % (f * f), 0) << text;
+  EXPECT_TRUE(lessontest::IsSquareFree(r)) << text;
 }
 
-// What a choice typed at a sub-menu does: it opens the screen whose first
-// texts are given (the second is checked when not empty), it is refused
-// (the item line again, nothing drawn), or it leaves the unit.
-inline const std::string kRefused = "refused", kLeaves = "leaves";
-struct ChoiceCase {
-  std::string typed, firstText, secondText = "";
-};
-inline void ExpectChoices(ScriptedBackend& rt, void (*menu)(), const std::string& lastItem,
-                          const std::vector<ChoiceCase>& cases) {
-  for (const ChoiceCase& c : cases) {
-    SCOPED_TRACE(c.typed);
-    rt.ClearFormulas();
-    rt.TypeKeys(Typed(c.typed));
-    if (c.firstText == kRefused || c.firstText == kLeaves) {
-      if (c.firstText == kRefused) rt.TypeKeys(Typed(lastItem));
-      menu();
-      EXPECT_EQ(rt.KeysLeft(), 0u);
-      EXPECT_TRUE(lessontest::LessonFormulas(rt).empty());
-      continue;
-    }
-    EXPECT_THROW(menu(), ScriptExhausted);  // a key wait, or the item line again
-    auto f = lessontest::LessonFormulas(rt);
-    ASSERT_FALSE(f.empty());
-    EXPECT_EQ(f[0].text, c.firstText);
-    if (!c.secondText.empty()) {
-      ASSERT_GT(f.size(), 1u);
-      EXPECT_EQ(f[1].text, c.secondText);
-    }
-  }
-}
-
-// The drills' tests: an item run from fresh records with fixed draws first.
+// The drills' tests: each runs an item with the kit's RunItem.
 class DrillTest : public ScriptedTest {
  protected:
-  void RunItem(void (*screen)(), const std::string& keys, const std::vector<float>& draws) {
-    ResetAllRecords();
-    rt.ClearFormulas();
-    rt.ClearOps();
-    while (rt.RandomsLeft() > 0) PaRnd();  // what the run before left over
-    rt.PushRandoms(draws);
-    ASSERT_TRUE(lessontest::RunWithKeys(rt, screen, keys));
-    ASSERT_EQ(rt.KeysLeft(), 0u);
-  }
   // A drawn whole number's text.
   static std::string Text(double v) { return std::to_string(static_cast<int>(v)); }
 };
