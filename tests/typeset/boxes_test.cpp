@@ -173,7 +173,7 @@ TEST_F(BoxesTest, CentredFrontFillsTheBoxFromItsArguments) {
   SetBox(999, 999, 7, 7, 7);
   At(0, 0, "stale");
   FramedFormulaCentredAt(500, 300, 60, 90, 5, 3, 11, k20);
-  const auto boxes = OfKind(Ops(), OpKind::FilledBox);
+  const auto boxes = OpsOf(OpKind::FilledBox);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ((std::vector<float>{boxes[0].x1, boxes[0].y1, boxes[0].x2, boxes[0].y2}),
             (std::vector<float>{500, 277, 560, 367}));
