@@ -6,7 +6,6 @@
 #include "runtime/text.h"
 #include "shell/lesson_script.h"
 #include "shell/shell.h"
-#include "typeset/typeset.h"
 
 namespace {
 
@@ -26,13 +25,7 @@ void DrawMainMenu(const MainMenuDefinition& menu) {
   PsLINE(22, 10, 1, 1320, 600, 15, 2, 10);
   TextAt(15, 264, 30, "＜" + NameAsText(ProgramInfo.ProgramTitle) + "　メニュー＞");
   for (const MainMenuLine& line : menu.lines) TextAt(line.colour, 44, line.y, line.text);
-  if (menu.promptDrawnFirst) {
-    TextPen.InkColour = 0;
-    TextPen.PenX = AnswerField.InputX - 240;
-    TextPen.PenY = AnswerField.InputY;
-    TextPen.MarkupText = "番号を入力して下さい。";
-    DrawPlainText();
-  }
+  if (menu.promptDrawnFirst) DrawMenuPrompt();
 }
 
 long DispatchNumber(const MainMenuDefinition& menu) {

@@ -32,8 +32,10 @@ void KeyWaitInBox(float boxX, float boxW, float textX, std::string text, float e
 
 }  // namespace
 
+void DrawMenuPrompt() { PlainTextAt(0, AnswerField.InputX - 240, AnswerField.InputY, "番号を入力して下さい。"); }
+
 void MenuNumberInput() {
-  PlainTextAt(0, AnswerField.InputX - 240, AnswerField.InputY, "番号を入力して下さい。");
+  DrawMenuPrompt();
   AnswerInput();
   ParseAnswer();
 }

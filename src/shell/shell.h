@@ -36,6 +36,9 @@ void KeyLoop();
 void ParseAnswer();
 
 // Prompts and key waits.
+// The number prompt "番号を入力して下さい。" as plain text in colour 0 at
+// (InputX - 240, InputY); MenuNumberInput draws it before the entry.
+void DrawMenuPrompt();
 void MenuNumberInput();
 void EraseMenuNumberInput();
 void BottomMenuInput();
