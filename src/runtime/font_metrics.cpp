@@ -189,12 +189,48 @@ cairo_font_options_t* FontOptions() {
 
 FaceMetrics FaceMetricsFor(const std::string& face) {
   if (face == "ｺﾞｼｯｸ" || face == "ゴシック") return FaceMetrics{true, 1, 1};
-  if (face == "Times New Roman") return FaceMetrics{false, 0.64f, 1.05f, 1.095f};
-  if (face == "MT Extra") return FaceMetrics{false, 0.57f, 1.0f};
+  // The typesetter sets its italic letters 4 units into a cell of 27 at size
+  // 8 stretched 10 on a line and of 32 stretched 12 in a fraction part: the
+  // cell from s*hs/24 before the origin to 0.2875 s*hs after it lies in both.
+  if (face == "Times New Roman") return FaceMetrics{false, 0.64f, 1.05f, 1.095f, -1.0f / 24, 0.2875f};
+  // The script l: a cell of 32 from its origin at size 16 stretched 6.
+  if (face == "MT Extra") return FaceMetrics{false, 0.57f, 1.0f, 0, 0, 1.0f / 3};
   return FaceMetrics{};
 }
 
 const ResolvedFont& ResolveFont(const FontState& font) { return LoadFont(font.face, font.bold, font.italic).info; }
+
+namespace {
+
+// The box of a glyph's outline about its origin, in logical units: exactly
+// what it inks, anti-aliasing aside (the glyph metrics are not: a synthetic
+// bold's corners reach past them). Empty for a blank glyph.
+struct GlyphInk {
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool Empty() const { return !(x1 > x0) || !(y1 > y0); }
+  double Width() const { return x1 - x0; }
+};
+GlyphInk InkOf(cairo_font_face_t* face, const cairo_matrix_t& matrix, unsigned long index) {
+  // One context, kept for the life of the program, to trace the outlines.
+  static cairo_t* cr = [] {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    cairo_t* c = cairo_create(surface);
+    cairo_surface_destroy(surface);
+    return c;
+  }();
+  cairo_scaled_font_t* sf = ScaledFont(face, matrix);
+  cairo_set_scaled_font(cr, sf);
+  cairo_scaled_font_destroy(sf);
+  cairo_new_path(cr);
+  cairo_glyph_t glyph = {index, 0, 0};
+  cairo_glyph_path(cr, &glyph, 1);
+  GlyphInk ink;
+  cairo_path_extents(cr, &ink.x0, &ink.y0, &ink.x1, &ink.y1);
+  cairo_new_path(cr);
+  return ink;
+}
+
+}  // namespace
 
 // Lays a text out glyph by glyph. With hinting off the layout in logical
 // units does not depend on the device scale.
@@ -206,6 +242,9 @@ std::vector<PlacedGlyph> LayOutText(const DrawOp& op) {
   double emX = static_cast<double>(op.font.size) * op.hs * metrics.scaleX;
   double emY = static_cast<double>(op.font.size) * op.vs * metrics.scaleY;
   if (!(emX > 0) || !(emY > 0)) return out;
+  // The serif faces' cells, about each glyph's origin.
+  const double nominalEm = static_cast<double>(op.font.size) * op.hs;
+  const bool serifCells = !primary.info.fixedCells && metrics.cellRight > metrics.cellLeft;
 
   double baseline = op.y1 + (metrics.baseline > 0 ? metrics.baseline : primary.info.ascent) * emY;
   double x = op.x1;
@@ -229,10 +268,13 @@ std::vector<PlacedGlyph> LayOutText(const DrawOp& op) {
                                                nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS &&
               count > 0;
     if (ok) {
+      const unsigned long index = glyphs[0].index;
+      cairo_glyph_t atOrigin = {index, 0, 0};
       cairo_text_extents_t ext;
-      cairo_scaled_font_glyph_extents(sf, glyphs, 1, &ext);
+      cairo_scaled_font_glyph_extents(sf, &atOrigin, 1, &ext);
       double advance = ext.x_advance;
       double offset = 0;
+      double cellStart = x, cellEnd = x;  // the cell the ink keeps to
       if (primary.info.fixedCells) {
         // A fixed-pitch face: the glyph is centred in its cell (narrow marks
         // sit at its left), and one wider than the cell is narrowed to fit.
@@ -242,10 +284,34 @@ std::vector<PlacedGlyph> LayOutText(const DrawOp& op) {
           advance = cell;
         }
         offset = SitsLeftInCell(cp) ? 0 : (cell - advance) / 2;
+        // The face's half-width letters are proportional and some reach out
+        // of their cell; its full-width glyphs are drawn on the em as they
+        // are designed (what a synthetic bold adds past it is alike for all).
+        if (IsSingleByteChar(ch)) cellEnd = x + cell;
       } else {
+        if (serifCells) {
+          cellStart = x + metrics.cellLeft * nominalEm;
+          cellEnd = x + metrics.cellRight * nominalEm;
+        }
         cell = advance;
       }
-      g.glyph.index = glyphs[0].index;
+      if (cellEnd > cellStart) {
+        GlyphInk ink = InkOf(font->face, g.matrix, index);
+        // Narrowed about its origin until its ink is as wide as the cell (a
+        // synthetic bold does not narrow with the glyph: a few steps).
+        for (int step = 0; step < 6 && !ink.Empty() && ink.Width() > cellEnd - cellStart; ++step) {
+          const double narrowed = (cellEnd - cellStart) / ink.Width();
+          g.matrix.xx *= narrowed;
+          g.matrix.xy *= narrowed;
+          ink = InkOf(font->face, g.matrix, index);
+        }
+        if (!ink.Empty()) {
+          const double left = x + offset + ink.x0, right = x + offset + ink.x1;
+          if (right > cellEnd) offset -= right - cellEnd;
+          else if (left < cellStart) offset += cellStart - left;
+        }
+      }
+      g.glyph.index = index;
       g.glyph.x = x + offset;
       g.glyph.y = baseline;
       out.push_back(g);
@@ -261,16 +327,10 @@ Rect TextInkBounds(const DrawOp& op) {
   Rect r{op.x1, op.y1, op.x1, op.y1};
   bool any = false;
   for (PlacedGlyph& g : LayOutText(op)) {
-    cairo_scaled_font_t* sf = ScaledFont(g.face, g.matrix);
-    cairo_glyph_t at = g.glyph;
-    at.x = at.y = 0;
-    cairo_text_extents_t ext;
-    cairo_scaled_font_glyph_extents(sf, &at, 1, &ext);
-    cairo_scaled_font_destroy(sf);
-    if (ext.width <= 0 || ext.height <= 0) continue;
-    Rect box{static_cast<float>(g.glyph.x + ext.x_bearing), static_cast<float>(g.glyph.y + ext.y_bearing),
-             static_cast<float>(g.glyph.x + ext.x_bearing + ext.width),
-             static_cast<float>(g.glyph.y + ext.y_bearing + ext.height)};
+    const GlyphInk ink = InkOf(g.face, g.matrix, g.glyph.index);
+    if (ink.Empty()) continue;
+    Rect box{static_cast<float>(g.glyph.x + ink.x0), static_cast<float>(g.glyph.y + ink.y0),
+             static_cast<float>(g.glyph.x + ink.x1), static_cast<float>(g.glyph.y + ink.y1)};
     r = any ? r.Union(box) : box;
     any = true;
   }

@@ -19,10 +19,21 @@
 // to their advances; `baseline` (when above 0) puts their baseline that many
 // of their ems below the cell's top instead of the font's own ascent, so
 // that they sit on the Gothic digits' baseline.
+//
+// A glyph's ink is kept inside its cell: one that reaches out of the cell
+// is moved in, one wider than the cell is narrowed to its width, and one
+// inside it stays where the font puts it. A single-byte character of the
+// Gothic faces has its fixed cell (s*hs/2 across from where it starts: the
+// face's Latin letters are proportional, and some reach out of it); their
+// full-width glyphs are drawn on the em as designed. The serif faces'
+// glyphs have the narrow cell that the typesetter sets them in: from
+// `cellLeft` to `cellRight` times s*hs about their origin (none when both
+// are 0).
 struct FaceMetrics {
   bool gothic = false;
   float scaleX = 1, scaleY = 1;
   float baseline = 0;
+  float cellLeft = 0, cellRight = 0;
 };
 FaceMetrics FaceMetricsFor(const std::string& face);
 

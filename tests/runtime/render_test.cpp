@@ -13,9 +13,11 @@
 
 #include "runtime/cairo_renderer.h"
 #include "runtime/display_list.h"
+#include "runtime/font_metrics.h"
 #include "runtime/palette.h"
 #include "runtime/runtime.h"
 #include "runtime/scripted_backend.h"
+#include "runtime/text.h"
 
 namespace {
 
@@ -198,6 +200,60 @@ TEST_F(RenderTest, TextInkStaysWithinItsBounds) {
         EXPECT_LE(ink.x + ink.w, std::ceil(b.x1)) << face << " " << style << " " << text;
         EXPECT_LE(ink.y + ink.h, std::ceil(b.y1)) << face << " " << style << " " << text;
       }
+}
+
+TEST_F(RenderTest, TextInkBoundsAreTheGlyphOutlines) {
+  // The box of each glyph's outline, as the typesetter's cells are checked
+  // against it: drawn at twice the plane's size, the glyph paints up to it
+  // and no further than the rasteriser's rounding (a partly covered pixel,
+  // and half a pixel where the glyph's image is put on whole pixels). A
+  // synthetic bold's sharp corners reach past the glyph metrics.
+  struct Case {
+    const char* face;
+    float size;
+    bool bold, italic;
+    int hs, vs;
+    const char* text;
+  } cases[] = {
+      {"ゴシック", 16, true, false, 3, 3, "kAwyL4"},     {"ゴシック", 16, true, false, 4, 2, "kAwyvf"},
+      {"ゴシック", 8, true, false, 6, 3, "kxy2"},       {"ゴシック", 16, true, false, 2, 3, "ぎば線①"},
+      {"ゴシック", 16, false, true, 3, 3, "kA"},        {"Times New Roman", 8, true, true, 10, 7, "axc"},
+      {"Times New Roman", 8, true, true, 12, 5, "ax"}, {"MT Extra", 16, true, false, 6, 3, "l"},
+  };
+  constexpr int kScale = 2;
+  constexpr float kRounding = 1.5f / kScale;
+  std::vector<DrawOp> glyphs;  // in two columns of four rows, far apart
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    float x = i < 4 ? 20 : 740;
+    const float y = 20 + 150.0f * (i % 4);
+    for (const std::string& ch : SplitChars(c.text)) {
+      DrawOp op;
+      op.kind = OpKind::Text;
+      op.x1 = x;
+      op.y1 = y;
+      op.font = FontState{c.face, c.size, c.bold, c.italic};
+      op.hs = c.hs;
+      op.vs = c.vs;
+      op.text = ch;
+      glyphs.push_back(op);
+      x += 100;
+    }
+  }
+  Picture p(glyphs, 1440 * kScale, 720 * kScale);
+  for (const DrawOp& op : glyphs) {
+    SCOPED_TRACE(op.font.face + " " + op.text + " stretched " + std::to_string(op.hs) + "x" + std::to_string(op.vs));
+    int x0 = p.Width(), y0 = p.Height(), x1 = -1, y1 = -1;
+    for (int py = static_cast<int>(op.y1 - 20) * kScale; py < static_cast<int>(op.y1 + 120) * kScale; ++py)
+      for (int px = static_cast<int>(op.x1 - 20) * kScale; px < static_cast<int>(op.x1 + 80) * kScale; ++px)
+        if (!p.IsBackground(px, py)) x0 = std::min(x0, px), y0 = std::min(y0, py), x1 = std::max(x1, px + 1), y1 = std::max(y1, py + 1);
+    ASSERT_GE(x1, 0);
+    const Rect box = TextInkBounds(op);
+    EXPECT_NEAR(static_cast<float>(x0) / kScale, box.x0, kRounding);
+    EXPECT_NEAR(static_cast<float>(x1) / kScale, box.x1, kRounding);
+    EXPECT_NEAR(static_cast<float>(y0) / kScale, box.y0, kRounding);
+    EXPECT_NEAR(static_cast<float>(y1) / kScale, box.y1, kRounding);
+  }
 }
 
 TEST_F(RenderTest, ScriptLIsDrawnForMtExtra) {

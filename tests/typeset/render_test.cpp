@@ -3,6 +3,7 @@
 // spanning their fractions and glyphs inside their cells.
 #include <cairo.h>
 
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -141,39 +142,71 @@ TEST_F(TypesetPictureTest, EmptyRootsSquaresAndDecimals) {
   EXPECT_NEAR(first, last, last / 10) << "overline thicker where it was drawn more often";
 }
 
-struct CellCase {
-  const char* text;
-  float overhang = 0;  // what the glyph may reach past its advance
-};
+// Every character of the formulas that the programs draw (those of all the
+// walks of scripts/drawing/walks.txt), with the digits and Latin letters
+// besides; "*", "/" and "@" are drawn as "×", "÷" and "±".
+const char kFormulaCharacters[] =
+    " '()*+,-./0123456789:<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz{}°π…←→⇒≠①②③④⑤⑥⑦"
+    "　、。あいうえおかがきぎくけこさしじすずせぜそただっつてでとどなにのはばふぶへべほまみむめもやよらりるれろわを"
+    "アイウエオコトニピメュル・ー上下不中乗了今他付代以似位体使例係値入公共処分切初判利則加化反右号合同味商問因図基"
+    "場変外大夫子字対導小工左差平底式形復循忘応意教数整文新方書最有本根横次正母比求決法注減点無然理環用直省短科積章"
+    "符第等答算約紙素終絶続線練縦習考自表角解計読課調負距辺近返通部配長関限除離面項題類！（）－１２３４＜＞？ｌ｝ｱ";
+
+bool IsDigitOrLetter(const std::string& ch) { return ch.size() == 1 && std::isalnum(static_cast<unsigned char>(ch[0])); }
 
 // Each glyph's ink lies within the stretch of line its advance gives it, on
-// the line and in fraction parts, so neighbours never run into each other.
+// the line, in fraction parts, as an exponent and raised small, so that
+// neighbours never run into each other. The ink box is the box of the
+// glyph's outline: no slack but the rounding of floats. "°", which no
+// program text uses, reaches past its advance.
 TEST_F(TypesetPictureTest, GlyphsSitInTheirCells) {
-  const CellCase cases[] = {
-      {"0"}, {"1"}, {"4"}, {"7"}, {"8"}, {"."}, {"'"}, {"°", 4}, {"="}, {"a"}, {"x"}, {"c"}, {"b"}, {"m"}, {"y"},
-      {"("}, {")"}, {"*"}, {"/"}, {"@"}, {"あ"}, {"問"}, {"①"}, {"…"}, {"l"}, {"{"}, {"｝"}, {"z"}, {"A"}, {"ｱ"},
-      {"ー"}, {"^2"}, {"\\2"}, {":"}, {","},
+  constexpr float kRounding = 0.001f;
+  struct Place {
+    const char* mark;  // put before the character
+    float fractionMode;
+    const char* name;
   };
-  for (const auto& c : cases) {
-    for (float fractionMode : {0.0f, 1.0f}) {
-      SCOPED_TRACE(std::string(c.text) + (fractionMode == 1 ? " in a fraction part" : " on the line"));
+  const Place places[] = {
+      {"", 0, "on the line"},          {"", 1, "in a fraction part"},
+      {"^", 0, "as an exponent"},      {"^", 1, "as an exponent in a fraction part"},
+      {"\\", 0, "raised small"},       {"\\", 1, "raised small in a fraction part"},
+  };
+  for (const std::string& ch : SplitChars(kFormulaCharacters)) {
+    for (const Place& place : places) {
+      if (place.mark[0] != 0 && !IsDigitOrLetter(ch)) continue;  // exponents are digits and letters
+      SCOPED_TRACE("\"" + ch + "\" " + place.name);
       rt.ClearOps();
       TextPen.PenX = 100;
       TextPen.PenY = 200;
-      TextPen.WorkText = c.text;
-      TextPen.FractionMode = fractionMode;
+      TextPen.WorkText = place.mark + ch;
+      TextPen.FractionMode = place.fractionMode;
       DrawGlyphs();
       TextPen.FractionMode = 0;
       const float advance = TextPen.PenX - 100;
+      const float overhang = ch == "°" ? 4 : 0;
       for (const DrawOp& op : OpsOf(OpKind::Text)) {
         const Rect ink = TextInkBounds(op);
-        EXPECT_GE(ink.x0, 100 - 2.5f);
-        EXPECT_LE(ink.x1, 100 + advance + 2.5f + c.overhang);
+        EXPECT_GE(ink.x0, 100 - kRounding);
+        EXPECT_LE(ink.x1, 100 + advance + overhang + kRounding);
         EXPECT_GE(ink.y0, 200 - 28);  // from a numerator's italic letter
         EXPECT_LE(ink.y1, 200 + 52);  // to a descender
       }
     }
   }
+}
+
+// The italic letters, kept inside their cells, still sit on the Gothic
+// digits' baseline on the line.
+TEST_F(TypesetPictureTest, ItalicLettersSitOnTheDigitsBaseline) {
+  TextPen.PenX = 100;
+  TextPen.PenY = 200;
+  TextPen.WorkText = "1axc0";
+  DrawGlyphs();
+  const auto texts = OpsOf(OpKind::Text);
+  ASSERT_EQ(texts.size(), 5u);
+  const double digits = LayOutText(texts[0]).at(0).glyph.y;
+  EXPECT_DOUBLE_EQ(LayOutText(texts[4]).at(0).glyph.y, digits);
+  for (size_t i = 1; i < 4; ++i) EXPECT_NEAR(LayOutText(texts[i]).at(0).glyph.y, digits, 0.25) << texts[i].text;
 }
 
 }  // namespace

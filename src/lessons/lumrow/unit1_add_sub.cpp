@@ -73,7 +73,7 @@ void AddSubRootsDrill() {
     Erase(0, L.LineY + 50, 1760, 1500);
     TextLine(0, L.LeftMargin - 44, L.LineY + 60, question);
     RevealContinued(5, answer);
-    RevealAtMargin(75, 3, "なぜ？");
+    RevealAtMargin(75, 7, "なぜ？");
     RevealAtMargin(75, 0, w.TaskText[1] + "を文字のように考えて、同類項と同じようにまとめる。");
     AtMargin(70, 3, question + "=(" + w.NumText[11] + w.NumText[12] + ")" + w.TaskText[1] + answer);
   });
