@@ -6,9 +6,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
-#include <regex>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -82,15 +82,29 @@ TEST(HeadlessRunner, RejectsBadArguments) {
 // The exit status and the last line tell a used-up script, the program's end
 // and the error screen apart, in both modes; the error screen's run stops at
 // once, with the line and code the screen shows.
+// True when `text` reads as `pattern`, in which each # stands for a number.
+bool Reads(const std::string& text, const std::string& pattern) {
+  size_t t = 0;
+  for (char p : pattern) {
+    if (p != '#') {
+      if (t >= text.size() || text[t++] != p) return false;
+      continue;
+    }
+    if (t >= text.size() || !std::isdigit(static_cast<unsigned char>(text[t]))) return false;
+    while (t < text.size() && std::isdigit(static_cast<unsigned char>(text[t]))) ++t;
+  }
+  return t == text.size();
+}
+
 TEST(HeadlessRunner, TellsHowTheRunEnded) {
   struct Case {
     const char* args;
     int status;
-    const char* lastLine;  // a regular expression
+    const char* lastLine;  // # stands for a number
   } cases[] = {
       {"fault -k 'ab'", 0, "script used up"},
-      {"fault -k 'a\\n'", 4, "error screen: line [1-9][0-9]*, code 11"},
-      {"fault --long -k 'a\\_\\n'", 4, "error screen: line [1-9][0-9]*, code 11"},
+      {"fault -k 'a\\n'", 4, "error screen: line #, code 11"},
+      {"fault --long -k 'a\\_\\n'", 4, "error screen: line #, code 11"},
       {"scene -k '1\\n'", 3, "program ended"},
       {"scene --long -k '1'", 0, "script used up"},
       {"lumrow -k '8\\n' 2>/dev/null", 3, "program ended"},
@@ -100,7 +114,7 @@ TEST(HeadlessRunner, TellsHowTheRunEnded) {
     SCOPED_TRACE(c.args);
     RunnerRun run = RunRunner(c.args);
     EXPECT_EQ(run.status, c.status) << run.output;
-    EXPECT_TRUE(std::regex_match(run.lastLine, std::regex(c.lastLine))) << run.lastLine;
+    EXPECT_TRUE(Reads(run.lastLine, c.lastLine)) << run.lastLine;
   }
   // The error screen is drawn and the run stops there, its keys left over.
   RunnerRun error = RunRunner("fault -k 'a\\n1234'");
