@@ -37,7 +37,7 @@ export UBSAN_OPTIONS="print_stacktrace=1"
 export SR_SOAK_KEYS=$keys
 export SR_SOAK_SEEDS=${SR_SOAK_SEEDS:-1,2,3,4,5,6,7,8}
 export SR_SOAK_CLOCKS=${SR_SOAK_CLOCKS:-12:00:00,07:31:52,23:59:59,00:00:00,09:15:42,18:30:05,13:07:21,05:55:55}
-programs=$("$build/tests/test_soak" --gtest_list_tests --gtest_filter='Programs/Soak.*' | sed -n 's/^  \([a-z]*\).*/\1/p')
+programs=$("$build/tests/test_soak" --gtest_list_tests --gtest_filter='Programs/Soak.*' | sed -n 's/^  RandomKeys\/\([a-z]*\).*/\1/p')
 if [ -z "$programs" ]; then
   echo "soak: no program to soak" >&2
   exit 2

@@ -47,15 +47,16 @@ class ScriptedBackend : public Runtime {
   std::function<void(const std::string& key)> onPoll;
 
   // Bounded history, for long runs (off by default): the record keeps what
-  // the screen shows rather than everything drawn. Whenever it has doubled
-  // since the last compaction (and holds at least kMinBoundedOps), it is cut
-  // down to the operations the window's display list keeps: a Clear or a
-  // filled box drops what it covers, a redrawn operation replaces its earlier
-  // copy, and ink wholly off the plane goes (a Clear also drops everything
-  // before it at once). So Ops() holds at most twice what was visible at the
-  // last compaction, or kMinBoundedOps, and WritePng draws exactly the same
-  // picture as from the whole record. Formula notes are kept only since the last Clear or full
-  // erase, and at most kMaxBoundedFormulas of them.
+  // the screen shows rather than everything drawn. A Clear drops everything
+  // before it; and whenever the record reaches twice its size after the last
+  // compaction (at least kMinBoundedOps), it is cut down to the operations
+  // that the window's display list keeps: a filled box drops what it covers
+  // (so does the full-screen box that the programs erase with), a redrawn
+  // operation replaces its earlier copy, and ink wholly off the plane goes.
+  // So Ops() stays below twice what the screen showed at the last compaction,
+  // or kMinBoundedOps, and WritePng draws exactly the picture that the whole
+  // record draws. Formula notes are kept only since the last Clear or erase
+  // of the whole screen, and at most kMaxBoundedFormulas of them.
   void SetBoundedHistory(bool on);
   bool BoundedHistory() const { return bounded_; }
   static constexpr size_t kMinBoundedOps = 4096;

@@ -317,11 +317,12 @@ void Usage(std::FILE* to) {
                "                     writes one picture, end.png (none with --no-pictures); the last\n"
                "                     line but one adds the operations drawn and the most kept at once\n"
                "How the run ended is the last line printed, and the exit status:\n"
-               "  0  script used up              the key script ran out at a wait\n"
-               "  3  program ended               the program ended (its end item, PsEND)\n"
-               "  4  error screen: line L, code C  the program reached its error screen\n"
-               "  1  failed: ...                 an exception that no start-up caught\n"
-               "  2  bad arguments, or the output folder cannot be written\n");
+               "  0  script used up                the key script ran out at a wait\n"
+               "  3  program ended                 the program ended (its end item, PsEND)\n"
+               "  4  error screen: line L, code C  the program reached its error screen; the run\n"
+               "                                   stops there, with L and C as the screen shows them\n"
+               "  1  failed: ...                   an exception that no start-up caught\n"
+               "  2  (a message on stderr)         bad arguments, or the output cannot be written\n");
 }
 
 bool ParseArgs(int argc, char** argv, Options& o) {

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <deque>
 #include <fstream>
+#include <ostream>
 #include <memory>
 #include <random>
 #include <set>
@@ -199,6 +200,9 @@ struct Program {
   size_t units;       // the units its main menu enters
 };
 
+// Shown by name in the test's messages.
+inline void PrintTo(const Program& program, std::ostream* os) { *os << program.name; }
+
 struct Settings {
   long keysPerProgram = 0;
   std::vector<std::uint32_t> seeds;
@@ -222,7 +226,7 @@ inline Settings SettingsFromEnvironment(long defaultKeys) {
   const char* keys = std::getenv("SR_SOAK_KEYS");
   s.keysPerProgram = keys && *keys ? std::atol(keys) : defaultKeys;
   const char* seeds = std::getenv("SR_SOAK_SEEDS");
-  for (const std::string& item : SplitList(seeds && *seeds ? seeds : "1,2,3,4"))
+  for (const std::string& item : SplitList(seeds && *seeds ? seeds : "1,2,3,4,5"))
     s.seeds.push_back(static_cast<std::uint32_t>(std::strtoul(item.c_str(), nullptr, 10)));
   const char* clocks = std::getenv("SR_SOAK_CLOCKS");
   s.clocks = SplitList(clocks && *clocks ? clocks : "12:00:00,07:31:52,23:59:59,00:00:00,09:15:42");
@@ -299,8 +303,8 @@ inline RunResult RunSoak(const Program& program, std::uint32_t seed, const std::
   if (how.empty()) return result;
 
   std::ostringstream o;
-  o << program.name << " reached " << how << " after " << result.keys << " keys (" << result.starts
-    << " starts)\n  seed " << seed << ", clock " << clock << ", " << budget << " keys\n  replay: SR_SOAK_SEEDS=" << seed
+  o << program.name << " reached " << how << " after " << result.keys << " keys, in start " << result.starts
+    << " of the program\n  seed " << seed << ", clock " << clock << ", " << budget << " keys\n  replay: SR_SOAK_SEEDS=" << seed
     << " SR_SOAK_CLOCKS=" << clock << " SR_SOAK_KEYS=" << budget
     << " tests/test_soak --gtest_filter='Programs/Soak.RandomKeys/" << program.name << "'\n  the last "
     << lastKeys.size() << " keys: ";

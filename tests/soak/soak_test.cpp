@@ -3,6 +3,7 @@
 // that stays bounded. The run here is bounded to seconds; scripts/soak.sh
 // runs the same with as many keys as asked (SR_SOAK_KEYS).
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <chrono>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "runtime/display_list.h"
+#include "shell/shell.h"
 #include "soak.h"
 
 #if defined(SR_HAVE_LUMROW)
@@ -43,7 +45,7 @@ const std::vector<Program>& Programs() {
 }
 
 // Keys a program in the test suite's run, shared among the seeds.
-constexpr long kBoundedKeys = 12000;
+constexpr long kBoundedKeys = 40000;
 
 class Soak : public ::testing::TestWithParam<Program> {};
 
@@ -95,6 +97,36 @@ TEST_P(Soak, RandomKeys) {
 
 INSTANTIATE_TEST_SUITE_P(Programs, Soak, ::testing::ValuesIn(Programs()),
                          [](const ::testing::TestParamInfo<Program>& p) { return std::string(p.param.name); });
+
+// A program that fails at the first Enter, as the headless runner's "fault"
+// does: the soak names the error screen, the seed and the clock, shows the
+// last keys, and its key script brings the runner to the same error screen.
+int FaultMain() {
+  return ProgramMain(ProgramDefinition{"Fault", [] {
+                                         while (PfINKEY24() != "\r") {
+                                         }
+                                         RaiseRuntimeError(kErrDivisionByZero);
+                                       }});
+}
+
+TEST(SoakFailure, NamesTheRunAndReplaysInTheRunner) {
+  const soak::RunResult run = soak::RunSoak(Program{"fault", FaultMain, "＜Fault　メニュー＞", 1}, 5, "08:09:10", 1000);
+  EXPECT_LT(run.keys, 1000);
+  const std::string& f = run.failure;
+  EXPECT_NE(f.find("fault reached the error screen:"), std::string::npos) << f;
+  EXPECT_NE(f.find("エラーが発生しました"), std::string::npos) << f;
+  EXPECT_NE(f.find("seed 5, clock 08:09:10, 1000 keys"), std::string::npos) << f;
+  EXPECT_NE(f.find("SR_SOAK_SEEDS=5 SR_SOAK_CLOCKS=08:09:10 SR_SOAK_KEYS=1000"), std::string::npos) << f;
+  ASSERT_NE(f.find("the last "), std::string::npos) << f;
+  const std::string keysFile = std::string(SR_BINARY_DIR) + "/soak-fault-5.keys";
+  ASSERT_NE(f.find(keysFile), std::string::npos) << f;
+  const std::string command = std::string(SR_BINARY_DIR) + "/headless_runner fault --long --no-pictures -o " +
+                              SR_BINARY_DIR + "/soak-fault-replay --clock 08:09:10 --keys-file " + keysFile +
+                              " > /dev/null";
+  const int rc = std::system(command.c_str());
+  EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 4) << "the replay did not reach the error screen: " << rc;
+  std::remove(keysFile.c_str());
+}
 
 // The mix is the same for the same seed, and differs between seeds.
 TEST(SoakKeyMix, IsDeterministic) {
