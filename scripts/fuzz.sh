@@ -35,7 +35,7 @@ SR_FUZZ_TEXTS=$texts "$build/tests/test_typeset" --gtest_filter='TypesetFuzzTest
 end=$(date +%s%N)
 elapsed=$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.1f", (b - a) / 1e9 }')
 if [ "$status" -ne 0 ] || ! grep -q '^\[  PASSED  \] 1 test' "$build/fuzz.log"; then
-  grep -v '^\[ \|^Running main\|^Note: Google Test' "$build/fuzz.log" | head -n 60
+  grep -v '^\[ \|^Running main\|^Note: Google Test' "$build/fuzz.log" | head -n 60 || true
   echo "fuzz: FAILED after ${elapsed} s (log: $build/fuzz.log)"
   exit 1
 fi

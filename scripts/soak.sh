@@ -65,7 +65,7 @@ for p in $programs; do
   else
     failed=1
     echo "soak $p: FAILED (log: $log)"
-    grep -v '^\[\|^Running main\|^Note: Google Test' "$log" | head -n 60
+    grep -v '^\[\|^Running main\|^Note: Google Test' "$log" | head -n 60 || true
   fi
 done
 elapsed=$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.1f", (b - a) / 1e9 }')

@@ -7,13 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <fstream>
 #include <ostream>
-#include <memory>
 #include <random>
 #include <set>
 #include <sstream>
@@ -22,8 +22,8 @@
 
 #include "fixture.h"
 #include "records/records.h"
-#include "runtime/plane.h"
 #include "runtime/font_metrics.h"
+#include "runtime/plane.h"
 #include "runtime/runtime.h"
 #include "runtime/scripted_backend.h"
 
@@ -153,7 +153,7 @@ inline std::string Escaped(const std::string& key) {
 // digits masked, so that a drill's random numbers make no new screens.
 class SoakBackend : public ScriptedBackend {
  public:
-  explicit SoakBackend(std::string menuTitle) : menuTitle_(std::move(menuTitle)) { SetBoundedHistory(true); }
+  explicit SoakBackend(std::string menuHeading) : menuHeading_(std::move(menuHeading)) { SetBoundedHistory(true); }
 
   void Draw(const DrawOp& op) override {
     if (op.kind == OpKind::Clear || (op.kind == OpKind::FilledBox && FilledArea(op).Contains(kPlaneRect))) EndScreen();
@@ -171,7 +171,7 @@ class SoakBackend : public ScriptedBackend {
   void EndScreen() {
     formulas_ = 0;
     if (current_.empty()) return;
-    const bool menu = current_.rfind(menuTitle_, 0) == 0;
+    const bool menu = current_.rfind(menuHeading_, 0) == 0;
     screens.insert(current_);
     if (afterMenu_ && !menu) units.insert(current_);
     afterMenu_ = menu;
@@ -183,7 +183,7 @@ class SoakBackend : public ScriptedBackend {
   std::set<std::string> units;    // the screens entered from the main menu
 
  private:
-  std::string menuTitle_;
+  std::string menuHeading_;
   std::string current_;
   int formulas_ = 0;
   bool afterMenu_ = false;
@@ -197,7 +197,7 @@ struct Program {
   const char* name;
   int (*main)();
   const char* menuHeading;  // the first formula of its main menu
-  size_t units;       // the units its main menu enters
+  size_t units;             // the units its main menu enters
 };
 
 // Shown by name in the test's messages.
