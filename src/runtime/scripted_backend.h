@@ -4,7 +4,8 @@
 // returns ("" is a poll that finds no key). When a poll finds the script used
 // up it throws ScriptExhausted, so a test never hangs. The clock and the
 // random numbers are set by the test. Every drawing operation is recorded in
-// order, and the same picture can be rendered into a PNG.
+// order, and the same picture can be rendered into a PNG. For long runs the
+// record can be bounded to what the screen still shows (SetBoundedHistory).
 #pragma once
 
 #include <deque>
@@ -45,6 +46,25 @@ class ScriptedBackend : public Runtime {
   // Called before a poll result is handed out (the runner takes its screenshots here).
   std::function<void(const std::string& key)> onPoll;
 
+  // Bounded history, for long runs (off by default): the record keeps what
+  // the screen shows rather than everything drawn. A Clear drops everything
+  // before it; and whenever the record reaches twice its size after the last
+  // compaction (at least kMinBoundedOps), it is cut down to the operations
+  // that the window's display list keeps: a filled box drops what it covers
+  // (so does the full-screen box that the programs erase with), a redrawn
+  // operation replaces its earlier copy, and ink wholly off the plane goes.
+  // So Ops() stays below twice what the screen showed at the last compaction,
+  // or kMinBoundedOps, and WritePng draws exactly the picture that the whole
+  // record draws. Formula notes are kept only since the last Clear or erase
+  // of the whole screen, and at most kMaxBoundedFormulas of them.
+  void SetBoundedHistory(bool on);
+  bool BoundedHistory() const { return bounded_; }
+  static constexpr size_t kMinBoundedOps = 4096;
+  static constexpr size_t kMaxBoundedFormulas = 1024;
+  // The number of operations drawn since the backend was made (with a
+  // bounded history, more than Ops() holds).
+  long DrawCount() const { return draws_; }
+
   const std::vector<DrawOp>& Ops() const { return ops_; }
   void ClearOps() { ops_.clear(); }
   const std::vector<FormulaNote>& Formulas() const { return formulas_; }
@@ -72,6 +92,8 @@ class ScriptedBackend : public Runtime {
   void NoteFormula(const std::string& text, float x, float y, int colour) override;
 
  private:
+  void Compact();
+
   std::deque<std::string> script_;
   std::deque<float> randoms_;
   bool strictRandoms_ = false;
@@ -84,6 +106,9 @@ class ScriptedBackend : public Runtime {
   long idleLimit_ = 1000;
   int mapMode_ = 0;
   bool maximized_ = false;
+  bool bounded_ = false;
+  size_t compactAt_ = kMinBoundedOps;
+  long draws_ = 0;
 };
 
 // Makes a ScriptedBackend current for the life of the object (tests).

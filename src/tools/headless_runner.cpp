@@ -4,17 +4,26 @@
 //   headless_runner [options] [PROGRAM]
 //
 // PROGRAM is one of the programs built with the project (lumrow, ...); with
-// none, a small built-in scene of every drawing operation runs. The key
-// script is given with --keys; each character is one key press, with these
-// escapes: \n or \r Enter, \b Backspace, \t Tab, \e Escape, \f character 12,
-// \s a blank, \\ a backslash, \_ a poll that finds no key, \xHH the byte HH.
+// none, a small built-in scene of every drawing operation runs ("fault" is a
+// built-in program that fails at its first Enter, to show the error screen).
+// The key script is given with --keys or --keys-file; each character is one
+// key press, with these escapes: \n or \r Enter, \b Backspace, \t Tab,
+// \e Escape, \f character 12, \s a blank, \\ a backslash, \_ a poll that
+// finds no key, \xHH the byte HH.
 //
 // Into the output folder go a PNG of the screen at each key wait (the
 // picture just before the key is taken, named after the keys that led
 // there: 003-after-1-2.png, 004-after-1-2-Enter.png), one at the end
 // (NNN-end.png), and log.txt: every drawing operation, every formula text
 // that the typesetter was given (position and colour), and where each
-// picture was taken.
+// picture was taken. The long mode (--long) is for soaks of any length: it
+// keeps only what the screen shows, logs only how the run ended and writes
+// one picture, at the end.
+//
+// The exit status and the last line printed tell how the run ended: 0
+// "script used up", 3 "program ended", 4 "error screen: line L, code C",
+// 1 a failure (an exception no start-up caught), 2 bad arguments.
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +40,7 @@
 #include "runtime/runtime.h"
 #include "runtime/scripted_backend.h"
 #include "runtime/text.h"
+#include "shell/shell.h"
 
 #if defined(SR_HAVE_LUMROW)
 #include "lessons/lumrow/lumrow.h"
@@ -47,6 +57,7 @@
 namespace {
 
 int SceneMain();
+int FaultMain();
 
 struct Program {
   const char* name;
@@ -56,6 +67,7 @@ struct Program {
 const std::vector<Program>& Programs() {
   static const std::vector<Program> programs = {
       {"scene", SceneMain},
+      {"fault", FaultMain},
 #if defined(SR_HAVE_LUMROW)
       {"lumrow", LumrowMain},
 #endif
@@ -218,39 +230,65 @@ std::string Describe(const DrawOp& op) {
 // ---------------------------------------------------------------------------
 // The backend: the scripted one, logging as it goes and keeping the picture.
 
+// Thrown at the first idle call: only the error screen idles, and it waits
+// for nothing but the window's close.
+struct ErrorScreenReached {};
+
 class RunnerBackend : public ScriptedBackend {
  public:
-  RunnerBackend(std::ostream& log, bool allOps) : log_(log), allOps_(allOps) {}
+  // `logOps` false logs neither operations nor formulas (the long mode).
+  RunnerBackend(std::ostream& log, bool allOps, bool logOps) : log_(log), allOps_(allOps), logOps_(logOps) {}
 
   void Draw(const DrawOp& op) override {
     ScriptedBackend::Draw(op);
     DisplayList::Change change = picture_.Add(op);
     ++ops_;
-    if (allOps_ || change.kept || change.cleared)
+    peakKept_ = std::max(peakKept_, Ops().size());
+    if (logOps_ && (allOps_ || change.kept || change.cleared))
       log_ << "op " << ops_ << (change.kept || change.cleared ? ": " : " (hidden): ") << Describe(op) << "\n";
   }
   void NoteFormula(const std::string& text, float x, float y, int colour) override {
     ScriptedBackend::NoteFormula(text, x, y, colour);
-    log_ << "formula (" << x << "," << y << ") colour " << colour << " " << Quoted(text) << "\n";
+    if (logOps_) log_ << "formula (" << x << "," << y << ") colour " << colour << " " << Quoted(text) << "\n";
+  }
+  void Idle() override {
+    ScriptedBackend::Idle();
+    throw ErrorScreenReached{};
   }
   const DisplayList& Picture() const { return picture_; }
+  // The most operations the scripted record held at once.
+  size_t PeakKept() const { return peakKept_; }
+
+  // The line and code that the error screen shows ("L,C" before its message),
+  // or false when the screen shows no such text.
+  bool ErrorShown(int& line, int& code) const {
+    for (const DisplayList::Entry& e : picture_.Entries())
+      if (e.op.kind == OpKind::Text && e.op.text.find("エラーが発生しました") != std::string::npos &&
+          std::sscanf(e.op.text.c_str(), " %d , %d", &line, &code) == 2)
+        return true;
+    return false;
+  }
 
  private:
   std::ostream& log_;
   bool allOps_;
+  bool logOps_;
   DisplayList picture_;
   long ops_ = 0;
+  size_t peakKept_ = 0;
 };
 
 struct Options {
   std::string program = "scene";
   std::string keys;
+  std::string keysFile;
   std::string out = "headless-out";
   int width = 1440, height = 720;
   std::string clock = "12:00:00";
   std::vector<float> randoms;
   bool allOps = false;
   bool pictures = true;
+  bool longRun = false;
 };
 
 void Usage(std::FILE* to) {
@@ -261,16 +299,30 @@ void Usage(std::FILE* to) {
                "  PROGRAM            ");
   for (const Program& p : Programs()) std::fprintf(to, "%s ", p.name);
   std::fprintf(to,
-               "(default: scene, a built-in scene)\n"
+               "(default: scene, a built-in scene;\n"
+               "                     fault fails at its first Enter and shows the error screen)\n"
                "  -k, --keys KEYS    key presses; escapes: \\n or \\r Enter, \\b Backspace, \\t Tab,\n"
                "                     \\e Escape, \\f character 12, \\s blank, \\\\ backslash,\n"
                "                     \\_ a poll that finds no key, \\xHH a byte\n"
+               "  --keys-file FILE   key presses read from FILE, with the same escapes, after those of\n"
+               "                     --keys; line breaks in the file are not keys (use \\n)\n"
                "  -o, --out DIR      output folder (default: headless-out), emptied of old PNGs\n"
                "  --size WxH         picture size in pixels (default: 1440x720)\n"
                "  --clock hh:mm:ss   the time of day the program reads, which seeds it (default: 12:00:00)\n"
                "  --random r,r,...   fixed values for the random numbers, used first\n"
                "  --all-ops          also log operations drawn out of sight (the measuring line)\n"
-               "  --no-pictures      write log.txt only (the log still names each picture)\n");
+               "  --no-pictures      write log.txt only (the log still names each picture)\n"
+               "  --long             long runs of any number of keys: keeps only the operations the\n"
+               "                     screen shows, logs only the start and how the run ended, and\n"
+               "                     writes one picture, end.png (none with --no-pictures); the last\n"
+               "                     line but one adds the operations drawn and the most kept at once\n"
+               "How the run ended is the last line printed, and the exit status:\n"
+               "  0  script used up                the key script ran out at a wait\n"
+               "  3  program ended                 the program ended (its end item, PsEND)\n"
+               "  4  error screen: line L, code C  the program reached its error screen; the run\n"
+               "                                   stops there, with L and C as the screen shows them\n"
+               "  1  failed: ...                   an exception that no start-up caught\n"
+               "  2  (a message on stderr)         bad arguments, or the output cannot be written\n");
 }
 
 bool ParseArgs(int argc, char** argv, Options& o) {
@@ -290,6 +342,8 @@ bool ParseArgs(int argc, char** argv, Options& o) {
       std::exit(0);
     } else if (a == "-k" || a == "--keys") {
       if (!value(o.keys)) return false;
+    } else if (a == "--keys-file") {
+      if (!value(o.keysFile)) return false;
     } else if (a == "-o" || a == "--out") {
       if (!value(o.out)) return false;
     } else if (a == "--size") {
@@ -317,6 +371,8 @@ bool ParseArgs(int argc, char** argv, Options& o) {
       o.allOps = true;
     } else if (a == "--no-pictures") {
       o.pictures = false;
+    } else if (a == "--long") {
+      o.longRun = true;
     } else if (!a.empty() && a[0] == '-') {
       std::fprintf(stderr, "headless_runner: unknown option %s\n", a.c_str());
       Usage(stderr);
@@ -423,6 +479,22 @@ int SceneMain() {
   PsEND();
 }
 
+// The built-in faulty program: its start-up and error screen are the
+// programs' own; it echoes keys until Enter, then divides by zero.
+int FaultMain() {
+  return ProgramMain(ProgramDefinition{"Fault", [] {
+                                         PsLINE(0, 0, 1, 1760, 1800, 15, 2, 15);
+                                         Label(24, 24, "Enter で実行時エラー:");
+                                         float x = 300;
+                                         for (std::string key; (key = PfINKEY24()) != "\r";) {
+                                           if (key.empty()) continue;
+                                           Label(x, 24, key, 5);
+                                           x = x > 1400 ? 300 : x + 16;
+                                         }
+                                         RaiseRuntimeError(kErrDivisionByZero);
+                                       }});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -442,6 +514,22 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "headless_runner: %s\n", error.c_str());
     return 2;
   }
+  if (!o.keysFile.empty()) {
+    std::ifstream in(o.keysFile, std::ios::binary);
+    if (!in) {
+      std::fprintf(stderr, "headless_runner: cannot read %s\n", o.keysFile.c_str());
+      return 2;
+    }
+    std::string script, line;
+    while (std::getline(in, line)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      script += line;
+    }
+    if (!ParseKeys(script, polls, error)) {
+      std::fprintf(stderr, "headless_runner: %s: %s\n", o.keysFile.c_str(), error.c_str());
+      return 2;
+    }
+  }
 
   namespace fs = std::filesystem;
   std::error_code ec;
@@ -457,20 +545,26 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "headless_runner: cannot write %s/log.txt\n", o.out.c_str());
     return 2;
   }
-  log << "# headless_runner " << o.program << " --keys '" << o.keys << "' --clock " << o.clock << "\n";
+  log << "# headless_runner " << o.program << " --keys '" << o.keys << "'";
+  if (!o.keysFile.empty()) log << " --keys-file " << o.keysFile;
+  if (o.longRun) log << " --long";
+  log << " --clock " << o.clock << "\n";
 
-  RunnerBackend rt(log, o.allOps);
+  RunnerBackend rt(log, o.allOps, !o.longRun);
+  rt.SetBoundedHistory(o.longRun);
   rt.SetClock(o.clock);
   rt.PushRandoms(o.randoms);
   for (const std::string& p : polls) rt.PushPoll(p);
+  polls.clear();
+  polls.shrink_to_fit();
 
   int shots = 0;
-  int pressed = 0;
+  long pressed = 0;
   std::vector<std::string> sinceEnter;
   auto shoot = [&](const std::string& label) {
     char name[32];
     std::snprintf(name, sizeof name, "%03d-", shots++);
-    std::string file = name + label + ".png";
+    std::string file = o.longRun ? label + ".png" : name + label + ".png";
     log << "== picture " << file << "\n";
     if (!o.pictures) return file;
     cairo_surface_t* surface = RenderImage(rt.Picture(), o.width, o.height);
@@ -481,6 +575,10 @@ int main(int argc, char** argv) {
   };
   rt.onPoll = [&](const std::string& key) {
     if (key.empty()) return;
+    if (o.longRun) {
+      ++pressed;
+      return;
+    }
     std::string label = "start";
     if (!sinceEnter.empty()) {
       label = "after";
@@ -493,28 +591,52 @@ int main(int argc, char** argv) {
   };
 
   SetRuntime(&rt);
+  // `how` goes into the log as it always has; `verdict` is the last line printed.
   int status = 0;
-  std::string how;
+  std::string how, verdict;
   try {
-    status = program->main();
-    how = "returned " + std::to_string(status);
+    int returned = program->main();
+    how = "returned " + std::to_string(returned);
+    verdict = returned == 0 ? "program ended" : "failed: the program returned " + std::to_string(returned);
+    status = returned == 0 ? 3 : 1;
   } catch (const ProgramEnd&) {
     how = "ended";
+    verdict = "program ended";
+    status = 3;
   } catch (const ScriptExhausted&) {
     how = "stopped: the key script is used up";
+    verdict = "script used up";
   } catch (const WindowClosed&) {
     how = "window closed";
+    verdict = "program ended";
+    status = 3;
+  } catch (const ErrorScreenReached&) {
+    int line = 0, code = 0;
+    verdict = rt.ErrorShown(line, code)
+                  ? "error screen: line " + std::to_string(line) + ", code " + std::to_string(code)
+                  : "error screen: line ?, code ?";
+    how = "stopped at the " + verdict;
+    status = 4;
   } catch (const RuntimeError& e) {
     how = "runtime error " + std::to_string(e.code) + " at " + e.file + ":" + std::to_string(e.line);
+    verdict = "failed: " + how;
     status = 1;
   } catch (const std::exception& e) {
     how = std::string("failed: ") + e.what();
+    verdict = how;
     status = 1;
   }
-  std::string last = shoot("end");
+  std::string last = (o.longRun && !o.pictures) ? "" : shoot("end");
   SetRuntime(nullptr);
   log << "# " << how << " after " << pressed << " keys, " << rt.PollCount() << " polls\n";
-  std::printf("%s: %s after %d keys; %d pictures in %s (last %s)\n", o.program.c_str(), how.c_str(), pressed, shots,
-              o.out.c_str(), last.c_str());
+  if (o.longRun) {
+    std::printf("%s: %s after %ld keys, %ld polls; %ld operations drawn, at most %zu kept%s%s\n", o.program.c_str(),
+                how.c_str(), pressed, rt.PollCount(), rt.DrawCount(), rt.PeakKept(), last.empty() ? "" : "; ",
+                last.empty() ? "" : (o.out + "/" + last).c_str());
+  } else {
+    std::printf("%s: %s after %ld keys; %d pictures in %s (last %s)\n", o.program.c_str(), how.c_str(), pressed,
+                shots, o.out.c_str(), last.c_str());
+  }
+  std::printf("%s\n", verdict.c_str());
   return status;
 }

@@ -1,5 +1,8 @@
 // Random texts of marks, digits, letters and Japanese through the typesetter:
 // it never fails, always ends, and the pen ends at the measured width.
+// 20,000 texts in the test suite; SR_FUZZ_TEXTS=N runs the first N of the
+// same sequence instead (scripts/fuzz.sh runs a million).
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -30,11 +33,18 @@ size_t CountOf(const std::string& text, const std::string& mark) {
   return n;
 }
 
+long TextCount() {
+  const char* n = std::getenv("SR_FUZZ_TEXTS");
+  return n && *n ? std::atol(n) : 20000;
+}
+
 TEST_F(TypesetFuzzTest, PenEndsAtMeasuredWidth) {
   std::mt19937 rng(20240611);
   std::uniform_int_distribution<int> coin(0, 1), width(1, 5), pos(0, 1200);
   const float states[] = {0, 1, 11, 22};
-  for (int round = 0; round < 20000; ++round) {
+  const long texts = TextCount();
+  ASSERT_GT(texts, 0);
+  for (long round = 0; round < texts; ++round) {
     const std::string text = RandomText(rng);
     SCOPED_TRACE(text);
     rt.ClearOps();
