@@ -28,10 +28,11 @@ using namespace std::chrono_literals;
 using Millis = std::chrono::milliseconds;
 
 // A program run with DISPLAY set to `display` (unless empty), its standard
-// output read line by line; standard error goes to the test's own.
+// output read line by line; standard error goes to the test's own, or with
+// `withStderr` into the same output as standard output.
 class Child {
  public:
-  Child(const std::vector<std::string>& argv, const std::string& display);
+  Child(const std::vector<std::string>& argv, const std::string& display, bool withStderr = false);
   ~Child();  // kills the program if it still runs
   Child(const Child&) = delete;
   Child& operator=(const Child&) = delete;
@@ -73,6 +74,9 @@ class XvfbServer {
   XvfbServer& operator=(const XvfbServer&) = delete;
 
   bool Running() const { return running_; }
+  // Ends the server now (SIGKILL: it closes every connection at once) and
+  // waits for it.
+  void Kill();
   const std::string& Error() const { return error_; }
   const std::string& Display() const { return display_; }  // ":93"
 
@@ -96,6 +100,16 @@ bool PressKeys(const std::string& display, const std::vector<std::string>& keys)
 bool ResizeWindow(const std::string& display, unsigned long id, int width, int height);
 // Asks the window to close, as its close button does (WM_DELETE_WINDOW).
 bool CloseWindow(const std::string& display, unsigned long id);
+// Destroys the window from a connection of our own (XDestroyWindow).
+bool DestroyWindow(const std::string& display, unsigned long id);
+// Types a UTF-8 text as TypeText does, `delayMs` between keys.
+bool TypeTextFast(const std::string& display, const std::string& text, int delayMs);
+
+// The context switches, voluntary and involuntary, of all the threads of a
+// process so far: how often it woke up (-1 when it cannot be read).
+long ContextSwitches(pid_t pid);
+// The resident memory of a process in kB (VmRSS; -1 when it cannot be read).
+long ResidentKb(pid_t pid);
 
 // A picture of a window, 0xRRGGBB per pixel.
 struct Screenshot {
