@@ -160,8 +160,13 @@ struct WindowBackend::Impl {
     if (wakeRead >= 0) close(wakeRead);
     if (wakeWrite >= 0) close(wakeWrite);
     SDL_SetEventFilter(nullptr, nullptr);
-    if (window) SDL_DestroyWindow(window);
-    SDL_Quit();
+    // A window destroyed by another client is left as it is: SDL would hide
+    // it first and wait for its unmapping, which never comes. The process
+    // ends, and its connection with it.
+    if (!g_windowLost) {
+      if (window) SDL_DestroyWindow(window);
+      SDL_Quit();
+    }
     g_window = 0;
   }
 
