@@ -217,12 +217,15 @@ TEST_F(StalledWindowTest, KeysTypedAheadAllArriveInOrder) {
   std::string digits;
   for (int i = 0; i < 400; ++i) digits += static_cast<char>('0' + (i * 7 + i / 10) % 10);
   ASSERT_TRUE(TypeTextFast(x.Display(), digits, 1));
+  // Full-width keys too, read long after they were typed: they must not
+  // depend on a keyboard map of the moment (see TypeText).
+  ASSERT_TRUE(TypeText(x.Display(), "５－．／"));
   ASSERT_EQ(kill(probe->Pid(), SIGUSR1), 0);
-  std::vector<std::string> keys = NextKeys(digits.size());
+  std::vector<std::string> keys = NextKeys(digits.size() + 4);
   std::string got;
   for (const std::string& k : keys) got += k;
-  EXPECT_EQ(keys.size(), digits.size());
-  EXPECT_EQ(got, digits);
+  EXPECT_EQ(keys.size(), digits.size() + 4);
+  EXPECT_EQ(got, digits + "5-./");
 }
 
 // Resized through large windows and back, the probe keeps little more than

@@ -279,8 +279,81 @@ bool FocusWindow(const std::string& display, unsigned long id, Millis timeout) {
   }
 }
 
+namespace {
+
+// The code points of a UTF-8 text (malformed bytes are skipped).
+std::vector<unsigned long> CodePoints(const std::string& text) {
+  std::vector<unsigned long> out;
+  for (size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (n == 0 || i + n > text.size()) {
+      ++i;
+      continue;
+    }
+    unsigned long cp = n == 1 ? c : c & (0x7f >> n);
+    for (int k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3f);
+    out.push_back(cp);
+    i += n;
+  }
+  return out;
+}
+
+// xdotool types a character that the keyboard map lacks by mapping it onto
+// a spare key for the moment of the key press and mapping it back at once;
+// a program that reads its events late then looks the key up in the map
+// restored, and the key is lost. So the characters beyond ASCII are mapped
+// onto spare keys first, for good (the X server is the test's own), and
+// xdotool finds them there.
+bool MapCharacters(const std::string& display, const std::string& text) {
+  std::vector<KeySym> wanted;
+  for (unsigned long cp : CodePoints(text))
+    if (cp >= 0x80) wanted.push_back(cp < 0x100 ? cp : 0x01000000 | cp);
+  if (wanted.empty()) return true;
+  Display* d = OpenDisplay(display);
+  if (!d) return false;
+  int minCode = 0, maxCode = 0, perCode = 0;
+  XDisplayKeycodes(d, &minCode, &maxCode);
+  KeySym* map = XGetKeyboardMapping(d, static_cast<KeyCode>(minCode), maxCode - minCode + 1, &perCode);
+  bool ok = map != nullptr;
+  auto mapped = [&](KeySym ks) {
+    for (int i = 0; i < (maxCode - minCode + 1) * perCode; ++i)
+      if (map[i] == ks) return true;
+    return false;
+  };
+  for (KeySym ks : wanted) {
+    if (!ok || mapped(ks)) continue;
+    int spare = -1;
+    for (int code = maxCode; code >= minCode && spare < 0; --code) {
+      bool empty = true;
+      for (int k = 0; k < perCode; ++k) empty = empty && map[(code - minCode) * perCode + k] == NoSymbol;
+      if (empty) spare = code;
+    }
+    if (spare < 0) {
+      ok = false;
+      break;
+    }
+    std::vector<KeySym> syms(static_cast<size_t>(perCode), NoSymbol);
+    syms[0] = ks;
+    if (perCode > 1) syms[1] = ks;
+    XChangeKeyboardMapping(d, spare, perCode, syms.data(), 1);
+    for (int k = 0; k < perCode; ++k) map[(spare - minCode) * perCode + k] = syms[static_cast<size_t>(k)];
+  }
+  if (map) XFree(map);
+  XSync(d, False);
+  XCloseDisplay(d);
+  return ok;
+}
+
+}  // namespace
+
 bool TypeText(const std::string& display, const std::string& text) {
-  return RunCommand({"xdotool", "type", "--delay", "30", "--", text}, display) == 0;
+  return MapCharacters(display, text) && RunCommand({"xdotool", "type", "--delay", "30", "--", text}, display) == 0;
+}
+
+bool TypeTextFast(const std::string& display, const std::string& text, int delayMs) {
+  return MapCharacters(display, text) &&
+         RunCommand({"xdotool", "type", "--delay", std::to_string(delayMs), "--", text}, display, nullptr, 60s) == 0;
 }
 
 bool PressKeys(const std::string& display, const std::vector<std::string>& keys) {
@@ -319,9 +392,6 @@ bool DestroyWindow(const std::string& display, unsigned long id) {
   return true;
 }
 
-bool TypeTextFast(const std::string& display, const std::string& text, int delayMs) {
-  return RunCommand({"xdotool", "type", "--delay", std::to_string(delayMs), "--", text}, display, nullptr, 60s) == 0;
-}
 
 namespace {
 

@@ -91,8 +91,10 @@ class XvfbServer {
 bool FindWindow(const std::string& display, const std::string& title, unsigned long& id, Millis timeout = 10s);
 // Gives the window the keyboard focus (no window manager is needed).
 bool FocusWindow(const std::string& display, unsigned long id, Millis timeout = 10s);
-// Types a UTF-8 text into the focused window, as xdotool type does
-// (characters missing from the keyboard map, "５" say, are mapped on the fly).
+// Types a UTF-8 text into the focused window with xdotool type. Characters
+// missing from the keyboard map ("５" say) are first mapped onto spare keys
+// for good: mapped only for the moment of each press, as xdotool would, they
+// are lost when the program reads its events late.
 bool TypeText(const std::string& display, const std::string& text);
 // Presses keys by their X keysym names: "Return", "KP_Enter", "BackSpace".
 bool PressKeys(const std::string& display, const std::vector<std::string>& keys);
