@@ -259,7 +259,8 @@ std::string RunEndCase(const EndCase& c) {
   if (status != expectedStatus) fault << "status " << status << " (expected " << expectedStatus << "); ";
   if (toEnd >= 3.0) fault << "took " << toEnd << " s to end; ";
   // The programs write nothing else: what came is standard error.
-  if (app.Output() != expectedSaid) fault << "said \"" << app.Output() << "\" (expected \"" << expectedSaid << "\"); ";
+  const std::string said = WithoutSanitizerNote(app.Output());
+  if (said != expectedSaid) fault << "said \"" << said << "\" (expected \"" << expectedSaid << "\"); ";
   return fault.str();
 }
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -268,6 +269,8 @@ struct EndCase {
   const char* said;  // on standard error, "" for nothing
 };
 
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name << (*c.mode ? " at the idle loop" : " at the entry wait"); }
+
 class WindowEndTest : public ::testing::TestWithParam<EndCase> {};
 
 TEST_P(WindowEndTest, EndsPromptlyWithItsStatus) {
@@ -297,7 +300,7 @@ TEST_P(WindowEndTest, EndsPromptlyWithItsStatus) {
   // Standard error says what it should and nothing else: no X error dump.
   std::string said;
   size_t from = 0, end;
-  const std::string& out = probe.Output();
+  const std::string out = WithoutSanitizerNote(probe.Output());
   while ((end = out.find('\n', from)) != std::string::npos) {
     const std::string l = out.substr(from, end - from);
     from = end + 1;

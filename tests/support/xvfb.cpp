@@ -413,6 +413,18 @@ long StatusField(const std::string& path, const char* key) {
 
 }  // namespace
 
+std::string WithoutSanitizerNote(const std::string& text) {
+  static const std::string kRule(53, '-');
+  const std::string head = kRule + "\nSuppressions used:\n";
+  const size_t start = text.find(head);
+  if (start == std::string::npos) return text;
+  size_t end = text.find(kRule + "\n", start + head.size());
+  if (end == std::string::npos) return text;
+  end += kRule.size() + 1;
+  if (end < text.size() && text[end] == '\n') ++end;
+  return text.substr(0, start) + text.substr(end);
+}
+
 long ContextSwitches(pid_t pid) {
   const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
   DIR* dir = opendir(tasks.c_str());

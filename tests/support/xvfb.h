@@ -107,6 +107,11 @@ bool DestroyWindow(const std::string& display, unsigned long id);
 // Types a UTF-8 text as TypeText does, `delayMs` between keys.
 bool TypeTextFast(const std::string& display, const std::string& text, int delayMs);
 
+// A program's standard error less the note that LeakSanitizer prints at the
+// end of a clean run of the sanitizer build (the suppressions it used: the
+// system libraries' own leaks). Its reports of faults stay.
+std::string WithoutSanitizerNote(const std::string& text);
+
 // The context switches, voluntary and involuntary, of all the threads of a
 // process so far: how often it woke up (-1 when it cannot be read).
 long ContextSwitches(pid_t pid);
