@@ -1,15 +1,25 @@
 #include "runtime/window_backend.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <cairo.h>
+#include <fcntl.h>
+#include <malloc.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <cstdint>
 #include <deque>
+#include <utility>
 #include <vector>
 
 #include "runtime/cairo_renderer.h"
@@ -18,24 +28,74 @@
 
 namespace {
 
-// How long a poll that finds no key sleeps on the event queue.
-constexpr int kPollSleepMs = 16;
-// Keys typed ahead of the program; more are dropped.
-constexpr size_t kMaxQueuedKeys = 256;
+// How long a wait that finds nothing to do sleeps on the window's connection
+// at most. Any event (a key, an exposure, a close) or a stop signal ends the
+// sleep at once; the time-out only lets the program look at its clock now
+// and then.
+constexpr int kWaitSleepMs = 500;
+// While an input method composes, its committed text may come over its own
+// connection, which the sleep does not watch: the waits then look again
+// this often.
+constexpr int kComposingSleepMs = 16;
+// While the program draws without waiting, what the window system sent is
+// taken in at least this often, so that nothing piles up behind it.
+constexpr Uint64 kDrawPumpMs = 50;
 
-// Once the program has ended nothing the X server reports can matter. The
-// window system library sends its wake-up messages to the window over a
-// second connection; one still in flight when the window is destroyed comes
-// back as an error when that connection closes, and the default handler
-// would end the process with status 1 instead of 0. The handler is put in
-// place before the library starts, since the library hands back to whatever
-// handler it found when it quits.
+// X errors. Once the program has ended nothing the X server reports can
+// matter: the window system library sends its wake-up messages to the window
+// over a second connection, and one still in flight when the window is
+// destroyed comes back as an error when that connection closes. An error
+// about our own window means that another client destroyed it: the user
+// ended the run, and the next wait ends it cleanly. Any other error goes to
+// the handler found before, which ends the process (Xlib's default). The
+// handler is put in place before the library starts, since the library
+// hands back to whatever handler it found when it quits.
 bool g_ending = false;
+bool g_windowLost = false;
+unsigned long g_window = 0;  // our window's X id, once it exists
 XErrorHandler g_previousErrorHandler = nullptr;
+char g_programName[64] = "";  // for the line saying that the display was lost
 
 int HandleXError(Display* display, XErrorEvent* error) {
-  if (g_ending || !g_previousErrorHandler) return 0;
+  if (g_window != 0 && error->resourceid == g_window) g_windowLost = true;
+  if (g_ending || g_windowLost || !g_previousErrorHandler) return 0;
   return g_previousErrorHandler(display, error);
+}
+
+// The connection to the X server broke: nothing of the window can be used
+// any more, not even to close it, so the process ends here. When the server
+// still answers, another client cut our connection (xkill, xdotool
+// windowkill): the user ended the run, status 0, without a word. Otherwise
+// the display was lost, which is a fault and not the user's close: one line
+// and status 1.
+int HandleXIOError(Display* broken) {
+  if (g_ending) _exit(0);
+  if (Display* again = XOpenDisplay(DisplayString(broken))) {
+    XCloseDisplay(again);
+    _exit(0);
+  }
+  static const char kLost[] = ": the display was lost (the connection to the X server broke)\n";
+  ssize_t ignored = write(STDERR_FILENO, g_programName, std::strlen(g_programName));
+  ignored = write(STDERR_FILENO, kLost, sizeof kLost - 1);
+  (void)ignored;
+  _exit(1);
+}
+
+// SIGTERM and SIGINT end the run as closing the window does: the handler
+// notes the request and wakes a sleeping wait through a pipe; the wait
+// throws WindowClosed. A second signal acts as it would without a handler.
+volatile sig_atomic_t g_stopRequested = 0;
+int g_wakeFd = -1;  // the pipe's writing end
+
+void HandleStopSignal(int) {
+  g_stopRequested = 1;
+  if (g_wakeFd >= 0) {
+    const int saved = errno;
+    const char byte = 1;
+    ssize_t ignored = write(g_wakeFd, &byte, 1);
+    (void)ignored;
+    errno = saved;
+  }
 }
 
 }  // namespace
@@ -59,12 +119,24 @@ struct WindowBackend::Impl {
   PlaneTransform transform;
   cairo_surface_t* cache = nullptr;  // the picture at device resolution
   cairo_t* cr = nullptr;
+  // The cache's pixels, mapped for it alone, so that a smaller window gives
+  // the memory of a larger one back to the system at once.
+  void* cachePixels = nullptr;
+  size_t cacheBytes = 0;
   DeviceRect dirty;      // changed since the last present
   bool exposed = false;  // the window needs its pixels again
   bool closed = false;
   bool composing = false;  // an input method holds uncommitted text
-  std::deque<std::string> keys;
+  std::deque<std::string> keys;  // typed ahead of the program, every one kept
   long presents = 0;
+  Uint64 lastPump = 0;
+
+  // What the waits sleep on: the window's X connection and the pipe that a
+  // stop signal writes to.
+  Display* display = nullptr;
+  int wakeRead = -1, wakeWrite = -1;
+  struct sigaction previousTerm {}, previousInt {};
+  bool signalsCaught = false;
 
   // The entry cursor is drawn and erased on every poll: each time the newest
   // operation is replaced by one of the same geometry in another colour.
@@ -80,15 +152,81 @@ struct WindowBackend::Impl {
   ~Impl() {
     DropCache();
     g_ending = true;
-    if (window) SDL_DestroyWindow(window);
-    SDL_Quit();
+    if (signalsCaught) {
+      sigaction(SIGTERM, &previousTerm, nullptr);
+      sigaction(SIGINT, &previousInt, nullptr);
+    }
+    g_wakeFd = -1;
+    if (wakeRead >= 0) close(wakeRead);
+    if (wakeWrite >= 0) close(wakeWrite);
+    SDL_SetEventFilter(nullptr, nullptr);
+    // A window destroyed by another client is left as it is: SDL would hide
+    // it first and wait for its unmapping, which never comes. The process
+    // ends, and its connection with it.
+    if (!g_windowLost) {
+      if (window) SDL_DestroyWindow(window);
+      SDL_Quit();
+    }
+    g_window = 0;
   }
 
   void DropCache() {
     if (cr) cairo_destroy(cr);
-    if (cache) cairo_surface_destroy(cache);
+    if (cache) {
+      cairo_surface_finish(cache);
+      cairo_surface_destroy(cache);
+    }
+    if (cachePixels) munmap(cachePixels, cacheBytes);
     cr = nullptr;
     cache = nullptr;
+    cachePixels = nullptr;
+    cacheBytes = 0;
+  }
+
+  // Every event is handled as SDL takes it from the window system, so SDL's
+  // own queue (which holds at most 65535 events) never fills, however long
+  // the program goes without polling.
+  static int Filter(void* self, SDL_Event* event) {
+    static_cast<Impl*>(self)->Handle(*event);
+    return 0;
+  }
+
+  // After the window exists: its X id and connection for the waits, the
+  // pipe and the handlers of the stop signals.
+  void Watch() {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
+      display = info.info.x11.display;
+      g_window = info.info.x11.window;
+      // The window's own X events, for its destruction by another client.
+      SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    }
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) == 0) {
+      wakeRead = fds[0];
+      wakeWrite = fds[1];
+      g_wakeFd = wakeWrite;
+    }
+    g_stopRequested = 0;
+    // A signal that the process was started ignoring (a background job's
+    // SIGINT, say) stays ignored.
+    struct sigaction action {};
+    action.sa_handler = HandleStopSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART | SA_RESETHAND;
+    for (auto [number, previous] : {std::pair{SIGTERM, &previousTerm}, std::pair{SIGINT, &previousInt}}) {
+      if (sigaction(number, nullptr, previous) != 0 || previous->sa_handler == SIG_IGN) continue;
+      sigaction(number, &action, nullptr);
+    }
+    signalsCaught = true;
+  }
+
+  // Whether the run is to end: the window was closed or lost, or a stop
+  // signal came.
+  bool Ended() {
+    if (g_windowLost || g_stopRequested) closed = true;
+    return closed;
   }
 
   void PixelSize(int& w, int& h) const {
@@ -101,10 +239,24 @@ struct WindowBackend::Impl {
   void Rebuild() {
     int w = 0, h = 0;
     PixelSize(w, h);
+    const bool smaller = cache && static_cast<long>(w) * h < static_cast<long>(transform.width) * transform.height;
     DropCache();
     tiles.clear();
+    std::vector<Tile>().swap(tiles);
+    // What the renderer and the window system library took for the larger
+    // size goes back to the system too.
+    if (smaller) malloc_trim(0);
     transform = PlaneTransform::Fit(w, h);
-    cache = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, w);
+    cacheBytes = static_cast<size_t>(stride) * static_cast<size_t>(h);
+    cachePixels = mmap(nullptr, cacheBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (cachePixels == MAP_FAILED) {
+      cachePixels = nullptr;
+      cacheBytes = 0;
+      cache = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    } else {
+      cache = cairo_image_surface_create_for_data(static_cast<unsigned char*>(cachePixels), CAIRO_FORMAT_RGB24, w, h, stride);
+    }
     cr = cairo_create(cache);
     RenderList(cr, transform, list);
     dirty = DeviceRect{0, 0, w, h};
@@ -132,6 +284,7 @@ struct WindowBackend::Impl {
   }
 
   void Draw(const DrawOp& op) {
+    if (SDL_GetTicks64() - lastPump >= kDrawPumpMs) Pump();
     EnsureCache();
     bool toggle = list.Size() > 0 && SameGeometry(list.Entries().back().op, op);
     DisplayList::Change change = list.Add(op);
@@ -170,12 +323,20 @@ struct WindowBackend::Impl {
   // Copies the changed pixels to the window, when they differ from what it shows.
   void Present() {
     EnsureCache();
+    // Without a surface there is nothing to show into; the next exposure
+    // asks again (a wait must not find the window forever waiting to be shown).
     SDL_Surface* surface = SDL_GetWindowSurface(window);
-    if (!surface) return;
+    if (!surface) {
+      exposed = false;
+      return;
+    }
     if (surface->w != transform.width || surface->h != transform.height) {
       Rebuild();
       surface = SDL_GetWindowSurface(window);
-      if (!surface) return;
+      if (!surface) {
+        exposed = false;
+        return;
+      }
     }
     DeviceRect r = exposed ? DeviceRect{0, 0, transform.width, transform.height} : dirty;
     r = r.Intersection(DeviceRect{0, 0, std::min(surface->w, transform.width), std::min(surface->h, transform.height)});
@@ -217,9 +378,7 @@ struct WindowBackend::Impl {
     exposed = false;
   }
 
-  void QueueKey(const std::string& key) {
-    if (keys.size() < kMaxQueuedKeys) keys.push_back(key);
-  }
+  void QueueKey(const std::string& key) { keys.push_back(key); }
 
   void Handle(const SDL_Event& e) {
     switch (e.type) {
@@ -237,6 +396,12 @@ struct WindowBackend::Impl {
           case SDL_WINDOWEVENT_RESTORED:
           case SDL_WINDOWEVENT_MAXIMIZED: exposed = true; break;
           default: break;
+        }
+        break;
+      case SDL_SYSWMEVENT:
+        if (e.syswm.msg && e.syswm.msg->subsystem == SDL_SYSWM_X11) {
+          const XEvent& x = e.syswm.msg->msg.x11.event;
+          if (x.type == DestroyNotify && g_window != 0 && x.xdestroywindow.window == g_window) g_windowLost = true;
         }
         break;
       case SDL_TEXTEDITING:
@@ -264,7 +429,8 @@ struct WindowBackend::Impl {
     }
   }
 
-  // Handles the events already queued, without asking the X server again.
+  // Handles whatever is still in SDL's queue (the filter leaves nothing
+  // there, but events queued before it was in place would wait).
   void Drain() {
     SDL_Event events[16];
     int n = 0;
@@ -275,27 +441,47 @@ struct WindowBackend::Impl {
   void Pump() {
     SDL_PumpEvents();
     Drain();
+    lastPump = SDL_GetTicks64();
   }
-  // Sleeps until an event comes or `ms` milliseconds pass, then handles
-  // whatever came.
+  // Takes in what came; when nothing is to be done (no key, nothing to show,
+  // no end), sleeps until the window's connection has something, a stop
+  // signal comes, or `ms` milliseconds pass, then takes in what came.
   void Wait(int ms) {
-    SDL_Event e;
-    if (SDL_WaitEventTimeout(&e, ms)) {
-      Handle(e);
-      Drain();
+    Pump();
+    if (!keys.empty() || exposed || Ended()) return;
+    if (composing) ms = std::min(ms, kComposingSleepMs);
+    if (!display) {
+      // Not an X window: SDL's own wait (whose events the filter takes).
+      SDL_WaitEventTimeout(nullptr, std::min(ms, kComposingSleepMs));
+      Pump();
+      return;
     }
+    // Events Xlib has already read would not wake the sleep.
+    XFlush(display);
+    if (XEventsQueued(display, QueuedAlready) == 0) {
+      pollfd fds[2] = {{ConnectionNumber(display), POLLIN, 0}, {wakeRead, POLLIN, 0}};
+      poll(fds, wakeRead >= 0 ? 2 : 1, ms);
+      char bytes[64];
+      if (wakeRead >= 0)
+        while (read(wakeRead, bytes, sizeof bytes) > 0) {
+        }
+    }
+    Pump();
   }
 };
 
 WindowBackend::WindowBackend(const std::string& title) : impl_(std::make_unique<Impl>()) {
   g_ending = false;
+  g_windowLost = false;
+  std::snprintf(g_programName, sizeof g_programName, "%s", title.c_str());
   static const bool handlerInstalled = [] {
     g_previousErrorHandler = XSetErrorHandler(HandleXError);
+    XSetIOErrorHandler(HandleXIOError);
     return true;
   }();
   (void)handlerInstalled;
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the stop signals are handled here (Watch)
   // The picture is drawn by Cairo: the window only needs its pixels shown,
   // which the plain framebuffer does without starting OpenGL.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -303,6 +489,7 @@ WindowBackend::WindowBackend(const std::string& title) : impl_(std::make_unique<
     std::fprintf(stderr, "%s: cannot open a window: %s\n", title.c_str(), SDL_GetError());
     std::exit(1);
   }
+  SDL_SetEventFilter(&Impl::Filter, impl_.get());
   impl_->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    static_cast<int>(kPlaneWidth), static_cast<int>(kPlaneHeight),
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -310,6 +497,7 @@ WindowBackend::WindowBackend(const std::string& title) : impl_(std::make_unique<
     std::fprintf(stderr, "%s: cannot open a window: %s\n", title.c_str(), SDL_GetError());
     std::exit(1);
   }
+  impl_->Watch();
   SDL_StartTextInput();
   impl_->Rebuild();
   impl_->Pump();
@@ -322,15 +510,16 @@ void WindowBackend::Draw(const DrawOp& op) { impl_->Draw(op); }
 
 std::string WindowBackend::PollKey() {
   Impl& w = *impl_;
-  if (w.closed) throw WindowClosed{};
+  if (w.Ended()) throw WindowClosed{};
   if (w.keys.empty()) {
     // Nothing typed ahead: show what changed, then sleep on the queue.
     w.Present();
-    w.Wait(kPollSleepMs);
-    if (w.closed) throw WindowClosed{};
+    w.Wait(kWaitSleepMs);
+    if (w.Ended()) throw WindowClosed{};
     if (w.exposed) w.Present();
   } else {
     w.Present();
+    if (SDL_GetTicks64() - w.lastPump >= kDrawPumpMs) w.Pump();
   }
   if (w.keys.empty()) return std::string();
   std::string key = w.keys.front();
@@ -340,10 +529,10 @@ std::string WindowBackend::PollKey() {
 
 void WindowBackend::Idle() {
   Impl& w = *impl_;
-  if (w.closed) throw WindowClosed{};
+  if (w.Ended()) throw WindowClosed{};
   w.Present();
-  w.Wait(kPollSleepMs);
-  if (w.closed) throw WindowClosed{};
+  w.Wait(kWaitSleepMs);
+  if (w.Ended()) throw WindowClosed{};
   if (w.exposed) w.Present();
   w.keys.clear();  // nobody reads them
 }

@@ -12,9 +12,15 @@
 // the long vowel mark "ー" that a Japanese input method gives for the minus
 // key) arrive as their half-width keys.
 //
-// A poll that finds no key shows what changed and sleeps on the event queue
-// for a few milliseconds, so a waiting program uses next to no CPU. Closing
-// the window makes the next wait throw WindowClosed.
+// Every typed key is kept, in order, however far behind the program is.
+// A poll that finds no key shows what changed and sleeps on the window's
+// connection until an event comes (half a second at most), so a waiting
+// program uses no CPU; a key ends the sleep at once.
+//
+// Closing the window (the window manager's close, or another client
+// destroying it), SIGTERM and SIGINT make the next wait throw WindowClosed,
+// and the run ends with status 0. A lost X server ends the process at once
+// with one line on standard error and status 1.
 #pragma once
 
 #include <memory>

@@ -2,22 +2,47 @@
 // Japanese text at known places, and reports on stdout what it gets:
 //
 //   window W H        the window's size in pixels, once the picture is shown
+//                     (again after each change of size, once shown)
 //   key HH [HH ...]   each key PfINKEY24 returns, as its bytes in hexadecimal
 //   list N            the number of operations the window keeps (after each key)
 //   closed            the window was closed (exit status 0)
 //
 // Between keys it blinks an entry cursor as the programs do. With "idle" as
 // its second argument it idles instead, as the error screen does, taking no
-// keys. The window test drives it with xdotool.
+// keys. With "stall" it first draws the cursor on and on without taking keys,
+// like a program busy with a long computation, until it gets SIGUSR1; then
+// it takes keys as usual. The window test drives it with xdotool.
+#include <signal.h>
+
 #include <cstdio>
+#include <ctime>
 #include <string>
 
 #include "runtime/runtime.h"
 #include "runtime/window_backend.h"
 
+namespace {
+
+// Draws the cursor on and off until SIGUSR1 comes (blocked from the start,
+// so that one sent early is not lost).
+void StallUntilSignalled(const sigset_t& wake) {
+  const timespec pause{0, 1000000};
+  for (;;) {
+    PsCIRCLE(1064, 656, 4, 5, 0, 0, 1, 5);
+    PsCIRCLE(1064, 656, 4, 15, 0, 0, 1, 15);
+    if (sigtimedwait(&wake, nullptr, &pause) == SIGUSR1) return;
+  }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   std::string title = argc > 1 ? argv[1] : "window_probe";
-  bool idle = argc > 2 && std::string(argv[2]) == "idle";
+  std::string mode = argc > 2 ? argv[2] : "";
+  sigset_t wake;
+  sigemptyset(&wake);
+  sigaddset(&wake, SIGUSR1);
+  sigprocmask(SIG_BLOCK, &wake, nullptr);
   WindowBackend window(title);
   SetRuntime(&window);
   try {
@@ -38,11 +63,21 @@ int main(int argc, char** argv) {
     window.DeviceSize(w, h);
     std::printf("window %d %d\n", w, h);
     std::fflush(stdout);
-    while (idle) PbCheckAll();
+    while (mode == "idle") PbCheckAll();
+    if (mode == "stall") StallUntilSignalled(wake);
     for (;;) {
       PsCIRCLE(1064, 656, 4, 5, 0, 0, 1, 5);
       std::string key = PfINKEY24();
       PsCIRCLE(1064, 656, 4, 15, 0, 0, 1, 15);
+      // PfINKEY24 has shown the picture at the window's present size.
+      int nw = 0, nh = 0;
+      window.DeviceSize(nw, nh);
+      if (nw != w || nh != h) {
+        w = nw;
+        h = nh;
+        std::printf("window %d %d\n", w, h);
+        std::fflush(stdout);
+      }
       if (key.empty()) continue;
       std::printf("key");
       for (unsigned char c : key) std::printf(" %02X", c);

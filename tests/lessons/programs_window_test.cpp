@@ -1,11 +1,21 @@
 // The real programs in their windows under a private X server: the main
 // menu is shown, a number out of range redraws it, the last item ends the
 // program, and closing the window at the menu ends it too, both with status 0.
+// Then every kind of wait in every program, ended every way: closed by the
+// window manager, destroyed by another client, the X server gone, SIGTERM
+// and SIGINT; each wait sleeps, and each end comes promptly with its status.
 #include <gtest/gtest.h>
+#include <signal.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <mutex>
 #include <ostream>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "runtime/cairo_renderer.h"
@@ -135,5 +145,148 @@ INSTANTIATE_TEST_SUITE_P(Programs, ProgramWindowTest,
                          ::testing::Values(Program{"lumrow", "Lumrow", 8}, Program{"pellmere", "Pellmere", 8},
                                            Program{"quorrel", "Quorrel", 7}),
                          [](const ::testing::TestParamInfo<Program>& param) { return std::string(param.param.binary); });
+
+// ---------------------------------------------------------------------------
+// Ending at every kind of wait.
+
+// How a wait is reached: the keys from the start, and a point of the plane
+// that shows `colour` at that wait and at none before it (found in the
+// headless runner's pictures of the same keys), so that a screenshot tells
+// when the program has got there.
+struct Reach {
+  const char* keys;  // "\n" is Enter
+  double x, y;
+  int colour;
+};
+
+enum WaitKind { kMainMenu, kSubMenu, kAnyKey, kMidReveal, kNextStep, kEntry, kWaitKinds };
+const char* const kWaitNames[kWaitKinds] = {"main menu", "sub-menu", "any-key wait", "mid-reveal", "next-step prompt",
+                                            "entry"};
+
+struct ProgramWaits {
+  Program program;
+  Reach waits[kWaitKinds];
+};
+
+// The entry of lumrow and quorrel is their sub-menu's with "12" typed; that
+// of pellmere is the answer to its first integer-part task.
+const ProgramWaits kPrograms[] = {
+    {{"lumrow", "Lumrow", 8},
+     {{"", 28, 16, 10},
+      {"1\n", 450, 330, 0},
+      {"1\n3\n", 102, 663, 4},
+      {"1\n3\n  ", 150, 169, 3},
+      {"2\n9\n        ", 101, 644, 12},
+      {"1\n12", 1095, 654, 5}}},
+    {{"pellmere", "Pellmere", 8},
+     {{"", 28, 16, 10},
+      {"1\n", 342, 314, 0},
+      {"1\n1\n", 102, 663, 4},
+      {"1\n1\n ", 68, 486, 3},
+      {"1\n2\n ", 101, 644, 12},
+      {"7\n1\n  ", 800, 38, 13}}},
+    {{"quorrel", "Quorrel", 7},
+     {{"", 28, 16, 10},
+      {"1\n", 412, 335, 0},
+      {"1\n1\n", 415, 108, 13},
+      {"2\n1\n  ", 345, 125, 13},
+      {"1\n1\n ", 101, 644, 12},
+      {"1\n12", 1095, 654, 5}}},
+};
+
+enum class Way { WindowManagerClose, Destroyed, ServerGone, Sigterm, Sigint };
+
+struct EndCase {
+  Way way;
+  int program;  // into kPrograms
+  WaitKind wait;
+};
+
+std::string Describe(const EndCase& c) {
+  static const char* const kWays[] = {"closed by the window manager", "window destroyed", "X server gone", "SIGTERM",
+                                      "SIGINT"};
+  return std::string(kPrograms[c.program].program.binary) + " at the " + kWaitNames[c.wait] + ", " +
+         kWays[static_cast<int>(c.way)];
+}
+
+const char kDisplayLost[] = ": the display was lost (the connection to the X server broke)\n";
+
+// Runs one case: what went wrong, or "" when all held.
+std::string RunEndCase(const EndCase& c) {
+  const ProgramWaits& p = kPrograms[c.program];
+  const Reach& reach = p.waits[c.wait];
+  std::ostringstream fault;
+  XvfbServer x;
+  if (!x.Running()) return x.Error();
+  Child app({std::string(SR_BINARY_DIR) + "/" + p.program.binary}, x.Display(), true);
+  unsigned long id = 0;
+  if (!app.Started() || !FindWindow(x.Display(), p.program.title, id, 20s)) return "no window";
+  if (!FocusWindow(x.Display(), id)) return "cannot focus the window";
+  std::vector<std::string> keys;
+  for (const char* k = reach.keys; *k; ++k) keys.push_back(*k == '\n' ? "Return" : *k == ' ' ? "space" : std::string(1, *k));
+  if (!keys.empty() && !PressKeys(x.Display(), keys)) return "cannot type the keys";
+  // The wait is reached when its point shows.
+  const auto reachBy = std::chrono::steady_clock::now() + 20s;
+  Screenshot shot;
+  bool reached = false;
+  while (!reached && std::chrono::steady_clock::now() < reachBy)
+    reached = TakeScreenshot(x.Display(), id, shot) && shot.width > 0 && PixelAt(shot, reach.x, reach.y, reach.colour);
+  if (!reached) return "the wait was not reached";
+
+  // The wait sleeps: a few wake-ups a second, where polling wakes 62 times.
+  const long before = ContextSwitches(app.Pid());
+  const auto measured = std::chrono::steady_clock::now();
+  std::this_thread::sleep_for(1s);  // the span measured, not a wait for an effect
+  const long wakeUps = ContextSwitches(app.Pid()) - before;
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - measured).count();
+  if (before < 0 || wakeUps > 8 * seconds + 4) fault << wakeUps << " wake-ups in " << seconds << " s at the wait; ";
+
+  const auto start = std::chrono::steady_clock::now();
+  bool done = false;
+  switch (c.way) {
+    case Way::WindowManagerClose: done = CloseWindow(x.Display(), id); break;
+    case Way::Destroyed: done = DestroyWindow(x.Display(), id); break;
+    case Way::ServerGone: x.Kill(); done = true; break;
+    case Way::Sigterm: done = kill(app.Pid(), SIGTERM) == 0; break;
+    case Way::Sigint: done = kill(app.Pid(), SIGINT) == 0; break;
+  }
+  if (!done) return fault.str() + "cannot end it that way";
+  int status = -1;
+  if (!app.WaitForExit(status, 10s)) return fault.str() + "did not end within 10 s";
+  const double toEnd = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const int expectedStatus = c.way == Way::ServerGone ? 1 : 0;
+  const std::string expectedSaid = c.way == Way::ServerGone ? p.program.title + std::string(kDisplayLost) : "";
+  if (status != expectedStatus) fault << "status " << status << " (expected " << expectedStatus << "); ";
+  if (toEnd >= 3.0) fault << "took " << toEnd << " s to end; ";
+  // The programs write nothing else: what came is standard error.
+  const std::string said = WithoutSanitizerNote(app.Output());
+  if (said != expectedSaid) fault << "said \"" << said << "\" (expected \"" << expectedSaid << "\"); ";
+  return fault.str();
+}
+
+// Every kind of wait of every program once for each way the window can
+// go (closed, destroyed, server gone), and a stop signal of each kind at
+// every program. Cases run a few at a time, each with its own X server.
+TEST(ProgramEndTest, EveryWaitOfEveryProgramEndsEveryWay) {
+  std::vector<EndCase> cases;
+  const Way windowWays[] = {Way::WindowManagerClose, Way::Destroyed, Way::ServerGone};
+  for (int w = 0; w < 3; ++w)
+    for (int p = 0; p < 3; ++p)
+      for (int k = 0; k < kWaitKinds; ++k)
+        if ((k + w) % 3 == p) cases.push_back({windowWays[w], p, static_cast<WaitKind>(k)});
+  for (int p = 0; p < 3; ++p) {
+    cases.push_back({Way::Sigterm, p, static_cast<WaitKind>((2 * p) % kWaitKinds)});
+    cases.push_back({Way::Sigint, p, static_cast<WaitKind>((2 * p + 3) % kWaitKinds)});
+  }
+  std::vector<std::string> faults(cases.size());
+  std::atomic<size_t> next{0};
+  std::vector<std::thread> workers;
+  for (int t = 0; t < 4; ++t)
+    workers.emplace_back([&] {
+      for (size_t i; (i = next++) < cases.size();) faults[i] = RunEndCase(cases[i]);
+    });
+  for (std::thread& w : workers) w.join();
+  for (size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(faults[i], "") << Describe(cases[i]);
+}
 
 }  // namespace

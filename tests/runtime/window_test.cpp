@@ -1,11 +1,18 @@
 // The real window under a private X server: keys typed with xdotool arrive
-// as the programs take them, the text lands where its logical coordinates
-// say (also after a resize), and closing the window ends the program with
-// status 0. The window is window_probe's (src/tools).
+// as the programs take them (every one, however far ahead they are typed),
+// the text lands where its logical coordinates say (also after a resize), a
+// wait sleeps until a key comes, a large window's memory is given back, and
+// every way of ending (the window closed or destroyed, its connection cut, a
+// stop signal, the X server gone) ends the program promptly with the status
+// it should. The window is window_probe's (src/tools).
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <algorithm>
+#include <chrono>
+#include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "runtime/cairo_renderer.h"
@@ -39,11 +46,12 @@ class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override { Start(""); }
 
-  void Start(const std::string& mode) {
+  // Starts the probe (standard error read with its output when `withStderr`).
+  void Start(const std::string& mode, bool withStderr = false) {
     ASSERT_TRUE(x.Running()) << x.Error();
     std::vector<std::string> argv = {std::string(SR_BINARY_DIR) + "/window_probe", kTitle};
     if (!mode.empty()) argv.push_back(mode);
-    probe = std::make_unique<Child>(argv, x.Display());
+    probe = std::make_unique<Child>(argv, x.Display(), withStderr);
     ASSERT_TRUE(probe->Started()) << "cannot run the window probe";
     std::string line;
     ASSERT_TRUE(probe->WaitForLine("window ", line, 20s)) << "the probe showed no window: " << probe->Output();
@@ -164,5 +172,153 @@ TEST_F(IdleWindowTest, ClosingTheIdlingWindowEndsWithStatusZero) {
   EXPECT_EQ(status, 0);
   EXPECT_EQ(probe->Output().find("key"), std::string::npos);
 }
+
+// A wait sleeps on the window until something comes: over two seconds at
+// the entry loop, or at the idle loop of the error screen, the probe wakes a
+// few times (the sleep's time-out is half a second), where polling every
+// 16 ms would wake over 120 times. A key still ends the sleep.
+TEST_F(WindowTest, AWaitSleepsUntilAKeyComes) {
+  // Once a key has come back the probe is at its wait.
+  ASSERT_TRUE(TypeText(x.Display(), "1"));
+  ASSERT_EQ(NextKeys(1), std::vector<std::string>{"1"});
+  const long before = ContextSwitches(probe->Pid());
+  const auto start = std::chrono::steady_clock::now();
+  std::this_thread::sleep_for(2s);  // the span measured, not a wait for an effect
+  const long after = ContextSwitches(probe->Pid());
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  ASSERT_GE(before, 0);
+  EXPECT_LE(after - before, 8 * seconds + 4) << "wake-ups in " << seconds << " s at the entry wait";
+  ASSERT_TRUE(TypeText(x.Display(), "2"));
+  EXPECT_EQ(NextKeys(1), std::vector<std::string>{"2"});
+}
+
+class IdleSleepWindowTest : public WindowTest {
+ protected:
+  void SetUp() override { Start("idle"); }
+};
+
+TEST_F(IdleSleepWindowTest, TheIdleLoopSleepsToo) {
+  const long before = ContextSwitches(probe->Pid());
+  const auto start = std::chrono::steady_clock::now();
+  std::this_thread::sleep_for(2s);  // the span measured
+  const long after = ContextSwitches(probe->Pid());
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  ASSERT_GE(before, 0);
+  EXPECT_LE(after - before, 8 * seconds + 4) << "wake-ups in " << seconds << " s at the idle loop";
+}
+
+// A program busy drawing (the probe's "stall") while 400 digits are typed:
+// once it takes keys, every digit arrives, in the order typed.
+class StalledWindowTest : public WindowTest {
+ protected:
+  void SetUp() override { Start("stall"); }
+};
+
+TEST_F(StalledWindowTest, KeysTypedAheadAllArriveInOrder) {
+  std::string digits;
+  for (int i = 0; i < 400; ++i) digits += static_cast<char>('0' + (i * 7 + i / 10) % 10);
+  ASSERT_TRUE(TypeTextFast(x.Display(), digits, 1));
+  // Full-width keys too, read long after they were typed: they must not
+  // depend on a keyboard map of the moment (see TypeText).
+  ASSERT_TRUE(TypeText(x.Display(), "５－．／"));
+  ASSERT_EQ(kill(probe->Pid(), SIGUSR1), 0);
+  std::vector<std::string> keys = NextKeys(digits.size() + 4);
+  std::string got;
+  for (const std::string& k : keys) got += k;
+  EXPECT_EQ(keys.size(), digits.size() + 4);
+  EXPECT_EQ(got, digits + "5-./");
+}
+
+// Resized through large windows and back, the probe keeps little more than
+// it had at the start: the pictures of the large sizes are given back.
+TEST(WindowMemoryTest, ALargeWindowsMemoryIsGivenBack) {
+  XvfbServer x(3900, 2200);
+  ASSERT_TRUE(x.Running()) << x.Error();
+  Child probe({std::string(SR_BINARY_DIR) + "/window_probe", "SR memory test"}, x.Display());
+  ASSERT_TRUE(probe.Started());
+  std::string line;
+  ASSERT_TRUE(probe.WaitForLine("window ", line, 20s)) << probe.Output();
+  unsigned long id = 0;
+  ASSERT_TRUE(FindWindow(x.Display(), "SR memory test", id, 10s));
+  if (line != "window 1440 720") {
+    ASSERT_TRUE(ResizeWindow(x.Display(), id, 1440, 720));
+    ASSERT_TRUE(probe.WaitForLine("window 1440 720", line, 10s)) << "the window was not shown at 1440 x 720";
+  }
+  const long start = ResidentKb(probe.Pid());
+  ASSERT_GT(start, 0);
+  long largest = start;
+  for (auto [w, h] : {std::pair{1920, 1080}, {2560, 1440}, {3840, 2160}, {1440, 720}, {3840, 2160}, {1440, 720}}) {
+    ASSERT_TRUE(ResizeWindow(x.Display(), id, w, h));
+    const std::string size = std::to_string(w) + " " + std::to_string(h);
+    ASSERT_TRUE(probe.WaitForLine("window " + size, line, 10s)) << "the window was not shown at " << size;
+    largest = std::max(largest, ResidentKb(probe.Pid()));
+  }
+  const long end = ResidentKb(probe.Pid());
+  // A picture of 3840 x 2160 is 32 MB in the cache alone: kept, it would
+  // more than double the resident size.
+  EXPECT_GT(largest, start + 20000) << "the large window was never shown";
+  EXPECT_LE(end, start * 1.15 + 1024) << "start " << start << " kB, largest " << largest << " kB, end " << end << " kB";
+}
+
+// Every way of ending, at the entry wait and at the idle loop: the status,
+// the time to end, and what is said on standard error.
+struct EndCase {
+  const char* name;
+  const char* mode;  // the probe's: "" entry wait, "idle"
+  int status;
+  const char* said;  // on standard error, "" for nothing
+};
+
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name << (*c.mode ? " at the idle loop" : " at the entry wait"); }
+
+class WindowEndTest : public ::testing::TestWithParam<EndCase> {};
+
+TEST_P(WindowEndTest, EndsPromptlyWithItsStatus) {
+  const EndCase& c = GetParam();
+  XvfbServer x;
+  ASSERT_TRUE(x.Running()) << x.Error();
+  std::vector<std::string> argv = {std::string(SR_BINARY_DIR) + "/window_probe", "SR end test"};
+  if (*c.mode) argv.push_back(c.mode);
+  Child probe(argv, x.Display(), true);
+  ASSERT_TRUE(probe.Started());
+  std::string line;
+  ASSERT_TRUE(probe.WaitForLine("window ", line, 20s)) << probe.Output();
+  unsigned long id = 0;
+  ASSERT_TRUE(FindWindow(x.Display(), "SR end test", id, 10s));
+  const std::string way = c.name;
+  const auto start = std::chrono::steady_clock::now();
+  if (way == "destroyed") ASSERT_TRUE(DestroyWindow(x.Display(), id));
+  else if (way == "cut") ASSERT_EQ(RunCommand({"xdotool", "windowkill", std::to_string(id)}, x.Display()), 0);
+  else if (way == "SIGTERM") ASSERT_EQ(kill(probe.Pid(), SIGTERM), 0);
+  else if (way == "SIGINT") ASSERT_EQ(kill(probe.Pid(), SIGINT), 0);
+  else if (way == "serverGone") x.Kill();
+  int status = -1;
+  ASSERT_TRUE(probe.WaitForExit(status, 10s)) << "the probe did not end";
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_EQ(status, c.status);
+  EXPECT_LT(seconds, 3.0);
+  // Standard error says what it should and nothing else: no X error dump.
+  std::string said;
+  size_t from = 0, end;
+  const std::string out = WithoutSanitizerNote(probe.Output());
+  while ((end = out.find('\n', from)) != std::string::npos) {
+    const std::string l = out.substr(from, end - from);
+    from = end + 1;
+    if (l.rfind("window ", 0) != 0 && l != "closed") said += l + "\n";
+  }
+  EXPECT_EQ(said, c.said);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, WindowEndTest,
+    ::testing::Values(EndCase{"destroyed", "", 0, ""}, EndCase{"destroyed", "idle", 0, ""},
+                      EndCase{"cut", "", 0, ""}, EndCase{"SIGTERM", "", 0, ""}, EndCase{"SIGTERM", "idle", 0, ""},
+                      EndCase{"SIGINT", "", 0, ""}, EndCase{"SIGINT", "idle", 0, ""},
+                      EndCase{"serverGone", "", 1, "SR end test: the display was lost (the connection to the X server broke)\n"},
+                      EndCase{"serverGone", "idle", 1,
+                              "SR end test: the display was lost (the connection to the X server broke)\n"}),
+    [](const ::testing::TestParamInfo<EndCase>& p) {
+      return std::string(p.param.name) + (*p.param.mode ? "AtTheIdleLoop" : "AtTheEntryWait");
+    });
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "xvfb.h"
 
 #include <X11/Xlib.h>
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -43,8 +44,11 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 }
 
 // Forks and runs argv with `env`; in the child, stdin is /dev/null, stdout
-// goes to `stdoutFd` (or /dev/null when -1) and `extraFd` becomes fd 3.
-pid_t Spawn(std::vector<std::string> argv, std::vector<std::string> env, int stdoutFd, int extraFd, bool quiet) {
+// goes to `stdoutFd` (or /dev/null when -1) and `extraFd` becomes fd 3;
+// standard error goes to /dev/null when `quiet`, with standard output when
+// `merged`.
+pid_t Spawn(std::vector<std::string> argv, std::vector<std::string> env, int stdoutFd, int extraFd, bool quiet,
+            bool merged = false) {
   std::vector<char*> args = Pointers(argv);
   std::vector<char*> envp = Pointers(env);
   pid_t pid = fork();
@@ -53,10 +57,21 @@ pid_t Spawn(std::vector<std::string> argv, std::vector<std::string> env, int std
   dup2(devnull, 0);
   dup2(stdoutFd >= 0 ? stdoutFd : devnull, 1);
   if (quiet) dup2(devnull, 2);
+  else if (merged && stdoutFd >= 0) dup2(stdoutFd, 2);
   if (extraFd >= 0) dup2(extraFd, 3);
   execvpe(args[0], args.data(), envp.data());
   std::fprintf(stderr, "cannot run %s: %s\n", args[0], std::strerror(errno));
   _exit(127);
+}
+
+// The helpers' own connections may name a window that is already gone: an
+// X error there is no reason to end the test.
+int IgnoreXError(Display*, XErrorEvent*) { return 0; }
+
+Display* OpenDisplay(const std::string& display) {
+  static const bool quiet = (XSetErrorHandler(IgnoreXError), true);
+  (void)quiet;
+  return XOpenDisplay(display.c_str());
 }
 
 std::string Hex(unsigned long id) {
@@ -69,10 +84,10 @@ std::string Hex(unsigned long id) {
 
 // ---------------------------------------------------------------------------
 
-Child::Child(const std::vector<std::string>& argv, const std::string& display) {
+Child::Child(const std::vector<std::string>& argv, const std::string& display, bool withStderr) {
   int fds[2];
   if (argv.empty() || pipe2(fds, O_CLOEXEC) != 0) return;
-  pid_ = Spawn(argv, ChildEnvironment(display), fds[1], -1, false);
+  pid_ = Spawn(argv, ChildEnvironment(display), fds[1], -1, false, withStderr);
   close(fds[1]);
   if (pid_ < 0) {
     close(fds[0]);
@@ -208,6 +223,14 @@ XvfbServer::XvfbServer(int width, int height, Millis timeout) {
   running_ = true;
 }
 
+void XvfbServer::Kill() {
+  if (pid_ <= 0) return;
+  kill(pid_, SIGKILL);
+  waitpid(pid_, nullptr, 0);
+  pid_ = -1;
+  running_ = false;
+}
+
 XvfbServer::~XvfbServer() {
   if (pid_ <= 0) return;
   kill(pid_, SIGTERM);
@@ -256,8 +279,81 @@ bool FocusWindow(const std::string& display, unsigned long id, Millis timeout) {
   }
 }
 
+namespace {
+
+// The code points of a UTF-8 text (malformed bytes are skipped).
+std::vector<unsigned long> CodePoints(const std::string& text) {
+  std::vector<unsigned long> out;
+  for (size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (n == 0 || i + n > text.size()) {
+      ++i;
+      continue;
+    }
+    unsigned long cp = n == 1 ? c : c & (0x7f >> n);
+    for (int k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3f);
+    out.push_back(cp);
+    i += n;
+  }
+  return out;
+}
+
+// xdotool types a character that the keyboard map lacks by mapping it onto
+// a spare key for the moment of the key press and mapping it back at once;
+// a program that reads its events late then looks the key up in the map
+// restored, and the key is lost. So the characters beyond ASCII are mapped
+// onto spare keys first, for good (the X server is the test's own), and
+// xdotool finds them there.
+bool MapCharacters(const std::string& display, const std::string& text) {
+  std::vector<KeySym> wanted;
+  for (unsigned long cp : CodePoints(text))
+    if (cp >= 0x80) wanted.push_back(cp < 0x100 ? cp : 0x01000000 | cp);
+  if (wanted.empty()) return true;
+  Display* d = OpenDisplay(display);
+  if (!d) return false;
+  int minCode = 0, maxCode = 0, perCode = 0;
+  XDisplayKeycodes(d, &minCode, &maxCode);
+  KeySym* map = XGetKeyboardMapping(d, static_cast<KeyCode>(minCode), maxCode - minCode + 1, &perCode);
+  bool ok = map != nullptr;
+  auto mapped = [&](KeySym ks) {
+    for (int i = 0; i < (maxCode - minCode + 1) * perCode; ++i)
+      if (map[i] == ks) return true;
+    return false;
+  };
+  for (KeySym ks : wanted) {
+    if (!ok || mapped(ks)) continue;
+    int spare = -1;
+    for (int code = maxCode; code >= minCode && spare < 0; --code) {
+      bool empty = true;
+      for (int k = 0; k < perCode; ++k) empty = empty && map[(code - minCode) * perCode + k] == NoSymbol;
+      if (empty) spare = code;
+    }
+    if (spare < 0) {
+      ok = false;
+      break;
+    }
+    std::vector<KeySym> syms(static_cast<size_t>(perCode), NoSymbol);
+    syms[0] = ks;
+    if (perCode > 1) syms[1] = ks;
+    XChangeKeyboardMapping(d, spare, perCode, syms.data(), 1);
+    for (int k = 0; k < perCode; ++k) map[(spare - minCode) * perCode + k] = syms[static_cast<size_t>(k)];
+  }
+  if (map) XFree(map);
+  XSync(d, False);
+  XCloseDisplay(d);
+  return ok;
+}
+
+}  // namespace
+
 bool TypeText(const std::string& display, const std::string& text) {
-  return RunCommand({"xdotool", "type", "--delay", "30", "--", text}, display) == 0;
+  return MapCharacters(display, text) && RunCommand({"xdotool", "type", "--delay", "30", "--", text}, display) == 0;
+}
+
+bool TypeTextFast(const std::string& display, const std::string& text, int delayMs) {
+  return MapCharacters(display, text) &&
+         RunCommand({"xdotool", "type", "--delay", std::to_string(delayMs), "--", text}, display, nullptr, 60s) == 0;
 }
 
 bool PressKeys(const std::string& display, const std::vector<std::string>& keys) {
@@ -272,7 +368,7 @@ bool ResizeWindow(const std::string& display, unsigned long id, int width, int h
 }
 
 bool CloseWindow(const std::string& display, unsigned long id) {
-  Display* d = XOpenDisplay(display.c_str());
+  Display* d = OpenDisplay(display);
   if (!d) return false;
   XEvent ev{};
   ev.xclient.type = ClientMessage;
@@ -286,6 +382,69 @@ bool CloseWindow(const std::string& display, unsigned long id) {
   XCloseDisplay(d);
   return sent != 0;
 }
+
+bool DestroyWindow(const std::string& display, unsigned long id) {
+  Display* d = OpenDisplay(display);
+  if (!d) return false;
+  XDestroyWindow(d, id);
+  XSync(d, False);
+  XCloseDisplay(d);
+  return true;
+}
+
+
+namespace {
+
+// The number after `key` on a line of a /proc status file, or -1.
+long StatusField(const std::string& path, const char* key) {
+  FILE* f = std::fopen(path.c_str(), "r");
+  if (!f) return -1;
+  long value = -1;
+  char line[256];
+  const size_t n = std::strlen(key);
+  while (std::fgets(line, sizeof line, f))
+    if (std::strncmp(line, key, n) == 0) {
+      value = std::strtol(line + n, nullptr, 10);
+      break;
+    }
+  std::fclose(f);
+  return value;
+}
+
+}  // namespace
+
+std::string WithoutSanitizerNote(const std::string& text) {
+  static const std::string kRule(53, '-');
+  const std::string head = kRule + "\nSuppressions used:\n";
+  const size_t start = text.find(head);
+  if (start == std::string::npos) return text;
+  size_t end = text.find(kRule + "\n", start + head.size());
+  if (end == std::string::npos) return text;
+  end += kRule.size() + 1;
+  if (end < text.size() && text[end] == '\n') ++end;
+  return text.substr(0, start) + text.substr(end);
+}
+
+long ContextSwitches(pid_t pid) {
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+  DIR* dir = opendir(tasks.c_str());
+  if (!dir) return -1;
+  long total = 0;
+  bool any = false;
+  while (dirent* e = readdir(dir)) {
+    if (e->d_name[0] == '.') continue;
+    const std::string status = tasks + "/" + e->d_name + "/status";
+    const long voluntary = StatusField(status, "voluntary_ctxt_switches:");
+    const long involuntary = StatusField(status, "nonvoluntary_ctxt_switches:");
+    if (voluntary < 0 || involuntary < 0) continue;  // the thread has just ended
+    total += voluntary + involuntary;
+    any = true;
+  }
+  closedir(dir);
+  return any ? total : -1;
+}
+
+long ResidentKb(pid_t pid) { return StatusField("/proc/" + std::to_string(pid) + "/status", "VmRSS:"); }
 
 bool TakeScreenshot(const std::string& display, unsigned long id, Screenshot& shot, std::string* error) {
   auto fail = [&](const std::string& why) {

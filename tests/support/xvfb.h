@@ -28,10 +28,11 @@ using namespace std::chrono_literals;
 using Millis = std::chrono::milliseconds;
 
 // A program run with DISPLAY set to `display` (unless empty), its standard
-// output read line by line; standard error goes to the test's own.
+// output read line by line; standard error goes to the test's own, or with
+// `withStderr` into the same output as standard output.
 class Child {
  public:
-  Child(const std::vector<std::string>& argv, const std::string& display);
+  Child(const std::vector<std::string>& argv, const std::string& display, bool withStderr = false);
   ~Child();  // kills the program if it still runs
   Child(const Child&) = delete;
   Child& operator=(const Child&) = delete;
@@ -73,6 +74,9 @@ class XvfbServer {
   XvfbServer& operator=(const XvfbServer&) = delete;
 
   bool Running() const { return running_; }
+  // Ends the server now (SIGKILL: it closes every connection at once) and
+  // waits for it.
+  void Kill();
   const std::string& Error() const { return error_; }
   const std::string& Display() const { return display_; }  // ":93"
 
@@ -87,8 +91,10 @@ class XvfbServer {
 bool FindWindow(const std::string& display, const std::string& title, unsigned long& id, Millis timeout = 10s);
 // Gives the window the keyboard focus (no window manager is needed).
 bool FocusWindow(const std::string& display, unsigned long id, Millis timeout = 10s);
-// Types a UTF-8 text into the focused window, as xdotool type does
-// (characters missing from the keyboard map, "５" say, are mapped on the fly).
+// Types a UTF-8 text into the focused window with xdotool type. Characters
+// missing from the keyboard map ("５" say) are first mapped onto spare keys
+// for good: mapped only for the moment of each press, as xdotool would, they
+// are lost when the program reads its events late.
 bool TypeText(const std::string& display, const std::string& text);
 // Presses keys by their X keysym names: "Return", "KP_Enter", "BackSpace".
 bool PressKeys(const std::string& display, const std::vector<std::string>& keys);
@@ -96,6 +102,21 @@ bool PressKeys(const std::string& display, const std::vector<std::string>& keys)
 bool ResizeWindow(const std::string& display, unsigned long id, int width, int height);
 // Asks the window to close, as its close button does (WM_DELETE_WINDOW).
 bool CloseWindow(const std::string& display, unsigned long id);
+// Destroys the window from a connection of our own (XDestroyWindow).
+bool DestroyWindow(const std::string& display, unsigned long id);
+// Types a UTF-8 text as TypeText does, `delayMs` between keys.
+bool TypeTextFast(const std::string& display, const std::string& text, int delayMs);
+
+// A program's standard error less the note that LeakSanitizer prints at the
+// end of a clean run of the sanitizer build (the suppressions it used: the
+// system libraries' own leaks). Its reports of faults stay.
+std::string WithoutSanitizerNote(const std::string& text);
+
+// The context switches, voluntary and involuntary, of all the threads of a
+// process so far: how often it woke up (-1 when it cannot be read).
+long ContextSwitches(pid_t pid);
+// The resident memory of a process in kB (VmRSS; -1 when it cannot be read).
+long ResidentKb(pid_t pid);
 
 // A picture of a window, 0xRRGGBB per pixel.
 struct Screenshot {
