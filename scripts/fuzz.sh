@@ -10,24 +10,9 @@
 # or a failed build. The log goes to build-sanitize/fuzz.log.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-texts=${1:-1000000}
-case "$texts" in
-  "" | *[!0-9]*)
-    echo "usage: bash scripts/fuzz.sh [texts]" >&2
-    exit 2
-    ;;
-esac
-jobs=$(nproc)
-if [ "$jobs" -gt 8 ]; then jobs=8; fi
-build=build-sanitize
-
-if ! { cmake -S . -B "$build" -DSR_WERROR=ON -DSR_SANITIZE=ON >/dev/null &&
-  cmake --build "$build" --target test_typeset -j"$jobs" >/dev/null; }; then
-  echo "fuzz: the sanitizer build failed" >&2
-  exit 2
-fi
-
-export UBSAN_OPTIONS="print_stacktrace=1"
+. scripts/sanitizer_build.sh
+texts=$(count_argument fuzz "${1:-1000000}")
+sanitizer_build test_typeset fuzz
 echo "fuzz: $texts random texts through the typesetter"
 start=$(date +%s%N)
 status=0

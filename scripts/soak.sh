@@ -16,24 +16,9 @@
 # or a failed build. Logs go to build-sanitize/soak-PROGRAM.log.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-keys=${1:-100000}
-case "$keys" in
-  "" | *[!0-9]*)
-    echo "usage: bash scripts/soak.sh [keys-per-program]" >&2
-    exit 2
-    ;;
-esac
-jobs=$(nproc)
-if [ "$jobs" -gt 8 ]; then jobs=8; fi
-build=build-sanitize
-
-if ! { cmake -S . -B "$build" -DSR_WERROR=ON -DSR_SANITIZE=ON >/dev/null &&
-  cmake --build "$build" --target test_soak -j"$jobs" >/dev/null; }; then
-  echo "soak: the sanitizer build failed" >&2
-  exit 2
-fi
-
-export UBSAN_OPTIONS="print_stacktrace=1"
+. scripts/sanitizer_build.sh
+keys=$(count_argument soak "${1:-100000}")
+sanitizer_build test_soak soak
 export SR_SOAK_KEYS=$keys
 export SR_SOAK_SEEDS=${SR_SOAK_SEEDS:-1,2,3,4,5,6,7,8}
 export SR_SOAK_CLOCKS=${SR_SOAK_CLOCKS:-12:00:00,07:31:52,23:59:59,00:00:00,09:15:42,18:30:05,13:07:21,05:55:55}
