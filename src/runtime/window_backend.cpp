@@ -9,7 +9,13 @@
 #include <cstring>
 #include <ctime>
 #include <cstdint>
+#include <locale.h>
+#include <unistd.h>
 #include <deque>
+#include <future>
+#include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "runtime/cairo_renderer.h"
@@ -55,6 +61,20 @@ std::string HalfWidthKey(const std::string& ch) {
 
 struct WindowBackend::Impl {
   SDL_Window* window = nullptr;
+  // The window is opened on a thread of its own while the program lays out
+  // its first screen; the first call that needs the window waits for it.
+  std::thread opener;
+  std::string openError;      // why the window could not be opened
+  std::string openTitle;      // the title the window opens with
+  std::string pendingTitle;   // asked for while the window was opening
+  bool pendingMaximize = false;
+  bool restoreBusAddress = false;
+  bool restoreComposeFile = false;
+  // While the window opens, the program's thread keeps a locale of its own:
+  // the window library sets the process's locale for a moment as it looks
+  // for an input method, and numbers formatted or read meanwhile must not
+  // see it.
+  locale_t ownLocale = nullptr;
   DisplayList list;
   PlaneTransform transform;
   cairo_surface_t* cache = nullptr;  // the picture at device resolution
@@ -78,10 +98,58 @@ struct WindowBackend::Impl {
   std::vector<Tile> tiles;
 
   ~Impl() {
+    if (opener.joinable()) opener.join();
+    if (ownLocale) {
+      uselocale(LC_GLOBAL_LOCALE);
+      freelocale(ownLocale);
+    }
     DropCache();
     g_ending = true;
     if (window) SDL_DestroyWindow(window);
     SDL_Quit();
+  }
+
+  void Open(const std::string& title) {
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The picture is drawn by Cairo: the window only needs its pixels shown,
+    // which the plain framebuffer does without starting OpenGL.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+      openError = SDL_GetError();
+      return;
+    }
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              static_cast<int>(kPlaneWidth), static_cast<int>(kPlaneHeight),
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+      openError = SDL_GetError();
+      return;
+    }
+    SDL_StartTextInput();
+  }
+
+  // Waits for the window to be open; ends the process when it cannot be.
+  void Ready() {
+    if (!opener.joinable()) return;
+    opener.join();
+    Opened();
+  }
+  void Opened() {
+    if (ownLocale) {
+      uselocale(LC_GLOBAL_LOCALE);
+      freelocale(ownLocale);
+      ownLocale = nullptr;
+    }
+    if (restoreBusAddress) unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    if (restoreComposeFile) unsetenv("XCOMPOSEFILE");
+    if (!window) {
+      std::fprintf(stderr, "%s: cannot open a window: %s\n", openTitle.c_str(), openError.c_str());
+      std::exit(1);
+    }
+    if (!pendingTitle.empty() && pendingTitle != openTitle) SDL_SetWindowTitle(window, pendingTitle.c_str());
+    if (pendingMaximize) SDL_MaximizeWindow(window);
+    Pump();
   }
 
   void DropCache() {
@@ -92,6 +160,12 @@ struct WindowBackend::Impl {
   }
 
   void PixelSize(int& w, int& h) const {
+    if (opener.joinable()) {
+      // Still opening: the size it opens with.
+      w = static_cast<int>(kPlaneWidth);
+      h = static_cast<int>(kPlaneHeight);
+      return;
+    }
     SDL_GetWindowSizeInPixels(window, &w, &h);
     if (w < 1) w = 1;
     if (h < 1) h = 1;
@@ -169,6 +243,7 @@ struct WindowBackend::Impl {
 
   // Copies the changed pixels to the window, when they differ from what it shows.
   void Present() {
+    Ready();
     EnsureCache();
     SDL_Surface* surface = SDL_GetWindowSurface(window);
     if (!surface) return;
@@ -273,12 +348,14 @@ struct WindowBackend::Impl {
   }
   // Fetches what the window system has and handles it.
   void Pump() {
+    Ready();
     SDL_PumpEvents();
     Drain();
   }
   // Sleeps until an event comes or `ms` milliseconds pass, then handles
   // whatever came.
   void Wait(int ms) {
+    Ready();
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, ms)) {
       Handle(e);
@@ -294,26 +371,51 @@ WindowBackend::WindowBackend(const std::string& title) : impl_(std::make_unique<
     return true;
   }();
   (void)handlerInstalled;
-  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  // The picture is drawn by Cairo: the window only needs its pixels shown,
-  // which the plain framebuffer does without starting OpenGL.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    std::fprintf(stderr, "%s: cannot open a window: %s\n", title.c_str(), SDL_GetError());
-    std::exit(1);
+  // The input method is reached over the session bus. Without a bus address
+  // (and without the user's bus socket, which the bus library finds by
+  // itself) that library would fork a launcher to start a bus for the
+  // display; there is nothing to reach on such a bus, so the window library
+  // is given an address that fails at once. The variable is taken away again
+  // once the window is open.
+  const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+  if (!bus || !*bus) {
+    const char* runtimeDir = std::getenv("XDG_RUNTIME_DIR");
+    std::string userBus = runtimeDir && *runtimeDir ? std::string(runtimeDir) + "/bus" : std::string();
+    if (userBus.empty() || access(userBus.c_str(), F_OK) != 0) {
+      setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+      impl_->restoreBusAddress = true;
+    }
   }
-  impl_->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   static_cast<int>(kPlaneWidth), static_cast<int>(kPlaneHeight),
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!impl_->window) {
-    std::fprintf(stderr, "%s: cannot open a window: %s\n", title.c_str(), SDL_GetError());
-    std::exit(1);
+  // The window system library reads and parses the locale's whole table of
+  // compose sequences (thousands of them, a third of the window's start) to
+  // combine dead keys into accented letters; none of them gives a key the
+  // programs take. Keys from an input method, over the session bus or from
+  // an input method server, do not go through that table. An empty table is
+  // given unless the user names one.
+  if (!std::getenv("XCOMPOSEFILE")) {
+    setenv("XCOMPOSEFILE", "/dev/null", 1);
+    impl_->restoreComposeFile = true;
   }
-  SDL_StartTextInput();
-  impl_->Rebuild();
-  impl_->Pump();
-  impl_->Present();
+  impl_->openTitle = title;
+  impl_->ownLocale = duplocale(LC_GLOBAL_LOCALE);
+  if (impl_->ownLocale) uselocale(impl_->ownLocale);
+  Impl* impl = impl_.get();
+  // Waits for the thread to run: a new thread may be queued behind this one
+  // on its processor for a scheduler's time slice (milliseconds).
+  std::promise<void> running;
+  std::future<void> started = running.get_future();
+  try {
+    impl_->opener = std::thread([impl, title, &running] {
+      running.set_value();
+      impl->Open(title);
+    });
+  } catch (const std::system_error&) {
+    // No thread to be had: the window is opened here.
+    impl_->Open(title);
+    impl_->Opened();
+    return;
+  }
+  started.wait();
 }
 
 WindowBackend::~WindowBackend() = default;
@@ -357,9 +459,19 @@ std::string WindowBackend::TimeOfDay() {
   return buf;
 }
 
-void WindowBackend::SetTitle(const std::string& title) { SDL_SetWindowTitle(impl_->window, title.c_str()); }
+void WindowBackend::SetTitle(const std::string& title) {
+  if (impl_->opener.joinable()) {
+    impl_->pendingTitle = title;  // set once the window is open
+    return;
+  }
+  SDL_SetWindowTitle(impl_->window, title.c_str());
+}
 
 void WindowBackend::MaximizeWindow() {
+  if (impl_->opener.joinable()) {
+    impl_->pendingMaximize = true;  // the window opens maximised; asked again once open
+    return;
+  }
   SDL_MaximizeWindow(impl_->window);
   impl_->Pump();
 }
@@ -368,7 +480,10 @@ size_t WindowBackend::DisplayListSize() const { return impl_->list.Size(); }
 
 long WindowBackend::Presents() const { return impl_->presents; }
 
-void WindowBackend::DeviceSize(int& width, int& height) const { impl_->PixelSize(width, height); }
+void WindowBackend::DeviceSize(int& width, int& height) const {
+  impl_->Ready();
+  impl_->PixelSize(width, height);
+}
 
 void WindowBackend::Present() {
   impl_->Pump();
