@@ -13,6 +13,7 @@
 //     --quiet MS      no drawing for this long, and the process asleep, is a settled screen (default 300)
 //     --no-walk       skip the walk through every unit (and memory after it)
 //     --verbose       one line for each run
+//     --shots DIR     a PNG of the window at each wait of the first run (SUBJECT-WAIT.png)
 //
 // For each start it measures
 //   start     exec to the last drawing before the program settles at its
@@ -38,6 +39,7 @@
 #include <X11/extensions/Xdamage.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+#include <cairo.h>
 #include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -78,6 +80,7 @@ struct Options {
   int quietMs = 300;
   bool walk = true;
   bool verbose = false;
+  std::string shots;
 };
 
 // ---------------------------------------------------------------------------
@@ -327,6 +330,22 @@ class Watcher {
     XFlush(display_);
   }
 
+  // Writes the window's pixels to a PNG.
+  void Shot(const std::string& path) {
+    XWindowAttributes a{};
+    if (!XGetWindowAttributes(display_, window_, &a)) return;
+    XImage* image = XGetImage(display_, window_, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height),
+                              AllPlanes, ZPixmap);
+    if (!image) return;
+    if (image->bits_per_pixel == 32) {
+      cairo_surface_t* s = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(image->data), CAIRO_FORMAT_RGB24,
+                                                               image->width, image->height, image->bytes_per_line);
+      cairo_surface_write_to_png(s, path.c_str());
+      cairo_surface_destroy(s);
+    }
+    XDestroyImage(image);
+  }
+
   // A checksum of the window's pixels.
   unsigned long long Picture() {
     XWindowAttributes a{};
@@ -421,6 +440,7 @@ struct Result {
   std::map<std::string, double> cpuPercent, wakeups;
   double rssStart = 0, rssWalk = 0, rssBack = 0, rss4k = 0;
   unsigned long long picture = 0;
+  int walkKeys = 0, walkFrames = 0;
   int status = -1;
   double endMs = 0;
 };
@@ -436,8 +456,9 @@ void SampleAt(const char* name, pid_t pid, Watcher& x, double seconds, Result& r
   r.wakeups[name] = (b.switches - a.switches) / wall;
 }
 
-Result RunOnce(const Options& opt, const std::string& subject) {
+Result RunOnce(const Options& opt, const std::string& subject, bool shots) {
   Result r;
+
   bool bare = subject == "bare";
   Server server = StartServer();
   if (server.display.empty()) {
@@ -446,6 +467,9 @@ Result RunOnce(const Options& opt, const std::string& subject) {
     return r;
   }
   Watcher x;
+  auto shot = [&](const std::string& name) {
+    if (shots && !opt.shots.empty()) x.Shot(opt.shots + "/" + subject + "-" + name + ".png");
+  };
   if (!x.Open(server.display)) {
     r.error = "no DAMAGE or XTEST on the server";
     x.Disconnect();
@@ -508,6 +532,7 @@ Result RunOnce(const Options& opt, const std::string& subject) {
   r.frames = x.Frames(t0);
   r.rssStart = RssMb(pid);
   r.picture = x.Picture();
+  shot("menu");
   x.Focus();
   SampleAt("menu", pid, x, opt.sample, r);
 
@@ -528,15 +553,20 @@ Result RunOnce(const Options& opt, const std::string& subject) {
 
   if (opt.walk) {
     std::string walk = bare ? std::string(150, '5') : WalkOf(opt.walks, subject);
+    Clock::time_point walkStart = Clock::now();
     for (char c : walk) x.TypePaced(c, pid);
     x.Settle(pid, Clock::now(), opt.quietMs, 10000, false);
     r.rssWalk = RssMb(pid);
+    r.walkKeys = static_cast<int>(walk.size());
+    r.walkFrames = x.Frames(walkStart);
+    shot("after-walk");
   }
 
   if (!bare) {
     for (const WaitStep& step : WaitsOf(subject)) {
       for (const char* c = step.keys; *c; ++c) x.TypePaced(*c, pid);
       x.Settle(pid, Clock::now(), opt.quietMs, 10000, false);
+      shot(step.name);
       SampleAt(step.name, pid, x, opt.sample, r);
     }
   }
@@ -615,6 +645,7 @@ int main(int argc, char** argv) {
     else if (a == "--quiet") opt.quietMs = std::max(50, std::atoi(next().c_str()));
     else if (a == "--no-walk") opt.walk = false;
     else if (a == "--verbose") opt.verbose = true;
+    else if (a == "--shots") opt.shots = next();
     else if (a == "-h" || a == "--help") {
       Usage();
       return 0;
@@ -633,7 +664,7 @@ int main(int argc, char** argv) {
   int failures = 0;
   for (int run = 0; run < opt.runs; ++run) {
     for (const std::string& s : subjects) {
-      Result r = RunOnce(opt, s);
+      Result r = RunOnce(opt, s, run == 0);
       if (!r.ok) {
         ++failures;
         std::fprintf(stderr, "run %d %s: %s\n", run + 1, s.c_str(), r.error.c_str());
@@ -641,9 +672,9 @@ int main(int argc, char** argv) {
       }
       if (opt.verbose) {
         std::printf("run %d %-9s start %.1f ms (first pixels %.1f, %d frames), key median %.2f ms, RSS %.1f/%.1f/%.1f MB, "
-                    "end status %d in %.0f ms\n",
+                    "walk %d keys %d frames, end status %d in %.0f ms\n",
                     run + 1, s.c_str(), r.startMs, r.firstPixelsMs, r.frames, Median(r.keyMs), r.rssStart, r.rssWalk,
-                    r.rssBack, r.status, r.endMs);
+                    r.rssBack, r.walkKeys, r.walkFrames, r.status, r.endMs);
         std::fflush(stdout);
       }
       results[s].push_back(r);
