@@ -4,7 +4,12 @@
 // status 0. The window is window_probe's (src/tools).
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -163,6 +168,47 @@ TEST_F(IdleWindowTest, ClosingTheIdlingWindowEndsWithStatusZero) {
   ASSERT_TRUE(probe->WaitForExit(status, 10s)) << "the program did not end when its window was closed";
   EXPECT_EQ(status, 0);
   EXPECT_EQ(probe->Output().find("key"), std::string::npos);
+}
+
+// Without a session bus address there is no bus to reach: the window opens
+// without starting a bus launcher (the bus library would fork one, found on
+// the path), and keys arrive as ever.
+TEST(WindowStartTest, WithoutABusAddressNoBusLauncherIsStarted) {
+  XvfbServer x;
+  ASSERT_TRUE(x.Running()) << x.Error();
+  char dir[] = "/tmp/sr-launcher-XXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  const std::string marker = std::string(dir) + "/started";
+  const std::string launcher = std::string(dir) + "/dbus-launch";
+  {
+    std::ofstream script(launcher);
+    script << "#!/bin/sh\necho \"$@\" > '" << marker << "'\nexit 1\n";
+  }
+  ASSERT_EQ(chmod(launcher.c_str(), 0755), 0);
+  const char* path = std::getenv("PATH");
+  setenv("PATH", (std::string(dir) + ":" + (path ? path : "/usr/bin:/bin")).c_str(), 1);
+  unsetenv("DBUS_SESSION_BUS_ADDRESS");
+  unsetenv("XDG_RUNTIME_DIR");
+
+  const char* title = "SR bus test";
+  Child probe({std::string(SR_BINARY_DIR) + "/window_probe", title}, x.Display());
+  ASSERT_TRUE(probe.Started());
+  std::string line;
+  ASSERT_TRUE(probe.WaitForLine("window ", line, 20s)) << probe.Output();
+  unsigned long id = 0;
+  ASSERT_TRUE(FindWindow(x.Display(), title, id, 10s));
+  ASSERT_TRUE(FocusWindow(x.Display(), id));
+  ASSERT_TRUE(TypeText(x.Display(), "7"));
+  ASSERT_TRUE(probe.WaitForLine("key", line, 10s)) << probe.Output();
+  EXPECT_EQ(line, "key 37");
+  EXPECT_NE(access(marker.c_str(), F_OK), 0) << "a bus launcher was started";
+  ASSERT_TRUE(CloseWindow(x.Display(), id));
+  int status = -1;
+  EXPECT_TRUE(probe.WaitForExit(status, 10s));
+  EXPECT_EQ(status, 0);
+  unlink(marker.c_str());
+  unlink(launcher.c_str());
+  rmdir(dir);
 }
 
 }  // namespace
