@@ -20,6 +20,7 @@
 
 #include "runtime/cairo_renderer.h"
 #include "runtime/display_list.h"
+#include "runtime/font_metrics.h"
 #include "runtime/text.h"
 
 namespace {
@@ -99,6 +100,7 @@ struct WindowBackend::Impl {
 
   ~Impl() {
     if (opener.joinable()) opener.join();
+    AwaitFontconfig();
     if (ownLocale) {
       uselocale(LC_GLOBAL_LOCALE);
       freelocale(ownLocale);
@@ -397,6 +399,8 @@ WindowBackend::WindowBackend(const std::string& title) : impl_(std::make_unique<
     impl_->restoreComposeFile = true;
   }
   impl_->openTitle = title;
+  // Fontconfig starts meanwhile too: the program's first text waits for it.
+  StartFontconfig();
   impl_->ownLocale = duplocale(LC_GLOBAL_LOCALE);
   if (impl_->ownLocale) uselocale(impl_->ownLocale);
   Impl* impl = impl_.get();
