@@ -10,7 +10,7 @@
 #include <ctime>
 #include <cstdint>
 #include <locale.h>
-#include <unistd.h>
+#include <sys/stat.h>
 #include <deque>
 #include <future>
 #include <string>
@@ -383,13 +383,14 @@ WindowBackend::WindowBackend(const std::string& title) : impl_(std::make_unique<
   if (!bus || !*bus) {
     const char* runtimeDir = std::getenv("XDG_RUNTIME_DIR");
     std::string userBus = runtimeDir && *runtimeDir ? std::string(runtimeDir) + "/bus" : std::string();
-    if (userBus.empty() || access(userBus.c_str(), F_OK) != 0) {
+    struct stat socketStat {};
+    if (userBus.empty() || stat(userBus.c_str(), &socketStat) != 0 || !S_ISSOCK(socketStat.st_mode)) {
       setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
       impl_->restoreBusAddress = true;
     }
   }
   // The window system library reads and parses the locale's whole table of
-  // compose sequences (thousands of them, a third of the window's start) to
+  // compose sequences (thousands of them, some 10 ms of the window's start) to
   // combine dead keys into accented letters; none of them gives a key the
   // programs take. Keys from an input method, over the session bus or from
   // an input method server, do not go through that table. An empty table is
@@ -409,7 +410,7 @@ WindowBackend::WindowBackend(const std::string& title) : impl_(std::make_unique<
   std::promise<void> running;
   std::future<void> started = running.get_future();
   try {
-    impl_->opener = std::thread([impl, title, &running] {
+    impl_->opener = std::thread([impl, title, running = std::move(running)]() mutable {
       running.set_value();
       impl->Open(title);
     });

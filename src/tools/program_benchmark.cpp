@@ -227,8 +227,6 @@ class Watcher {
         Window w = e.xcreatewindow.window;
         XDamageCreate(display_, w, XDamageReportRawRectangles);
         XFlush(display_);
-      } else if (e.type == MapNotify && e.xmap.event == root_) {
-        mapped_.insert(e.xmap.window);
       } else if (e.type == damageEvent_ + XDamageNotify) {
         auto* d = reinterpret_cast<XDamageNotifyEvent*>(&e);
         damages_.push_back(Damage{now, d->drawable, static_cast<long>(d->area.width) * d->area.height});
@@ -367,7 +365,6 @@ class Watcher {
   Window root_ = 0;
   Window window_ = 0;  // the first top-level window that draws
   int damageEvent_ = 0;
-  std::set<Window> mapped_;
   std::vector<Damage> damages_;
 };
 
