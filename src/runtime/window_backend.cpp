@@ -101,10 +101,7 @@ struct WindowBackend::Impl {
   ~Impl() {
     if (opener.joinable()) opener.join();
     AwaitFontconfig();
-    if (ownLocale) {
-      uselocale(LC_GLOBAL_LOCALE);
-      freelocale(ownLocale);
-    }
+    EndOpening();
     DropCache();
     g_ending = true;
     if (window) SDL_DestroyWindow(window);
@@ -137,7 +134,9 @@ struct WindowBackend::Impl {
     opener.join();
     Opened();
   }
-  void Opened() {
+  // Gives the program's thread the process's locale again and takes away
+  // what the opening put into the environment.
+  void EndOpening() {
     if (ownLocale) {
       uselocale(LC_GLOBAL_LOCALE);
       freelocale(ownLocale);
@@ -145,6 +144,10 @@ struct WindowBackend::Impl {
     }
     if (restoreBusAddress) unsetenv("DBUS_SESSION_BUS_ADDRESS");
     if (restoreComposeFile) unsetenv("XCOMPOSEFILE");
+    restoreBusAddress = restoreComposeFile = false;
+  }
+  void Opened() {
+    EndOpening();
     if (!window) {
       std::fprintf(stderr, "%s: cannot open a window: %s\n", openTitle.c_str(), openError.c_str());
       std::exit(1);
