@@ -7,8 +7,9 @@
 #
 #   bash scripts/benchmark.sh [RUNS] [program_benchmark options...]
 #
-# RUNS (default 5) starts of each, in turn. It builds what it needs in
-# build/ (a normal build). A run of 5 takes about three minutes.
+# RUNS (default 5) full runs of each, in turn, and five times as many starts
+# for the start-up figures (--starts N overrides). It builds what it needs
+# in build/ (a normal build). The default takes about ten minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-5}
@@ -19,5 +20,5 @@ if [ "$jobs" -gt 8 ]; then jobs=8; fi
 cmake -S . -B build >/dev/null
 cmake --build build -j"$jobs" --target program_benchmark bare_window lumrow pellmere quorrel >/dev/null
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
-build/program_benchmark --bin build --walks scripts/drawing/walks.txt --runs "$runs" "$@"
+build/program_benchmark --bin build --walks scripts/drawing/walks.txt --runs "$runs" --starts $((runs * 5)) "$@"
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -8,6 +8,8 @@
 //     --bin DIR       where the programs and bare_window are (default: the tool's folder)
 //     --walks FILE    the key scripts (default: scripts/drawing/walks.txt beside DIR/..)
 //     --runs N        starts of each (default 3)
+//     --starts N      start each this often in all for the start-up figures: the
+//                     starts beyond --runs measure start-up alone (default: --runs)
 //     --keys N        digits typed at the main menu for key to frame (default 20 a run)
 //     --sample S      seconds of CPU and wake-up count at each kind of wait (default 2)
 //     --quiet MS      no drawing for this long, and the process asleep, is a settled screen (default 300)
@@ -75,6 +77,7 @@ struct Options {
   std::string walks;
   std::vector<std::string> programs;
   int runs = 3;
+  int starts = 0;
   int keys = 20;
   double sample = 2;
   int quietMs = 300;
@@ -453,7 +456,7 @@ void SampleAt(const char* name, pid_t pid, Watcher& x, double seconds, Result& r
   r.wakeups[name] = (b.switches - a.switches) / wall;
 }
 
-Result RunOnce(const Options& opt, const std::string& subject, bool shots) {
+Result RunOnce(const Options& opt, const std::string& subject, bool shots, bool startOnly) {
   Result r;
 
   bool bare = subject == "bare";
@@ -530,6 +533,10 @@ Result RunOnce(const Options& opt, const std::string& subject, bool shots) {
   r.rssStart = RssMb(pid);
   r.picture = x.Picture();
   shot("menu");
+  if (startOnly) {
+    finish("");
+    return r;
+  }
   x.Focus();
   SampleAt("menu", pid, x, opt.sample, r);
 
@@ -641,6 +648,7 @@ int main(int argc, char** argv) {
     else if (a == "--sample") opt.sample = std::max(0.2, std::atof(next().c_str()));
     else if (a == "--quiet") opt.quietMs = std::max(50, std::atoi(next().c_str()));
     else if (a == "--no-walk") opt.walk = false;
+    else if (a == "--starts") opt.starts = std::max(0, std::atoi(next().c_str()));
     else if (a == "--verbose") opt.verbose = true;
     else if (a == "--shots") opt.shots = next();
     else if (a == "-h" || a == "--help") {
@@ -661,7 +669,7 @@ int main(int argc, char** argv) {
   int failures = 0;
   for (int run = 0; run < opt.runs; ++run) {
     for (const std::string& s : subjects) {
-      Result r = RunOnce(opt, s, run == 0);
+      Result r = RunOnce(opt, s, run == 0, false);
       if (!r.ok) {
         ++failures;
         std::fprintf(stderr, "run %d %s: %s\n", run + 1, s.c_str(), r.error.c_str());
@@ -678,15 +686,33 @@ int main(int argc, char** argv) {
     }
   }
 
+  // More starts, each program and the bare window in turn, for start-up alone.
+  std::map<std::string, std::vector<Result>> startsOnly;
+  for (int run = opt.runs; run < opt.starts; ++run) {
+    for (const std::string& s : subjects) {
+      Result r = RunOnce(opt, s, false, true);
+      if (!r.ok) {
+        ++failures;
+        std::fprintf(stderr, "start %d %s: %s\n", run + 1, s.c_str(), r.error.c_str());
+        continue;
+      }
+      startsOnly[s].push_back(r);
+    }
+  }
+
+  bool allStarts = false;  // the start-up rows take every start
   auto collect = [&](const std::string& s, auto get) {
     std::vector<double> v;
     for (const Result& r : results[s]) get(r, v);
+    if (allStarts)
+      for (const Result& r : startsOnly[s]) get(r, v);
     return v;
   };
   auto bareMedian = [&](auto get) { return Median(collect("bare", get)); };
 
-  std::printf("program_benchmark: %d runs of each, a fresh Xvfb for each start; median [min-max] and ratio to bare_window\n",
-              opt.runs);
+  std::printf("program_benchmark: %d runs of each (start-up: %d starts), a fresh Xvfb for each start; median [min-max] and "
+              "ratio to bare_window\n",
+              opt.runs, std::max(opt.runs, opt.starts));
   struct Row {
     const char* name;
     const char* format;
@@ -708,8 +734,10 @@ int main(int argc, char** argv) {
     if (results[s].empty()) continue;
     std::printf("\n%s\n", s == "bare" ? "bare_window" : s.c_str());
     for (const Row& row : rows) {
+      allStarts = &row - rows.data() < 3;
       std::vector<double> v = collect(s, row.get);
       double base = s == "bare" ? NAN : bareMedian(row.get);
+      allStarts = false;
       std::printf("  %-36s %s\n", row.name, Figure(v, base, row.format).c_str());
     }
     std::vector<double> allKeys;
