@@ -9,6 +9,7 @@ packages=(
   fonts-ipaexfont-gothic fonts-liberation
   libgtest-dev
   xvfb xdotool x11-utils x11-apps
+  libxdamage-dev libxtst-dev
 )
 
 missing=()

@@ -4,9 +4,13 @@
 #include <cairo-ft.h>
 #include <fontconfig/fontconfig.h>
 
+#include <locale.h>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <system_error>
+#include <thread>
 #include <tuple>
 
 #include "runtime/text.h"
@@ -83,7 +87,15 @@ double AscentOf(cairo_font_face_t* face) {
   return ascent > 0.3 && ascent < 1.5 ? ascent : 0.88;
 }
 
+// The thread that starts fontconfig early. It is never destroyed, so that
+// an exit while it runs does not find a joinable thread object.
+std::thread*& FontconfigStart() {
+  static std::thread* start = nullptr;
+  return start;
+}
+
 const LoadedFont& LoadFont(const std::string& face, bool bold, bool italic) {
+  AwaitFontconfig();
   FontKey key{face, bold, italic};
   auto& cache = FontCache();
   auto it = cache.find(key);
@@ -185,6 +197,31 @@ cairo_font_options_t* FontOptions() {
     return o;
   }();
   return options;
+}
+
+void StartFontconfig() {
+  if (FontconfigStart()) return;
+  // The configuration is read with numbers in the caller's locale, whatever
+  // another thread does to the process's locale meanwhile.
+  locale_t own = duplocale(LC_GLOBAL_LOCALE);
+  try {
+    FontconfigStart() = new std::thread([own] {
+      if (own) uselocale(own);
+      FcInit();
+      if (own) {
+        uselocale(LC_GLOBAL_LOCALE);
+        freelocale(own);
+      }
+    });
+  } catch (const std::system_error&) {
+    // No thread to be had: the first font starts fontconfig itself.
+    if (own) freelocale(own);
+  }
+}
+
+void AwaitFontconfig() {
+  std::thread* start = FontconfigStart();
+  if (start && start->joinable()) start->join();
 }
 
 FaceMetrics FaceMetricsFor(const std::string& face) {

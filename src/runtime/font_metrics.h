@@ -37,6 +37,14 @@ struct FaceMetrics {
 };
 FaceMetrics FaceMetricsFor(const std::string& face);
 
+// Begins fontconfig's start (reading its configuration and caches, some
+// milliseconds) on a thread of its own, so that it runs while the caller
+// does other work; the first font request waits for it. Call it before
+// starting other threads, from the thread that draws.
+void StartFontconfig();
+// Waits for a start begun by StartFontconfig (if any) to finish.
+void AwaitFontconfig();
+
 // What a font request stands for on this system.
 struct ResolvedFont {
   std::string family;  // the installed family that answers the request

@@ -5,10 +5,12 @@
 #include <X11/Xlib.h>
 #include <cairo.h>
 #include <fcntl.h>
+#include <locale.h>
 #include <malloc.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,11 +21,16 @@
 #include <cstring>
 #include <ctime>
 #include <deque>
+#include <future>
+#include <string>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "runtime/cairo_renderer.h"
 #include "runtime/display_list.h"
+#include "runtime/font_metrics.h"
 #include "runtime/text.h"
 
 namespace {
@@ -115,6 +122,20 @@ std::string HalfWidthKey(const std::string& ch) {
 
 struct WindowBackend::Impl {
   SDL_Window* window = nullptr;
+  // The window is opened on a thread of its own while the program lays out
+  // its first screen; the first call that needs the window waits for it.
+  std::thread opener;
+  std::string openError;      // why the window could not be opened
+  std::string openTitle;      // the title the window opens with
+  std::string pendingTitle;   // asked for while the window was opening
+  bool pendingMaximize = false;
+  bool restoreBusAddress = false;
+  bool restoreComposeFile = false;
+  // While the window opens, the program's thread keeps a locale of its own:
+  // the window library sets the process's locale for a moment as it looks
+  // for an input method, and numbers formatted or read meanwhile must not
+  // see it.
+  locale_t ownLocale = nullptr;
   DisplayList list;
   PlaneTransform transform;
   cairo_surface_t* cache = nullptr;  // the picture at device resolution
@@ -150,6 +171,9 @@ struct WindowBackend::Impl {
   std::vector<Tile> tiles;
 
   ~Impl() {
+    if (opener.joinable()) opener.join();
+    AwaitFontconfig();
+    EndOpening();
     DropCache();
     g_ending = true;
     if (signalsCaught) {
@@ -168,6 +192,59 @@ struct WindowBackend::Impl {
       SDL_Quit();
     }
     g_window = 0;
+  }
+
+  void Open(const std::string& title) {
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The picture is drawn by Cairo: the window only needs its pixels shown,
+    // which the plain framebuffer does without starting OpenGL.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+      openError = SDL_GetError();
+      return;
+    }
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              static_cast<int>(kPlaneWidth), static_cast<int>(kPlaneHeight),
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+      openError = SDL_GetError();
+      return;
+    }
+    SDL_StartTextInput();
+  }
+
+  // Waits for the window to be open; ends the process when it cannot be.
+  void Ready() {
+    if (!opener.joinable()) return;
+    opener.join();
+    Opened();
+  }
+  // Gives the program's thread the process's locale again and takes away
+  // what the opening put into the environment.
+  void EndOpening() {
+    if (ownLocale) {
+      uselocale(LC_GLOBAL_LOCALE);
+      freelocale(ownLocale);
+      ownLocale = nullptr;
+    }
+    if (restoreBusAddress) unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    if (restoreComposeFile) unsetenv("XCOMPOSEFILE");
+    restoreBusAddress = restoreComposeFile = false;
+  }
+  void Opened() {
+    EndOpening();
+    if (!window) {
+      std::fprintf(stderr, "%s: cannot open a window: %s\n", openTitle.c_str(), openError.c_str());
+      std::exit(1);
+    }
+    if (!pendingTitle.empty() && pendingTitle != openTitle) SDL_SetWindowTitle(window, pendingTitle.c_str());
+    if (pendingMaximize) SDL_MaximizeWindow(window);
+    // From here on the program's thread alone takes the events, each as SDL
+    // reads it (those queued while the window opened are drained).
+    SDL_SetEventFilter(&Impl::Filter, this);
+    WatchWindow();
+    Pump();
   }
 
   void DropCache() {
@@ -191,9 +268,8 @@ struct WindowBackend::Impl {
     return 0;
   }
 
-  // After the window exists: its X id and connection for the waits, the
-  // pipe and the handlers of the stop signals.
-  void Watch() {
+  // Once the window exists: its X id and connection for the waits.
+  void WatchWindow() {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
@@ -202,6 +278,12 @@ struct WindowBackend::Impl {
       // The window's own X events, for its destruction by another client.
       SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     }
+  }
+
+  // From the start, before the window opens: the pipe and the handlers of
+  // the stop signals, so that a stop signal during the opening ends the run
+  // at the first wait too.
+  void CatchStopSignals() {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) == 0) {
       wakeRead = fds[0];
@@ -230,6 +312,12 @@ struct WindowBackend::Impl {
   }
 
   void PixelSize(int& w, int& h) const {
+    if (opener.joinable()) {
+      // Still opening: the size it opens with.
+      w = static_cast<int>(kPlaneWidth);
+      h = static_cast<int>(kPlaneHeight);
+      return;
+    }
     SDL_GetWindowSizeInPixels(window, &w, &h);
     if (w < 1) w = 1;
     if (h < 1) h = 1;
@@ -284,7 +372,8 @@ struct WindowBackend::Impl {
   }
 
   void Draw(const DrawOp& op) {
-    if (SDL_GetTicks64() - lastPump >= kDrawPumpMs) Pump();
+    // (Not while the window opens: the opening thread has the window library.)
+    if (!opener.joinable() && SDL_GetTicks64() - lastPump >= kDrawPumpMs) Pump();
     EnsureCache();
     bool toggle = list.Size() > 0 && SameGeometry(list.Entries().back().op, op);
     DisplayList::Change change = list.Add(op);
@@ -322,6 +411,7 @@ struct WindowBackend::Impl {
 
   // Copies the changed pixels to the window, when they differ from what it shows.
   void Present() {
+    Ready();
     EnsureCache();
     // Without a surface there is nothing to show into; the next exposure
     // asks again (a wait must not find the window forever waiting to be shown).
@@ -439,6 +529,7 @@ struct WindowBackend::Impl {
   }
   // Fetches what the window system has and handles it.
   void Pump() {
+    Ready();
     SDL_PumpEvents();
     Drain();
     lastPump = SDL_GetTicks64();
@@ -480,28 +571,55 @@ WindowBackend::WindowBackend(const std::string& title) : impl_(std::make_unique<
     return true;
   }();
   (void)handlerInstalled;
-  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the stop signals are handled here (Watch)
-  // The picture is drawn by Cairo: the window only needs its pixels shown,
-  // which the plain framebuffer does without starting OpenGL.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    std::fprintf(stderr, "%s: cannot open a window: %s\n", title.c_str(), SDL_GetError());
-    std::exit(1);
+  // The input method is reached over the session bus. Without a bus address
+  // (and without the user's bus socket, which the bus library finds by
+  // itself) that library would fork a launcher to start a bus for the
+  // display; there is nothing to reach on such a bus, so the window library
+  // is given an address that fails at once. The variable is taken away again
+  // once the window is open.
+  const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+  if (!bus || !*bus) {
+    const char* runtimeDir = std::getenv("XDG_RUNTIME_DIR");
+    std::string userBus = runtimeDir && *runtimeDir ? std::string(runtimeDir) + "/bus" : std::string();
+    struct stat socketStat {};
+    if (userBus.empty() || stat(userBus.c_str(), &socketStat) != 0 || !S_ISSOCK(socketStat.st_mode)) {
+      setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+      impl_->restoreBusAddress = true;
+    }
   }
-  SDL_SetEventFilter(&Impl::Filter, impl_.get());
-  impl_->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   static_cast<int>(kPlaneWidth), static_cast<int>(kPlaneHeight),
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!impl_->window) {
-    std::fprintf(stderr, "%s: cannot open a window: %s\n", title.c_str(), SDL_GetError());
-    std::exit(1);
+  // The window system library reads and parses the locale's whole table of
+  // compose sequences (thousands of them, some 10 ms of the window's start) to
+  // combine dead keys into accented letters; none of them gives a key the
+  // programs take. Keys from an input method, over the session bus or from
+  // an input method server, do not go through that table. An empty table is
+  // given unless the user names one.
+  if (!std::getenv("XCOMPOSEFILE")) {
+    setenv("XCOMPOSEFILE", "/dev/null", 1);
+    impl_->restoreComposeFile = true;
   }
-  impl_->Watch();
-  SDL_StartTextInput();
-  impl_->Rebuild();
-  impl_->Pump();
-  impl_->Present();
+  impl_->openTitle = title;
+  impl_->CatchStopSignals();
+  // Fontconfig starts meanwhile too: the program's first text waits for it.
+  StartFontconfig();
+  impl_->ownLocale = duplocale(LC_GLOBAL_LOCALE);
+  if (impl_->ownLocale) uselocale(impl_->ownLocale);
+  Impl* impl = impl_.get();
+  // Waits for the thread to run: a new thread may be queued behind this one
+  // on its processor for a scheduler's time slice (milliseconds).
+  std::promise<void> running;
+  std::future<void> started = running.get_future();
+  try {
+    impl_->opener = std::thread([impl, title, running = std::move(running)]() mutable {
+      running.set_value();
+      impl->Open(title);
+    });
+  } catch (const std::system_error&) {
+    // No thread to be had: the window is opened here.
+    impl_->Open(title);
+    impl_->Opened();
+    return;
+  }
+  started.wait();
 }
 
 WindowBackend::~WindowBackend() = default;
@@ -546,9 +664,19 @@ std::string WindowBackend::TimeOfDay() {
   return buf;
 }
 
-void WindowBackend::SetTitle(const std::string& title) { SDL_SetWindowTitle(impl_->window, title.c_str()); }
+void WindowBackend::SetTitle(const std::string& title) {
+  if (impl_->opener.joinable()) {
+    impl_->pendingTitle = title;  // set once the window is open
+    return;
+  }
+  SDL_SetWindowTitle(impl_->window, title.c_str());
+}
 
 void WindowBackend::MaximizeWindow() {
+  if (impl_->opener.joinable()) {
+    impl_->pendingMaximize = true;  // the window opens maximised; asked again once open
+    return;
+  }
   SDL_MaximizeWindow(impl_->window);
   impl_->Pump();
 }
@@ -557,7 +685,10 @@ size_t WindowBackend::DisplayListSize() const { return impl_->list.Size(); }
 
 long WindowBackend::Presents() const { return impl_->presents; }
 
-void WindowBackend::DeviceSize(int& width, int& height) const { impl_->PixelSize(width, height); }
+void WindowBackend::DeviceSize(int& width, int& height) const {
+  impl_->Ready();
+  impl_->PixelSize(width, height);
+}
 
 void WindowBackend::Present() {
   impl_->Pump();

@@ -6,6 +6,10 @@
 // renders the list again at the new size, so the picture stays crisp. What
 // changed is shown at the next wait.
 //
+// The window is opened on a thread of its own while the program lays out
+// and renders its first screen (at the size the window opens with), so the
+// first frame the window shows is that screen, complete.
+//
 // Keys come from SDL text input, so an input method and the numeric keypad
 // work: Enter (either key) gives "\r", Backspace "\b", Escape "\x1b", Tab
 // "\t". The full-width digits, "－", "．", "／" (and the minus sign "−" and
@@ -30,7 +34,11 @@
 
 class WindowBackend : public Runtime {
  public:
-  // Opens the window; on failure (no display) prints why and exits with status 1.
+  // Starts opening the window, on a thread of its own, and returns: the
+  // program may draw meanwhile (the operations are kept and rendered at the
+  // first present). The first call that needs the window waits for it; when
+  // it cannot be opened (no display) that call prints why and exits with
+  // status 1.
   explicit WindowBackend(const std::string& title);
   ~WindowBackend() override;
   WindowBackend(const WindowBackend&) = delete;

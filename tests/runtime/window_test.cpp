@@ -8,8 +8,13 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -320,5 +325,46 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<EndCase>& p) {
       return std::string(p.param.name) + (*p.param.mode ? "AtTheIdleLoop" : "AtTheEntryWait");
     });
+
+// Without a session bus address there is no bus to reach: the window opens
+// without starting a bus launcher (the bus library would fork one, found on
+// the path), and keys arrive as ever.
+TEST(WindowStartTest, WithoutABusAddressNoBusLauncherIsStarted) {
+  XvfbServer x;
+  ASSERT_TRUE(x.Running()) << x.Error();
+  char dir[] = "/tmp/sr-launcher-XXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  const std::string marker = std::string(dir) + "/started";
+  const std::string launcher = std::string(dir) + "/dbus-launch";
+  {
+    std::ofstream script(launcher);
+    script << "#!/bin/sh\necho \"$@\" > '" << marker << "'\nexit 1\n";
+  }
+  ASSERT_EQ(chmod(launcher.c_str(), 0755), 0);
+  const char* path = std::getenv("PATH");
+  setenv("PATH", (std::string(dir) + ":" + (path ? path : "/usr/bin:/bin")).c_str(), 1);
+  unsetenv("DBUS_SESSION_BUS_ADDRESS");
+  unsetenv("XDG_RUNTIME_DIR");
+
+  const char* title = "SR bus test";
+  Child probe({std::string(SR_BINARY_DIR) + "/window_probe", title}, x.Display());
+  ASSERT_TRUE(probe.Started());
+  std::string line;
+  ASSERT_TRUE(probe.WaitForLine("window ", line, 20s)) << probe.Output();
+  unsigned long id = 0;
+  ASSERT_TRUE(FindWindow(x.Display(), title, id, 10s));
+  ASSERT_TRUE(FocusWindow(x.Display(), id));
+  ASSERT_TRUE(TypeText(x.Display(), "7"));
+  ASSERT_TRUE(probe.WaitForLine("key", line, 10s)) << probe.Output();
+  EXPECT_EQ(line, "key 37");
+  EXPECT_NE(access(marker.c_str(), F_OK), 0) << "a bus launcher was started";
+  ASSERT_TRUE(CloseWindow(x.Display(), id));
+  int status = -1;
+  EXPECT_TRUE(probe.WaitForExit(status, 10s));
+  EXPECT_EQ(status, 0);
+  unlink(marker.c_str());
+  unlink(launcher.c_str());
+  rmdir(dir);
+}
 
 }  // namespace

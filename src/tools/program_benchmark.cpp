@@ -1,0 +1,776 @@
+// program_benchmark: starts the programs and the bare window (bare_window)
+// in turn, each under an X server of its own (Xvfb), drives them with the
+// keyboard through the XTEST extension and sees every frame they show
+// through the DAMAGE extension: each drawing into the window is reported
+// by the server as it happens, so no time here is guessed with a sleep.
+//
+//   program_benchmark [options] [PROGRAM ...]    (default: lumrow pellmere quorrel)
+//     --bin DIR       where the programs and bare_window are (default: the tool's folder)
+//     --walks FILE    the key scripts (default: scripts/drawing/walks.txt beside DIR/..)
+//     --runs N        starts of each (default 3)
+//     --starts N      start each this often in all for the start-up figures: the
+//                     starts beyond --runs measure start-up alone (default: --runs)
+//     --keys N        digits typed at the main menu for key to frame (default 20 a run)
+//     --sample S      seconds of CPU and wake-up count at each kind of wait (default 2)
+//     --quiet MS      no drawing for this long, and the process asleep, is a settled screen (default 300)
+//     --no-walk       skip the walk through every unit (and memory after it)
+//     --verbose       one line for each run
+//     --shots DIR     a PNG of the window at each wait of the first run (SUBJECT-WAIT.png)
+//
+// For each start it measures
+//   start     exec to the last drawing before the program settles at its
+//             main menu: the frame that completes the menu; also exec to the
+//             first pixels shown, and the number of frames before settling;
+//   key       an XTEST press of a digit at the menu to the first drawing of
+//             the changed frame (the digit is cleared with Backspace before
+//             the next one);
+//   CPU       the time on a core of all the threads (/proc/PID/task/*/schedstat,
+//             in nanoseconds) over the sample, as a share of one core, and
+//             wake-ups: context switches of all the threads
+//             (/proc/PID/task/*/status) a second, at the main menu, a
+//             sub-menu, an any-key wait, a next-step prompt and an entry
+//             holding typed digits;
+//   memory    resident memory (VmRSS) after start, after a walk through every
+//             unit (the first walk of the program in the key scripts, less
+//             its final key that ends the program; the bare window gets as
+//             many digits), and back at 1440x720 after a 3840x2160 window.
+// and prints each as a median with its range and its ratio to the bare
+// window's median.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <cairo.h>
+#include <dirent.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+struct Options {
+  std::string bin;
+  std::string walks;
+  std::vector<std::string> programs;
+  int runs = 3;
+  int starts = 0;
+  int keys = 20;
+  double sample = 2;
+  int quietMs = 300;
+  bool walk = true;
+  bool verbose = false;
+  std::string shots;
+};
+
+// ---------------------------------------------------------------------------
+// The process: CPU, wake-ups, memory, state.
+
+struct ProcSample {
+  double cpuNs = 0;
+  long switches = 0;
+};
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+std::vector<std::string> Tasks(pid_t pid) {
+  std::vector<std::string> tasks;
+  std::string dir = "/proc/" + std::to_string(pid) + "/task";
+  if (DIR* d = opendir(dir.c_str())) {
+    while (dirent* e = readdir(d))
+      if (e->d_name[0] != '.') tasks.push_back(dir + "/" + e->d_name);
+    closedir(d);
+  }
+  return tasks;
+}
+
+long StatusField(const std::string& status, const std::string& name) {
+  size_t at = status.find(name + ":");
+  if (at == std::string::npos) return 0;
+  return std::atol(status.c_str() + at + name.size() + 1);
+}
+
+ProcSample SampleProcess(pid_t pid) {
+  ProcSample s;
+  for (const std::string& task : Tasks(pid)) {
+    s.cpuNs += std::atof(ReadFile(task + "/schedstat").c_str());
+    std::string status = ReadFile(task + "/status");
+    s.switches += StatusField(status, "voluntary_ctxt_switches") + StatusField(status, "nonvoluntary_ctxt_switches");
+  }
+  return s;
+}
+
+double RssMb(pid_t pid) {
+  return StatusField(ReadFile("/proc/" + std::to_string(pid) + "/status"), "VmRSS") / 1024.0;
+}
+
+// Whether every thread sleeps (state S): the process sits at a wait.
+bool Asleep(pid_t pid) {
+  std::vector<std::string> tasks = Tasks(pid);
+  if (tasks.empty()) return false;
+  for (const std::string& task : tasks) {
+    std::string stat = ReadFile(task + "/stat");
+    size_t close = stat.rfind(')');
+    if (close == std::string::npos || close + 2 >= stat.size() || stat[close + 2] != 'S') return false;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// The X server.
+
+struct Server {
+  pid_t pid = -1;
+  std::string display;
+};
+
+Server StartServer() {
+  Server server;
+  int fds[2];
+  if (pipe(fds) != 0) return server;
+  pid_t pid = fork();
+  if (pid == 0) {
+    close(fds[0]);
+    int null = open("/dev/null", O_RDWR);
+    dup2(null, 0);
+    dup2(null, 1);
+    dup2(null, 2);
+    std::string fd = std::to_string(fds[1]);
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "3840x2160x24", "-nolisten", "tcp", "-noreset",
+           static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(fds[1]);
+  // Xvfb writes its display number once it takes connections.
+  char buf[32] = {};
+  ssize_t n = 0, got = 0;
+  while (got < static_cast<ssize_t>(sizeof buf) - 1 && (n = read(fds[0], buf + got, sizeof buf - 1 - got)) > 0) {
+    got += n;
+    if (std::memchr(buf, '\n', got)) break;
+  }
+  close(fds[0]);
+  server.pid = pid;
+  if (got > 0) server.display = ":" + std::to_string(std::atoi(buf));
+  return server;
+}
+
+void StopServer(Server& server) {
+  if (server.pid <= 0) return;
+  kill(server.pid, SIGTERM);
+  waitpid(server.pid, nullptr, 0);
+  server.pid = -1;
+}
+
+struct Damage {
+  Clock::time_point at;
+  Window window;
+  long area;
+};
+
+class Watcher {
+ public:
+  bool Open(const std::string& name) {
+    display_ = XOpenDisplay(name.c_str());
+    if (!display_) return false;
+    int error = 0;
+    if (!XDamageQueryExtension(display_, &damageEvent_, &error)) return false;
+    int testEvent = 0, major = 0, minor = 0;
+    if (!XTestQueryExtension(display_, &testEvent, &error, &major, &minor)) return false;
+    root_ = DefaultRootWindow(display_);
+    XSelectInput(display_, root_, SubstructureNotifyMask);
+    XSync(display_, False);
+    return true;
+  }
+  ~Watcher() { Disconnect(); }
+  // Before the server goes away.
+  void Disconnect() {
+    if (display_) XCloseDisplay(display_);
+    display_ = nullptr;
+  }
+
+  // Handles what the server sent, waiting up to `ms` for the first event.
+  void Pump(int ms) {
+    if (!XPending(display_)) {
+      pollfd p{ConnectionNumber(display_), POLLIN, 0};
+      poll(&p, 1, ms);
+    }
+    while (XPending(display_)) {
+      XEvent e;
+      XNextEvent(display_, &e);
+      Clock::time_point now = Clock::now();
+      if (e.type == CreateNotify && e.xcreatewindow.parent == root_) {
+        Window w = e.xcreatewindow.window;
+        XDamageCreate(display_, w, XDamageReportRawRectangles);
+        XFlush(display_);
+      } else if (e.type == damageEvent_ + XDamageNotify) {
+        auto* d = reinterpret_cast<XDamageNotifyEvent*>(&e);
+        damages_.push_back(Damage{now, d->drawable, static_cast<long>(d->area.width) * d->area.height});
+        if (window_ == 0) window_ = d->drawable;
+      }
+    }
+  }
+
+  // Waits until nothing is drawn for `quietMs` and the process sleeps;
+  // returns the time of the last drawing (or `since` when nothing came).
+  // False when `limitMs` passed first or the process ended.
+  bool Settle(pid_t pid, Clock::time_point since, int quietMs, int limitMs, bool needDamage) {
+    Clock::time_point limit = since + std::chrono::milliseconds(limitMs);
+    for (;;) {
+      Pump(quietMs / 4 + 1);
+      Clock::time_point now = Clock::now();
+      if (now > limit) return false;
+      if (kill(pid, 0) != 0) return false;
+      Clock::time_point last = LastDamage(since);
+      bool seen = last != Clock::time_point{};
+      if (needDamage && !seen) continue;
+      Clock::time_point ref = seen ? last : since;
+      if (Ms(now - ref) >= quietMs && Asleep(pid)) return true;
+    }
+  }
+
+  Clock::time_point LastDamage(Clock::time_point since) const {
+    for (auto it = damages_.rbegin(); it != damages_.rend(); ++it)
+      if (it->at >= since && it->window == window_) return it->at;
+    return Clock::time_point{};
+  }
+  Clock::time_point FirstDamage(Clock::time_point since) const {
+    for (const Damage& d : damages_)
+      if (d.at >= since && d.window == window_) return d.at;
+    return Clock::time_point{};
+  }
+  // Distinct frames since `since`: drawings more than 2 ms apart.
+  int Frames(Clock::time_point since) const {
+    int frames = 0;
+    Clock::time_point prev{};
+    for (const Damage& d : damages_) {
+      if (d.at < since || d.window != window_) continue;
+      if (frames == 0 || Ms(d.at - prev) > 2) ++frames;
+      prev = d.at;
+    }
+    return frames;
+  }
+  size_t DamageCount() const { return damages_.size(); }
+
+  void Focus() {
+    XSetInputFocus(display_, window_, RevertToParent, CurrentTime);
+    XSync(display_, False);
+  }
+
+  // Presses and releases the key of one character; returns when it was sent.
+  Clock::time_point Type(char c) {
+    KeySym sym = NoSymbol;
+    switch (c) {
+      case '\r':
+      case '\n': sym = XK_Return; break;
+      case '\b': sym = XK_BackSpace; break;
+      case ' ': sym = XK_space; break;
+      case '-': sym = XK_minus; break;
+      case '.': sym = XK_period; break;
+      case '/': sym = XK_slash; break;
+      default: sym = static_cast<KeySym>(static_cast<unsigned char>(c)); break;
+    }
+    KeyCode code = XKeysymToKeycode(display_, sym);
+    XTestFakeKeyEvent(display_, code, True, CurrentTime);
+    XTestFakeKeyEvent(display_, code, False, CurrentTime);
+    XFlush(display_);
+    return Clock::now();
+  }
+
+  // Types a key and waits for what it draws to settle (a key that draws
+  // nothing is given 150 ms).
+  void TypePaced(char c, pid_t pid) {
+    Clock::time_point sent = Type(c);
+    Clock::time_point limit = sent + std::chrono::milliseconds(150);
+    while (Clock::now() < limit && FirstDamage(sent) == Clock::time_point{}) Pump(5);
+    if (FirstDamage(sent) == Clock::time_point{}) return;
+    Settle(pid, sent, 25, 5000, true);
+  }
+
+  void Resize(int w, int h) {
+    XResizeWindow(display_, window_, static_cast<unsigned>(w), static_cast<unsigned>(h));
+    XFlush(display_);
+  }
+
+  void Close() {
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = window_;
+    e.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display_, window_, False, NoEventMask, &e);
+    XFlush(display_);
+  }
+
+  // Writes the window's pixels to a PNG.
+  void Shot(const std::string& path) {
+    XWindowAttributes a{};
+    if (!XGetWindowAttributes(display_, window_, &a)) return;
+    XImage* image = XGetImage(display_, window_, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height),
+                              AllPlanes, ZPixmap);
+    if (!image) return;
+    if (image->bits_per_pixel == 32) {
+      cairo_surface_t* s = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(image->data), CAIRO_FORMAT_RGB24,
+                                                               image->width, image->height, image->bytes_per_line);
+      cairo_surface_write_to_png(s, path.c_str());
+      cairo_surface_destroy(s);
+    }
+    XDestroyImage(image);
+  }
+
+  // A checksum of the window's pixels.
+  unsigned long long Picture() {
+    XWindowAttributes a{};
+    if (!XGetWindowAttributes(display_, window_, &a)) return 0;
+    XImage* image = XGetImage(display_, window_, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height),
+                              AllPlanes, ZPixmap);
+    if (!image) return 0;
+    unsigned long long h = 1469598103934665603ull;
+    for (int y = 0; y < image->height; ++y)
+      for (int x = 0; x < image->width; ++x) h = (h ^ (XGetPixel(image, x, y) & 0xFFFFFF)) * 1099511628211ull;
+    XDestroyImage(image);
+    return h;
+  }
+
+  Window window() const { return window_; }
+
+ private:
+  Display* display_ = nullptr;
+  Window root_ = 0;
+  Window window_ = 0;  // the first top-level window that draws
+  int damageEvent_ = 0;
+  std::vector<Damage> damages_;
+};
+
+// ---------------------------------------------------------------------------
+// Key scripts.
+
+// The keys of a script in the headless runner's escapes (a poll that finds
+// no key, \_, is left out).
+std::string Unescape(const std::string& s) {
+  std::string out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] != '\\' || i + 1 >= s.size()) {
+      out += s[i];
+      continue;
+    }
+    char c = s[++i];
+    if (c == 'n' || c == 'r') out += '\r';
+    else if (c == 'b') out += '\b';
+    else if (c == 's') out += ' ';
+    else if (c == '\\') out += '\\';
+    else if (c == '_') continue;
+    else if (c == 'x' && i + 2 < s.size()) {
+      out += static_cast<char>(std::strtol(s.substr(i + 1, 2).c_str(), nullptr, 16));
+      i += 2;
+    }
+  }
+  return out;
+}
+
+// The first walk of the program, less its final phrase (the key that ends
+// the program and its Enter).
+std::string WalkOf(const std::string& walksFile, const std::string& program) {
+  std::ifstream in(walksFile);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream ls(line);
+    std::string prog, clock, keys;
+    if (!(ls >> prog >> clock >> keys) || prog != program) continue;
+    std::string k = Unescape(keys);
+    if (!k.empty() && k.back() == '\r') k.pop_back();
+    while (!k.empty() && k.back() >= '0' && k.back() <= '9') k.pop_back();
+    return k;
+  }
+  return std::string();
+}
+
+struct WaitStep {
+  const char* name;
+  const char* keys;
+};
+
+// From the main menu to each kind of wait, one after the other.
+std::vector<WaitStep> WaitsOf(const std::string& program) {
+  if (program == "lumrow") return {{"sub-menu", "1\r"}, {"any-key", "3\r"}, {"next-step", "kkk"}, {"entry", "12"}};
+  if (program == "quorrel") return {{"sub-menu", "1\r"}, {"any-key", "1\r"}, {"next-step", "k"}, {"entry", "12"}};
+  if (program == "pellmere")
+    return {{"sub-menu", "1\r"}, {"any-key", "1\r"}, {"next-step", "kkkkkkkkkkkkkkkkkkk2\rk"}, {"entry", "12"}};
+  return {};
+}
+
+// ---------------------------------------------------------------------------
+// One start.
+
+struct Result {
+  bool ok = false;
+  std::string error;
+  double startMs = 0, firstPixelsMs = 0;
+  int frames = 0;
+  std::vector<double> keyMs;
+  std::map<std::string, double> cpuPercent, wakeups;
+  double rssStart = 0, rssWalk = 0, rssBack = 0, rss4k = 0;
+  unsigned long long picture = 0;
+  int walkKeys = 0, walkFrames = 0;
+  int status = -1;
+  double endMs = 0;
+};
+
+void SampleAt(const char* name, pid_t pid, Watcher& x, double seconds, Result& r) {
+  ProcSample a = SampleProcess(pid);
+  Clock::time_point t0 = Clock::now();
+  Clock::time_point end = t0 + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+  while (Clock::now() < end) x.Pump(static_cast<int>(std::max(1.0, Ms(end - Clock::now()))));
+  ProcSample b = SampleProcess(pid);
+  double wall = Ms(Clock::now() - t0) / 1000;
+  r.cpuPercent[name] = 100 * (b.cpuNs - a.cpuNs) / 1e9 / wall;
+  r.wakeups[name] = (b.switches - a.switches) / wall;
+}
+
+Result RunOnce(const Options& opt, const std::string& subject, bool shots, bool startOnly) {
+  Result r;
+
+  bool bare = subject == "bare";
+  Server server = StartServer();
+  if (server.display.empty()) {
+    r.error = "Xvfb did not start";
+    StopServer(server);
+    return r;
+  }
+  Watcher x;
+  auto shot = [&](const std::string& name) {
+    if (shots && !opt.shots.empty()) x.Shot(opt.shots + "/" + subject + "-" + name + ".png");
+  };
+  if (!x.Open(server.display)) {
+    r.error = "no DAMAGE or XTEST on the server";
+    x.Disconnect();
+    StopServer(server);
+    return r;
+  }
+  std::string path = opt.bin + "/" + (bare ? std::string("bare_window") : subject);
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e)
+    if (std::strncmp(*e, "DISPLAY=", 8) != 0) env.push_back(*e);
+  env.push_back("DISPLAY=" + server.display);
+  std::vector<char*> envp;
+  for (std::string& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  std::string arg0 = path;
+  char* argv[] = {arg0.data(), nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = -1;
+  Clock::time_point t0 = Clock::now();
+  int rc = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) {
+    r.error = "cannot start " + path;
+    x.Disconnect();
+    StopServer(server);
+    return r;
+  }
+
+  auto finish = [&](const std::string& error) {
+    r.error = error;
+    if (x.window()) {
+      Clock::time_point closing = Clock::now();
+      x.Close();
+      int status = 0;
+      pid_t done = 0;
+      while ((done = waitpid(pid, &status, WNOHANG)) == 0 && Ms(Clock::now() - closing) < 3000) x.Pump(5);
+      if (done == pid) {
+        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        r.endMs = Ms(Clock::now() - closing);
+      }
+    }
+    if (waitpid(pid, nullptr, WNOHANG) == 0) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
+    x.Disconnect();
+    StopServer(server);
+    r.ok = error.empty();
+  };
+
+  if (!x.Settle(pid, t0, opt.quietMs, 15000, true)) {
+    finish("did not settle at its first screen");
+    return r;
+  }
+  r.startMs = Ms(x.LastDamage(t0) - t0);
+  r.firstPixelsMs = Ms(x.FirstDamage(t0) - t0);
+  r.frames = x.Frames(t0);
+  r.rssStart = RssMb(pid);
+  r.picture = x.Picture();
+  shot("menu");
+  if (startOnly) {
+    finish("");
+    return r;
+  }
+  x.Focus();
+  SampleAt("menu", pid, x, opt.sample, r);
+
+  // Key to changed frame at the menu.
+  for (int i = 0; i < opt.keys; ++i) {
+    char digit = static_cast<char>('1' + i % 9);
+    Clock::time_point sent = x.Type(digit);
+    while (x.FirstDamage(sent) == Clock::time_point{} && Ms(Clock::now() - sent) < 2000) x.Pump(2);
+    Clock::time_point seen = x.FirstDamage(sent);
+    if (seen == Clock::time_point{}) {
+      finish("a digit at the menu changed nothing");
+      return r;
+    }
+    r.keyMs.push_back(Ms(seen - sent));
+    x.Settle(pid, sent, 30, 3000, true);
+    x.TypePaced('\b', pid);
+  }
+
+  if (opt.walk) {
+    std::string walk = bare ? std::string(150, '5') : WalkOf(opt.walks, subject);
+    Clock::time_point walkStart = Clock::now();
+    for (char c : walk) x.TypePaced(c, pid);
+    x.Settle(pid, Clock::now(), opt.quietMs, 10000, false);
+    r.rssWalk = RssMb(pid);
+    r.walkKeys = static_cast<int>(walk.size());
+    r.walkFrames = x.Frames(walkStart);
+    shot("after-walk");
+  }
+
+  if (!bare) {
+    for (const WaitStep& step : WaitsOf(subject)) {
+      for (const char* c = step.keys; *c; ++c) x.TypePaced(*c, pid);
+      x.Settle(pid, Clock::now(), opt.quietMs, 10000, false);
+      shot(step.name);
+      SampleAt(step.name, pid, x, opt.sample, r);
+    }
+  }
+
+  // A 4K window and back.
+  Clock::time_point resized = Clock::now();
+  x.Resize(3840, 2160);
+  x.Settle(pid, resized, opt.quietMs, 10000, true);
+  r.rss4k = RssMb(pid);
+  resized = Clock::now();
+  x.Resize(1440, 720);
+  x.Settle(pid, resized, opt.quietMs, 10000, true);
+  r.rssBack = RssMb(pid);
+  finish("");
+  return r;
+}
+
+// ---------------------------------------------------------------------------
+// Figures.
+
+double Median(std::vector<double> v) {
+  if (v.empty()) return NAN;
+  std::sort(v.begin(), v.end());
+  size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+double Percentile(std::vector<double> v, double p) {
+  if (v.empty()) return NAN;
+  std::sort(v.begin(), v.end());
+  size_t i = static_cast<size_t>(std::ceil(p / 100 * v.size()));
+  return v[std::min(v.size() - 1, i > 0 ? i - 1 : 0)];
+}
+
+std::string Figure(const std::vector<double>& v, double bareMedian, const char* format) {
+  if (v.empty()) return "-";
+  char buf[160];
+  auto [lo, hi] = std::minmax_element(v.begin(), v.end());
+  double m = Median(v);
+  int n = std::snprintf(buf, sizeof buf, format, m);
+  n += std::snprintf(buf + n, sizeof buf - n, " [");
+  n += std::snprintf(buf + n, sizeof buf - n, format, *lo);
+  n += std::snprintf(buf + n, sizeof buf - n, "-");
+  n += std::snprintf(buf + n, sizeof buf - n, format, *hi);
+  n += std::snprintf(buf + n, sizeof buf - n, "]");
+  if (bareMedian > 0 && !std::isnan(bareMedian)) std::snprintf(buf + n, sizeof buf - n, " %.2fx", m / bareMedian);
+  return buf;
+}
+
+void Usage() {
+  std::fprintf(stderr,
+               "usage: program_benchmark [--bin DIR] [--walks FILE] [--runs N] [--keys N] [--sample S] [--quiet MS]\n"
+               "                         [--no-walk] [--verbose] [PROGRAM ...]\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options opt;
+  std::string self = argv[0];
+  opt.bin = self.find('/') == std::string::npos ? "." : self.substr(0, self.rfind('/'));
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto next = [&]() -> std::string {
+      if (i + 1 >= argc) {
+        Usage();
+        std::exit(2);
+      }
+      return argv[++i];
+    };
+    if (a == "--bin") opt.bin = next();
+    else if (a == "--walks") opt.walks = next();
+    else if (a == "--runs") opt.runs = std::max(1, std::atoi(next().c_str()));
+    else if (a == "--keys") opt.keys = std::max(1, std::atoi(next().c_str()));
+    else if (a == "--sample") opt.sample = std::max(0.2, std::atof(next().c_str()));
+    else if (a == "--quiet") opt.quietMs = std::max(50, std::atoi(next().c_str()));
+    else if (a == "--no-walk") opt.walk = false;
+    else if (a == "--starts") opt.starts = std::max(0, std::atoi(next().c_str()));
+    else if (a == "--verbose") opt.verbose = true;
+    else if (a == "--shots") opt.shots = next();
+    else if (a == "-h" || a == "--help") {
+      Usage();
+      return 0;
+    } else if (!a.empty() && a[0] == '-') {
+      Usage();
+      return 2;
+    } else opt.programs.push_back(a);
+  }
+  if (opt.programs.empty()) opt.programs = {"lumrow", "pellmere", "quorrel"};
+  if (opt.walks.empty()) opt.walks = opt.bin + "/../scripts/drawing/walks.txt";
+  signal(SIGPIPE, SIG_IGN);
+
+  std::vector<std::string> subjects = {"bare"};
+  subjects.insert(subjects.end(), opt.programs.begin(), opt.programs.end());
+  std::map<std::string, std::vector<Result>> results;
+  int failures = 0;
+  for (int run = 0; run < opt.runs; ++run) {
+    for (const std::string& s : subjects) {
+      Result r = RunOnce(opt, s, run == 0, false);
+      if (!r.ok) {
+        ++failures;
+        std::fprintf(stderr, "run %d %s: %s\n", run + 1, s.c_str(), r.error.c_str());
+        continue;
+      }
+      if (opt.verbose) {
+        std::printf("run %d %-9s start %.1f ms (first pixels %.1f, %d frames), key median %.2f ms, RSS %.1f/%.1f/%.1f MB, "
+                    "walk %d keys %d frames, end status %d in %.0f ms\n",
+                    run + 1, s.c_str(), r.startMs, r.firstPixelsMs, r.frames, Median(r.keyMs), r.rssStart, r.rssWalk,
+                    r.rssBack, r.walkKeys, r.walkFrames, r.status, r.endMs);
+        std::fflush(stdout);
+      }
+      results[s].push_back(r);
+    }
+  }
+
+  // More starts, each program and the bare window in turn, for start-up alone.
+  std::map<std::string, std::vector<Result>> startsOnly;
+  for (int run = opt.runs; run < opt.starts; ++run) {
+    for (const std::string& s : subjects) {
+      Result r = RunOnce(opt, s, false, true);
+      if (!r.ok) {
+        ++failures;
+        std::fprintf(stderr, "start %d %s: %s\n", run + 1, s.c_str(), r.error.c_str());
+        continue;
+      }
+      startsOnly[s].push_back(r);
+    }
+  }
+
+  bool allStarts = false;  // the start-up rows take every start
+  auto collect = [&](const std::string& s, auto get) {
+    std::vector<double> v;
+    for (const Result& r : results[s]) get(r, v);
+    if (allStarts)
+      for (const Result& r : startsOnly[s]) get(r, v);
+    return v;
+  };
+  auto bareMedian = [&](auto get) { return Median(collect("bare", get)); };
+
+  std::printf("program_benchmark: %d runs of each (start-up: %d starts), a fresh Xvfb for each start; median [min-max] and "
+              "ratio to bare_window\n",
+              opt.runs, std::max(opt.runs, opt.starts));
+  struct Row {
+    const char* name;
+    const char* format;
+    std::function<void(const Result&, std::vector<double>&)> get;
+  };
+  std::vector<Row> rows = {
+      {"start to complete menu, ms", "%.1f", [](const Result& r, std::vector<double>& v) { v.push_back(r.startMs); }},
+      {"start to first pixels, ms", "%.1f", [](const Result& r, std::vector<double>& v) { v.push_back(r.firstPixelsMs); }},
+      {"frames before settling", "%.0f", [](const Result& r, std::vector<double>& v) { v.push_back(r.frames); }},
+      {"key to frame, median of a run, ms", "%.2f", [](const Result& r, std::vector<double>& v) { v.push_back(Median(r.keyMs)); }},
+      {"key to frame, p95 of a run, ms", "%.2f", [](const Result& r, std::vector<double>& v) { v.push_back(Percentile(r.keyMs, 95)); }},
+      {"RSS after start, MB", "%.1f", [](const Result& r, std::vector<double>& v) { v.push_back(r.rssStart); }},
+      {"RSS after the walk, MB", "%.1f", [](const Result& r, std::vector<double>& v) { if (r.rssWalk > 0) v.push_back(r.rssWalk); }},
+      {"RSS at 3840x2160, MB", "%.1f", [](const Result& r, std::vector<double>& v) { v.push_back(r.rss4k); }},
+      {"RSS back at 1440x720, MB", "%.1f", [](const Result& r, std::vector<double>& v) { v.push_back(r.rssBack); }},
+  };
+  const char* waits[] = {"menu", "sub-menu", "any-key", "next-step", "entry"};
+  for (const std::string& s : subjects) {
+    if (results[s].empty()) continue;
+    std::printf("\n%s\n", s == "bare" ? "bare_window" : s.c_str());
+    for (const Row& row : rows) {
+      allStarts = &row - rows.data() < 3;
+      std::vector<double> v = collect(s, row.get);
+      double base = s == "bare" ? NAN : bareMedian(row.get);
+      allStarts = false;
+      std::printf("  %-36s %s\n", row.name, Figure(v, base, row.format).c_str());
+    }
+    std::vector<double> allKeys;
+    for (const Result& r : results[s]) allKeys.insert(allKeys.end(), r.keyMs.begin(), r.keyMs.end());
+    std::printf("  %-36s %.2f / %.2f ms over %zu keys\n", "key to frame, all keys, median / p95", Median(allKeys),
+                Percentile(allKeys, 95), allKeys.size());
+    for (const char* w : waits) {
+      // The bare window has one kind of wait; the programs' are set against it.
+      auto cpu = [w](const Result& r, std::vector<double>& v) {
+        auto it = r.cpuPercent.find(w);
+        if (it != r.cpuPercent.end()) v.push_back(it->second);
+      };
+      auto wake = [w](const Result& r, std::vector<double>& v) {
+        auto it = r.wakeups.find(w);
+        if (it != r.wakeups.end()) v.push_back(it->second);
+      };
+      std::vector<double> c = collect(s, cpu), k = collect(s, wake);
+      if (c.empty()) continue;
+      auto bareCpu = [](const Result& r, std::vector<double>& v) { v.push_back(r.cpuPercent.at("menu")); };
+      auto bareWake = [](const Result& r, std::vector<double>& v) { v.push_back(r.wakeups.at("menu")); };
+      double bc = s == "bare" ? NAN : bareMedian(bareCpu), bk = s == "bare" ? NAN : bareMedian(bareWake);
+      std::string label = std::string("at ") + (s == "bare" ? "its key wait" : w) + ": CPU %, wake-ups/s";
+      std::printf("  %-36s %s; %s\n", label.c_str(), Figure(c, bc, "%.3f").c_str(), Figure(k, bk, "%.1f").c_str());
+    }
+    std::set<unsigned long long> pictures;
+    int clean = 0;
+    for (const Result& r : results[s]) {
+      pictures.insert(r.picture);
+      if (r.status == 0) ++clean;
+    }
+    std::printf("  %-36s %zu\n", "distinct pictures of the menu", pictures.size());
+    std::printf("  %-36s %d of %zu\n", "closed with status 0", clean, results[s].size());
+  }
+  if (failures) std::printf("\n%d starts failed (see above)\n", failures);
+  return failures ? 1 : 0;
+}
