@@ -75,11 +75,49 @@ int HandleXError(Display* display, XErrorEvent* error) {
 // windowkill): the user ended the run, status 0, without a word. Otherwise
 // the display was lost, which is a fault and not the user's close: one line
 // and status 1.
+//
+// A server started since on the same display number (the number is free
+// again once the server is gone) is not ours: for a local display the
+// socket file it listens on tells them apart.
+struct ServerSocket {
+  bool known = false;
+  char path[64] = "";
+  dev_t device = 0;
+  ino_t inode = 0;
+};
+ServerSocket g_serverSocket;
+
+// Notes the socket of a local display (":0", ":0.1", "unix:0"); any other
+// display is left to the connection attempt alone.
+void RememberServerSocket(const char* name) {
+  g_serverSocket = ServerSocket{};
+  std::string s = name ? name : "";
+  if (s.rfind("unix:", 0) == 0) s.erase(0, 4);
+  size_t end = 1;
+  while (end < s.size() && s[end] >= '0' && s[end] <= '9') ++end;
+  if (s.empty() || s[0] != ':' || end == 1 || end > 10 || (end < s.size() && s[end] != '.')) return;
+  std::snprintf(g_serverSocket.path, sizeof g_serverSocket.path, "/tmp/.X11-unix/X%s", s.substr(1, end - 1).c_str());
+  struct stat now {};
+  if (stat(g_serverSocket.path, &now) != 0) return;
+  g_serverSocket.device = now.st_dev;
+  g_serverSocket.inode = now.st_ino;
+  g_serverSocket.known = true;
+}
+
+bool SameServerSocket() {
+  if (!g_serverSocket.known) return true;
+  struct stat now {};
+  return stat(g_serverSocket.path, &now) == 0 && now.st_dev == g_serverSocket.device &&
+         now.st_ino == g_serverSocket.inode;
+}
+
 int HandleXIOError(Display* broken) {
   if (g_ending) _exit(0);
-  if (Display* again = XOpenDisplay(DisplayString(broken))) {
-    XCloseDisplay(again);
-    _exit(0);
+  if (SameServerSocket()) {
+    if (Display* again = XOpenDisplay(DisplayString(broken))) {
+      XCloseDisplay(again);
+      _exit(0);
+    }
   }
   static const char kLost[] = ": the display was lost (the connection to the X server broke)\n";
   ssize_t ignored = write(STDERR_FILENO, g_programName, std::strlen(g_programName));
@@ -275,6 +313,7 @@ struct WindowBackend::Impl {
     if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
       display = info.info.x11.display;
       g_window = info.info.x11.window;
+      RememberServerSocket(DisplayString(display));
       // The window's own X events, for its destruction by another client.
       SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     }
