@@ -78,12 +78,14 @@ int HandleXError(Display* display, XErrorEvent* error) {
 //
 // A server started since on the same display number (the number is free
 // again once the server is gone) is not ours: for a local display the
-// socket file it listens on tells them apart.
+// socket file it listens on tells them apart (a new file, though it may
+// get the inode number of the old one, has a change time of its own).
 struct ServerSocket {
   bool known = false;
   char path[64] = "";
   dev_t device = 0;
   ino_t inode = 0;
+  timespec changed{};
 };
 ServerSocket g_serverSocket;
 
@@ -101,6 +103,7 @@ void RememberServerSocket(const char* name) {
   if (stat(g_serverSocket.path, &now) != 0) return;
   g_serverSocket.device = now.st_dev;
   g_serverSocket.inode = now.st_ino;
+  g_serverSocket.changed = now.st_ctim;
   g_serverSocket.known = true;
 }
 
@@ -108,7 +111,8 @@ bool SameServerSocket() {
   if (!g_serverSocket.known) return true;
   struct stat now {};
   return stat(g_serverSocket.path, &now) == 0 && now.st_dev == g_serverSocket.device &&
-         now.st_ino == g_serverSocket.inode;
+         now.st_ino == g_serverSocket.inode && now.st_ctim.tv_sec == g_serverSocket.changed.tv_sec &&
+         now.st_ctim.tv_nsec == g_serverSocket.changed.tv_nsec;
 }
 
 int HandleXIOError(Display* broken) {
@@ -116,7 +120,8 @@ int HandleXIOError(Display* broken) {
   if (SameServerSocket()) {
     if (Display* again = XOpenDisplay(DisplayString(broken))) {
       XCloseDisplay(again);
-      _exit(0);
+      // A new server answers only once it listens on a socket file of its own.
+      if (SameServerSocket()) _exit(0);
     }
   }
   static const char kLost[] = ": the display was lost (the connection to the X server broke)\n";
