@@ -239,14 +239,7 @@ const ResolvedFont& ResolveFont(const FontState& font) { return LoadFont(font.fa
 
 namespace {
 
-// The box of a glyph's outline about its origin, in logical units: exactly
-// what it inks, anti-aliasing aside (the glyph metrics are not: a synthetic
-// bold's corners reach past them). Empty for a blank glyph.
-struct GlyphInk {
-  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  bool Empty() const { return !(x1 > x0) || !(y1 > y0); }
-  double Width() const { return x1 - x0; }
-};
+// The ink of a glyph at its font matrix.
 GlyphInk InkOf(cairo_font_face_t* face, const cairo_matrix_t& matrix, unsigned long index) {
   // One context, kept for the life of the program, to trace the outlines.
   static cairo_t* cr = [] {
@@ -347,6 +340,8 @@ std::vector<PlacedGlyph> LayOutText(const DrawOp& op) {
           if (right > cellEnd) offset -= right - cellEnd;
           else if (left < cellStart) offset += cellStart - left;
         }
+        g.inkKnown = true;
+        g.ink = ink;
       }
       g.glyph.index = index;
       g.glyph.x = x + offset;
@@ -364,7 +359,7 @@ Rect TextInkBounds(const DrawOp& op) {
   Rect r{op.x1, op.y1, op.x1, op.y1};
   bool any = false;
   for (PlacedGlyph& g : LayOutText(op)) {
-    const GlyphInk ink = InkOf(g.face, g.matrix, g.glyph.index);
+    const GlyphInk ink = g.inkKnown ? g.ink : InkOf(g.face, g.matrix, g.glyph.index);
     if (ink.Empty()) continue;
     Rect box{static_cast<float>(g.glyph.x + ink.x0), static_cast<float>(g.glyph.y + ink.y0),
              static_cast<float>(g.glyph.x + ink.x1), static_cast<float>(g.glyph.y + ink.y1)};

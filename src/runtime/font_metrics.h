@@ -61,10 +61,21 @@ const ResolvedFont& ResolveFont(const FontState& font);
 cairo_font_options_t* FontOptions();
 
 // One glyph of a text, placed in logical units.
+// The box of a glyph's outline about its origin, in logical units: exactly
+// what it inks, anti-aliasing aside (the glyph metrics are not: a synthetic
+// bold's corners reach past them). Empty for a blank glyph.
+struct GlyphInk {
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool Empty() const { return !(x1 > x0) || !(y1 > y0); }
+  double Width() const { return x1 - x0; }
+};
 struct PlacedGlyph {
   cairo_font_face_t* face = nullptr;
   cairo_matrix_t matrix;  // font matrix: the em square in logical units
   cairo_glyph_t glyph;    // index and origin (on the baseline)
+  // The glyph's ink, when the layout traced it to keep it in its cell.
+  bool inkKnown = false;
+  GlyphInk ink;
 };
 // The glyphs of a text operation, laid out glyph by glyph.
 std::vector<PlacedGlyph> LayOutText(const DrawOp& op);
