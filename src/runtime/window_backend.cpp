@@ -355,6 +355,15 @@ struct WindowBackend::Impl {
     return closed;
   }
 
+  // A wait with nothing typed ahead: shows what changed, sleeps until an
+  // event comes, and shows the window again if it was exposed meanwhile.
+  void AwaitEvent() {
+    Present();
+    Wait(kWaitSleepMs);
+    if (Ended()) throw WindowClosed{};
+    if (exposed) Present();
+  }
+
   void PixelSize(int& w, int& h) const {
     if (opener.joinable()) {
       // Still opening: the size it opens with.
@@ -373,7 +382,6 @@ struct WindowBackend::Impl {
     PixelSize(w, h);
     const bool smaller = cache && static_cast<long>(w) * h < static_cast<long>(transform.width) * transform.height;
     DropCache();
-    tiles.clear();
     std::vector<Tile>().swap(tiles);
     // What the renderer and the window system library took for the larger
     // size goes back to the system too.
@@ -674,11 +682,7 @@ std::string WindowBackend::PollKey() {
   Impl& w = *impl_;
   if (w.Ended()) throw WindowClosed{};
   if (w.keys.empty()) {
-    // Nothing typed ahead: show what changed, then sleep on the queue.
-    w.Present();
-    w.Wait(kWaitSleepMs);
-    if (w.Ended()) throw WindowClosed{};
-    if (w.exposed) w.Present();
+    w.AwaitEvent();
   } else {
     w.Present();
     if (SDL_GetTicks64() - w.lastPump >= kDrawPumpMs) w.Pump();
@@ -692,10 +696,7 @@ std::string WindowBackend::PollKey() {
 void WindowBackend::Idle() {
   Impl& w = *impl_;
   if (w.Ended()) throw WindowClosed{};
-  w.Present();
-  w.Wait(kWaitSleepMs);
-  if (w.Ended()) throw WindowClosed{};
-  if (w.exposed) w.Present();
+  w.AwaitEvent();
   w.keys.clear();  // nobody reads them
 }
 
