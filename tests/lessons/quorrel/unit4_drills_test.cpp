@@ -89,8 +89,9 @@ TEST_F(Unit4DrillsTest, WholeOverRootPlaces) {
                        {"分母と分子にかけたから", 0, f + 88, 380, 5},
                    });
   EXPECT_EQ(LastDrawnAt(rt, 130, 5), "ﾀ2!3ﾝ/3ﾀ");
-  // The empty box and the answer box at one place, border 3 on fill 11.
-  const auto boxes = FilledBoxesAt(rt, boxX, 107, right, 197);
+  // The empty box and the answer box at one place, border 3 on fill 11, 93
+  // high about the line (its fraction's denominator clear of the border).
+  const auto boxes = FilledBoxesAt(rt, boxX, 106, right, 199);
   ASSERT_EQ(boxes.size(), 2u);
   for (const DrawOp& op : boxes) EXPECT_EQ(std::tie(op.colour, op.fill), std::make_tuple(3, 11));
   EXPECT_EQ(LessonLayout.LeftMargin, e);
@@ -211,7 +212,7 @@ TEST_F(Unit4DrillsTest, ReducedRowBar) {
     ExpectPlaced(rt, {{"=", CountOf(rt, "=") - 1u, barEnd + 10, 450, 0}});
     // Box ③ after the bar, drawn with the border at width 2.
     const float resultX = EndX("=", barEnd + 10) + 10;
-    const auto result = FilledBoxesAt(rt, resultX, 427, resultX + 180, 517);
+    const auto result = FilledBoxesAt(rt, resultX, 426, resultX + 180, 519);
     ASSERT_EQ(result.size(), 2u);
     EXPECT_EQ(result[0].penWidth, 2);
     EXPECT_EQ(FE_GETDRAWWIDTH(), 2);
