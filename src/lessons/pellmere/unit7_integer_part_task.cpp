@@ -84,8 +84,11 @@ void DrawThreeSquares() {
   FramedFormulaAt(x[31], y[32], 308, 308, 13, 0, 15, "");
   FramedFormulaAt(x[31], y[33], 176, 176, 13, 7, 11, "");
 
-  SideArc(x[32], label[1], 0, 6, 1, 0, -50);
-  SideArc(x[33], label[3], 5, 4, -50, 40, -50);
+  // The two smaller sides' labels stand above the common edge, inside their
+  // squares: ①'s 70 above the foot of its arc and √5's 100 above it and 49
+  // to the right, clear of ①'s right edge, the common edge and the arcs.
+  SideArc(x[32], label[1], 0, 6, 1, 0, -70);
+  SideArc(x[33], label[3], 5, 4, -50, 49, -100);
   SideArc(x[34], label[5], 3, 2, -80, 50, 10);
 
   TextAt(0, x[31] + 66, y[33] + 44, label[2]);
