@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "formula_checks.h"
+#include "runtime/font_metrics.h"
 #include "units4to5_support.h"
 
 namespace {
@@ -314,10 +315,25 @@ TEST_F(Unit4DrillsTest, Q2Places) {
                        {"=ﾀ!25*3ﾝ/15ﾀ", 0, 680, 370, 0},
                        {"=ﾀ5!3ﾝ/15ﾀ", 0, 680, 460, 7},
                        {"=ﾀ!3ﾝ/3ﾀ", 0, 680, 560, 3},
-                       {"教科書P55 問7　をしなさい。", 0, 44, 620, 6},
+                       {"教科書P55 問7　をしなさい。", 0, 800, 560, 6},
                    });
   // The tip comes on its own key, after the last example of (1).
   EXPECT_EQ(lessontest::KeyWaitsShown(rt), 11);
+  // The pointer (the one text in ink 6) keeps 2 units clear of the answers'
+  // ink, of the bottom band, which the item line erases, and of the right
+  // edge of the page that the next item erases.
+  Rect pointer{1e9f, 1e9f, -1e9f, -1e9f};
+  for (const DrawOp& op : OpsOf(OpKind::Text))
+    if (op.colour == 6) pointer = pointer.Union(TextInkBounds(op));
+  ASSERT_LT(pointer.x0, pointer.x1);
+  EXPECT_LE(pointer.y1, 657 - 2);
+  EXPECT_LE(pointer.x1, 1320 - 2);
+  const Rect around{pointer.x0 - 2, pointer.y0 - 2, pointer.x1 + 2, pointer.y1 + 2};
+  for (const DrawOp& op : rt.Ops()) {
+    if (op.colour == 6 || op.kind == OpKind::FilledBox || op.y1 > 1500) continue;
+    const Rect ink = op.kind == OpKind::Text ? TextInkBounds(op) : InkBounds(op);
+    EXPECT_FALSE(ink.Intersects(around)) << "\"" << op.text << "\" at (" << op.x1 << ", " << op.y1 << ")";
+  }
 }
 
 // Repeating (2) erases from x 680 only: the left column and the title stay.
