@@ -12,7 +12,7 @@ using units67::Units6To7Test;
 class IntegerPartTaskTest : public Units6To7Test {
  protected:
   // How many times the figure was drawn: each drawing erases its panel first.
-  size_t FigureDrawings() const { return FilledBoxesAt(rt, 880, 100, 1408, 980).size(); }
+  size_t FigureDrawings() const { return FilledBoxesAt(rt, 877, 100, 1408, 980).size(); }
 };
 
 TEST_F(IntegerPartTaskTest, ThreeSquaresFigure) {
