@@ -166,6 +166,48 @@ TEST_F(IntegerPartTaskTest, TypedAreas) {
   }
 }
 
+// An entry too long for its square is shown as far as it fits, in the area
+// and the side label alike, inside the square (2 units clear of its border
+// 5 wide); it is judged whole and asked again.
+TEST_F(IntegerPartTaskTest, LongEntriesAreCutAtTheSquaresEdge) {
+  struct Case {
+    std::string typed, shown;
+    int side;
+    float areaX, squareLeft, squareRight;  // ②'s area stands right of the middle square
+  };
+  const Case cases[] = {
+      {"999999999", "999", 1, 858, 792, 968},
+      {"9/9/9/9/9", "9/9", 1, 858, 792, 968},
+      {"4.00", "4.00", 1, 858, 792, 968},
+      {"999999999", "999", 5, 1144, 792, 1232},
+      {"12.5", "12.", 5, 1144, 792, 1232},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed + " for square " + std::to_string(c.side));
+    ResetAllRecords();
+    rt.ClearOps();
+    rt.ClearFormulas();
+    const std::string first = c.side == 1 ? Typed(c.typed) + Typed("-1") : Typed("-1");
+    const std::string second = c.side == 5 ? Typed(c.typed) + Typed("-1") : Typed("-1");
+    ASSERT_TRUE(Run(IntegerPartTask, AnyKeys(2) + first + second + AnyKeys(9)));
+    const auto& label = NumberWork.NumText;
+    EXPECT_EQ(label[c.side], "!" + c.shown + "ﾝ");
+    EXPECT_EQ(label[c.side + 1], c.shown);
+    // The prompt was asked again after the long entry: the square's loop
+    // drew the figure twice, the other square's once.
+    EXPECT_EQ(FigureDrawings(), 4u);
+    const float inner = 5 + 2;
+    EXPECT_LE(EndX(c.shown, c.areaX), c.squareRight - inner);
+    if (c.side == 1) {
+      FormulaNote side;
+      for (const FormulaNote& f : rt.Formulas())
+        if (f.text == label[1]) side = f;
+      EXPECT_GE(side.x, c.squareLeft + inner);
+      EXPECT_LE(EndX(label[1], side.x) + 1.5f, c.squareRight - inner);
+    }
+  }
+}
+
 // Whatever was typed, the same closing reveal, one step a key, and the box
 // anchored after the heading "<さがし方>".
 TEST_F(IntegerPartTaskTest, ClosingReveal) {
