@@ -4,18 +4,18 @@
 // draws one line with Cairo into the window's surface and shows it, then
 // sleeps on the event queue; each key moves the line and shows the frame
 // again, and a new size draws it again. Closing the window ends it with
-// status 0. Its window library starts with the environment the programs give
-// theirs: no session bus to start for the display when the user has none,
-// and an empty table of compose sequences unless the user names one.
+// status 0. Its window library starts within the fences of the environment
+// that the programs' opening puts up (runtime/window_opening.h: no session
+// bus to start for the display when the user has none, no compose table
+// unless the user names one), so that the floor pays what they pay.
 //
 //   bare_window [TITLE]     (needs a display)
 #include <SDL.h>
 #include <cairo.h>
-#include <sys/stat.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <string>
+
+#include "runtime/window_opening.h"
 
 namespace {
 
@@ -41,43 +41,12 @@ void DrawFrame(SDL_Window* window, int step) {
   SDL_UpdateWindowSurface(window);
 }
 
-// As the programs' window does it, and for the same reasons: without a bus
-// address and without the user's bus socket, the bus library would fork a
-// launcher to start a bus for the display (with an input-only window of its
-// own), though nothing is to be reached on it; and the locale's whole compose
-// table would be read and parsed, though no key the window takes goes
-// through it. Both are taken away again once the window is open.
-struct OpeningEnvironment {
-  bool busSet = false, composeSet = false;
-
-  OpeningEnvironment() {
-    const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-    if (!bus || !*bus) {
-      const char* runtimeDir = std::getenv("XDG_RUNTIME_DIR");
-      std::string userBus = runtimeDir && *runtimeDir ? std::string(runtimeDir) + "/bus" : std::string();
-      struct stat socketStat {};
-      if (userBus.empty() || stat(userBus.c_str(), &socketStat) != 0 || !S_ISSOCK(socketStat.st_mode)) {
-        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
-        busSet = true;
-      }
-    }
-    if (!std::getenv("XCOMPOSEFILE")) {
-      setenv("XCOMPOSEFILE", "/dev/null", 1);
-      composeSet = true;
-    }
-  }
-  void End() {
-    if (busSet) unsetenv("DBUS_SESSION_BUS_ADDRESS");
-    if (composeSet) unsetenv("XCOMPOSEFILE");
-    busSet = composeSet = false;
-  }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   const char* title = argc > 1 ? argv[1] : "bare_window";
-  OpeningEnvironment opening;
+  WindowOpening opening;
+  opening.FenceEnvironment();
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "bare_window: %s\n", SDL_GetError());
@@ -89,7 +58,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bare_window: %s\n", SDL_GetError());
     return 1;
   }
-  opening.End();
+  opening.EndFences();
   int step = 0;
   DrawFrame(window, step);
   SDL_Event e;
