@@ -37,45 +37,71 @@ void TextOn(float colour, const std::string& text) {
   KeepPen();
 }
 
-void TextAtPlace(RowPlace place, float colour, const std::string& text) {
+namespace {
+
+// Where a place stands now.
+void PlaceNow(RowPlace place, float& x, float& y) {
   const LessonLayoutRecord& L = LessonLayout;
   using From = RowPlace::From;
+  x = place.dx;
+  y = L.LineY + place.dy;
   switch (place.from) {
     case From::LineEnd:
-      TextLine(colour, L.LineEndX + place.dx, L.LineY + place.dy, text);
+      x += L.LineEndX;
       break;
     case From::Margin:
-      TextLine(colour, L.LeftMargin + place.dx, L.LineY + place.dy, text);
+      x += L.LeftMargin;
       break;
     case From::Label:
-      TextLine(colour, L.LabelColumn + place.dx, L.LineY + place.dy, text);
+      x += L.LabelColumn;
       break;
     case From::Column:
-      TextLine(colour, place.dx, L.LineY + place.dy, text);
       break;
     case From::Point:
-      TextLine(colour, place.dx, place.dy, text);
+      y = place.dy;
       break;
   }
 }
 
+}  // namespace
+
+void TextAtPlace(RowPlace place, float colour, const std::string& text) {
+  float x, y;
+  PlaceNow(place, x, y);
+  TextLine(colour, x, y, text);
+}
+
+void TextAt(RowPlace place, float colour, const std::string& text) {
+  float x, y;
+  PlaceNow(place, x, y);
+  TextAt(colour, x, y, text);
+}
+
 void Continued(float colour, const std::string& text) { TextAtPlace(OnLine(), colour, text); }
+void Continued(float gap, float colour, const std::string& text) { TextAtPlace(OnLine(gap), colour, text); }
 void AtMargin(float step, float colour, const std::string& text) { TextAtPlace(FromMargin(0, step), colour, text); }
+void AtMargin(float dx, float step, float colour, const std::string& text) {
+  TextAtPlace(FromMargin(dx, step), colour, text);
+}
 void AtLabel(float step, float colour, const std::string& text) { TextAtPlace(FromLabel(0, step), colour, text); }
-
-void RevealContinued(float colour, const std::string& text) {
-  WaitAnyKey();
-  Continued(colour, text);
+void AtLabel(float dx, float step, float colour, const std::string& text) {
+  TextAtPlace(FromLabel(dx, step), colour, text);
 }
 
-void RevealAtMargin(float step, float colour, const std::string& text) {
+void RevealContinued(float colour, const std::string& text) { RevealContinued(0, colour, text); }
+void RevealContinued(float gap, float colour, const std::string& text) {
   WaitAnyKey();
-  AtMargin(step, colour, text);
+  Continued(gap, colour, text);
 }
-
-void RevealAtLabel(float step, float colour, const std::string& text) {
+void RevealAtMargin(float step, float colour, const std::string& text) { RevealAtMargin(0, step, colour, text); }
+void RevealAtMargin(float dx, float step, float colour, const std::string& text) {
   WaitAnyKey();
-  AtLabel(step, colour, text);
+  AtMargin(dx, step, colour, text);
+}
+void RevealAtLabel(float step, float colour, const std::string& text) { RevealAtLabel(0, step, colour, text); }
+void RevealAtLabel(float dx, float step, float colour, const std::string& text) {
+  WaitAnyKey();
+  AtLabel(dx, step, colour, text);
 }
 
 TextRow::TextRow(RowKey before, RowPlace at, float ink, std::string line)

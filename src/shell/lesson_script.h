@@ -26,19 +26,28 @@ void TextAt(float colour, float x, float y, const std::string& text);
 void TextOn(float colour, const std::string& text);
 
 // ---------------------------------------------------------------------------
-// The three placements of a lesson's texts. Each keeps the pen.
+// The three placements of a lesson's texts. Each keeps the pen. Each may take
+// an offset first, in the order of its row place below: Continued(gap, …) is
+// OnLine(gap), AtMargin(dx, step, …) is FromMargin(dx, step) and
+// AtLabel(dx, step, …) is FromLabel(dx, step).
 
-// Continued on the line: at (LineEndX, LineY).
+// Continued on the line, `gap` after the end of the last text: (LineEndX + gap, LineY).
 void Continued(float colour, const std::string& text);
-// A new line at the margin, `step` below the current one: (LeftMargin, LineY + step).
+void Continued(float gap, float colour, const std::string& text);
+// A new line at the margin plus dx, `step` below the current one: (LeftMargin + dx, LineY + step).
 void AtMargin(float step, float colour, const std::string& text);
-// A new line at the label column: (LabelColumn, LineY + step).
+void AtMargin(float dx, float step, float colour, const std::string& text);
+// A new line at the label column plus dx: (LabelColumn + dx, LineY + step).
 void AtLabel(float step, float colour, const std::string& text);
+void AtLabel(float dx, float step, float colour, const std::string& text);
 
 // The same, each revealed on the next key press (WaitAnyKey first).
 void RevealContinued(float colour, const std::string& text);
+void RevealContinued(float gap, float colour, const std::string& text);
 void RevealAtMargin(float step, float colour, const std::string& text);
+void RevealAtMargin(float dx, float step, float colour, const std::string& text);
 void RevealAtLabel(float step, float colour, const std::string& text);
+void RevealAtLabel(float dx, float step, float colour, const std::string& text);
 
 // ---------------------------------------------------------------------------
 // A table of rows: a screen's fixed texts, each row one text in a colour at a
@@ -46,6 +55,15 @@ void RevealAtLabel(float step, float colour, const std::string& text);
 // so a row goes on from where the one before it ended or stands a step below
 // it. A row may wait for a key before it is drawn (it is revealed, as by the
 // Reveal… forms) or after it (the learner reads it before the next one).
+//
+// A table is a list of values: every number of its rows (the dx and dy of a
+// place, a colour, a text) is read when the table is built, before its first
+// row is drawn. Only the base of a place (LineEndX, LineY, LeftMargin,
+// LabelColumn) is read as its row is drawn. So a row's numbers must not read
+// a field that an earlier row of the same table changes:
+// AtPoint(L.LineEndX, L.LineY) stands where the line was before the table,
+// not where the row before it ended (write OnLine() for that), and a bookmark
+// taken from the pen is taken between two tables.
 
 // Where a row stands.
 struct RowPlace {
@@ -60,8 +78,9 @@ struct RowPlace {
   float dx;
   float dy;
 };
-// Continued on the line, `gap` after the end of the last text: (LineEndX + gap, LineY).
-constexpr RowPlace OnLine(float gap = 0) { return {RowPlace::From::LineEnd, gap, 0}; }
+// Continued on the line, `gap` after the end of the last text and `dy` below
+// the line: (LineEndX + gap, LineY + dy).
+constexpr RowPlace OnLine(float gap = 0, float dy = 0) { return {RowPlace::From::LineEnd, gap, dy}; }
 // At the margin plus dx, `step` below the current line: (LeftMargin + dx, LineY + step).
 constexpr RowPlace FromMargin(float dx, float step) { return {RowPlace::From::Margin, dx, step}; }
 // At the label column plus dx, `step` below the current line: (LabelColumn + dx, LineY + step).
@@ -94,6 +113,9 @@ void DrawRows(const std::vector<TextRow>& rows);
 // One text at a place, keeping the pen: the placements above and the rows
 // of a table are all drawn so.
 void TextAtPlace(RowPlace place, float colour, const std::string& text);
+// One text at a place without keeping the pen (a note beside the line, such
+// as the formula a step used): the next text goes on from the one before it.
+void TextAt(RowPlace place, float colour, const std::string& text);
 
 // ---------------------------------------------------------------------------
 // Erases: filled boxes in colour 15 (border and fill).

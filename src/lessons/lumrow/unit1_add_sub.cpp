@@ -71,7 +71,7 @@ void AddSubRootsDrill() {
     L.LineY = 30;
     // From just under the heading, so that no radical bar of the last example stays.
     Erase(0, L.LineY + 50, 1760, 1500);
-    TextLine(0, L.LeftMargin - 44, L.LineY + 60, question);
+    AtMargin(-44, 60, 0, question);
     RevealContinued(5, answer);
     RevealAtMargin(75, 7, "なぜ？");
     RevealAtMargin(75, 0, w.TaskText[1] + "を文字のように考えて、同類項と同じようにまとめる。");

@@ -86,13 +86,13 @@ void ProductFormulaDrills() {
     Erase(0, L.LineY + 55, 1760, 1800);
     const std::string& a = w.AuxText[1];
     const std::string& b = w.AuxText[2];
-    TextLine(0, L.LeftMargin - 44, L.LineY + 60, "① (!" + a + "ﾝ+!" + b + "ﾝ)(!" + a + "ﾝ-!" + b + "ﾝ)");
+    AtMargin(-44, 60, 0, "① (!" + a + "ﾝ+!" + b + "ﾝ)(!" + a + "ﾝ-!" + b + "ﾝ)");
     WaitAnyKey();
-    TextAt(3, L.LeftMargin, L.LineY + 75, "=(!" + a + "ﾝ)\\2-(!" + b + "ﾝ)\\2");
+    TextAt(FromMargin(0, 75), 3, "=(!" + a + "ﾝ)\\2-(!" + b + "ﾝ)\\2");
     RevealAtMargin(150, 0, "=" + a + "-" + b);
     RevealContinued(3, "=" + w.AuxText[3]);
   });
-  TextAt(5, L.LineEndX + 44, L.LineY, "乗法公式4");
+  TextAt(OnLine(44), 5, "乗法公式4");
 
   // (√a±√b)²
   RunDrill([&] {
@@ -102,14 +102,13 @@ void ProductFormulaDrills() {
     Erase(0, L.LineY + 75, 1760, 1500);
     const std::string& a = w.AuxText[1];
     const std::string& b = w.AuxText[2];
-    TextLine(0, L.LeftMargin - 44, L.LineY + 75, "② (!" + a + "ﾝ" + sign + "!" + b + "ﾝ)\\2");
+    AtMargin(-44, 75, 0, "② (!" + a + "ﾝ" + sign + "!" + b + "ﾝ)\\2");
     WaitAnyKey();
-    TextAt(3, L.LeftMargin, L.LineY + 75,
-           "=(!" + a + "ﾝ)\\2" + sign + "2*!" + a + "ﾝ*!" + b + "ﾝ+(!" + b + "ﾝ)\\2");
+    TextAt(FromMargin(0, 75), 3, "=(!" + a + "ﾝ)\\2" + sign + "2*!" + a + "ﾝ*!" + b + "ﾝ+(!" + b + "ﾝ)\\2");
     RevealAtMargin(150, 0, "=" + a + sign + "2!" + w.AuxText[3] + "ﾝ" + w.AuxText[22]);
     RevealAtMargin(75, 3, "=" + w.AuxText[4] + sign + "2!" + w.AuxText[3] + "ﾝ");
   });
-  TextAt(5, L.LineEndX + 132, L.LineY - 75, "乗法公式２・３");
+  TextAt(OnLine(132, -75), 5, "乗法公式２・３");
 
   // (√a+p)(√a−q), in the right-hand column
   RunDrill([&] {
@@ -118,13 +117,13 @@ void ProductFormulaDrills() {
     L.LineY = 30;
     Erase(L.LeftMargin, L.LineY, 1760, 350);
     const std::string root = "!" + w.AuxText[1] + "ﾝ";
-    TextLine(0, L.LeftMargin - 44, L.LineY, "③ (" + root + w.NumText[21] + ")(" + root + w.NumText[22] + ")");
+    AtMargin(-44, 0, 0, "③ (" + root + w.NumText[21] + ")(" + root + w.NumText[22] + ")");
     RevealAtMargin(75, 3, "=(" + root + ")\\2+(" + w.NumText[1] + w.NumText[22] + ")" + root);
-    TextLine(3, L.LeftMargin + 264, L.LineY + 75, w.NumText[21] + "*(" + w.NumText[2] + ")");
+    AtMargin(264, 75, 3, w.NumText[21] + "*(" + w.NumText[2] + ")");
     RevealAtMargin(75, 0, "=" + w.AuxText[1] + w.NumText[23] + root + w.NumText[24]);
     RevealAtMargin(75, 3, "=" + w.NumText[5] + w.NumText[23] + root);
   });
-  TextAt(5, L.LeftMargin + 220, L.LineY + 75, "乗法公式1");
+  TextAt(FromMargin(220, 75), 5, "乗法公式1");
   WaitAnyKey();
   TextLine(0, 418, 570, "教科書P60 問2,問3　をしなさい。");
 }

@@ -56,11 +56,11 @@ void ShowValueOfExpressionsQuestion6Answers() {
 
 void ShowValueOfExpressionsRationalising() {
   StartPage(EraseLessonPage, 88, 30);
-  TextLine(7, L.LeftMargin - 44, L.LineY, "<やってみよう> 次の式の分母を有理化しなさい。");
-  TextLine(0, L.LeftMargin + 44, L.LineY + 100, "ﾀ1/!3ﾝ+!2ﾝﾀ");
+  AtMargin(-44, 0, 7, "<やってみよう> 次の式の分母を有理化しなさい。");
+  AtMargin(44, 100, 0, "ﾀ1/!3ﾝ+!2ﾝﾀ");
   RevealAtMargin(120, 0, "=ﾀ1*(!3ﾝ-!2ﾝ)/(!3ﾝ+!2ﾝ)(!3ﾝ-!2ﾝ)ﾀ");
   // The question why stands above the row it belongs to, ending near its end.
-  TextAt(3, L.LineEndX - 264, L.LineY - 140, "  なぜ、!3ﾝ-!2ﾝをかけるのだろう？");
+  TextAt(OnLine(-264, -140), 3, "  なぜ、!3ﾝ-!2ﾝをかけるのだろう？");
   RevealAtMargin(120, 0, "=ﾀ!3ﾝ-!2ﾝ/(!3ﾝ)\\2-(!2ﾝ)\\2ﾀ");
   RevealAtMargin(120, 0, "=ﾀ!3ﾝ-!2ﾝ/3-2ﾀ");
   WaitAnyKey();
@@ -68,6 +68,5 @@ void ShowValueOfExpressionsRationalising() {
   L.LineY = 180;
   AtMargin(120, 0, "=ﾀ!3ﾝ-!2ﾝ/1ﾀ");
   RevealAtMargin(100, 3, "=!3ﾝ-!2ﾝ");
-  WaitAnyKey();
-  TextLine(5, L.LeftMargin - 220, L.LineY + 100, "乗法公式４を使い、整数にするため！");
+  RevealAtMargin(-220, 100, 5, "乗法公式４を使い、整数にするため！");
 }

@@ -156,8 +156,7 @@ void ShowValueDrillExample() {
   DrawValueDrillExpression();
   WaitAnyKey();
   DrawValueDrillFactorised();
-  WaitAnyKey();
-  TextLine(7, L.LeftMargin + 81, L.LineY + 70, ValueOfLetter() + " を代入して");
+  RevealAtMargin(81, 70, 7, ValueOfLetter() + " を代入して");
   WaitAnyKey();
   DrawValueDrillSubstitution();
 }

@@ -59,8 +59,7 @@ void ShowPrimePairPage(const PrimePairRows& rows) {
   Continued(0, "x=" + task[1] + ",y=" + task[2] + " のとき、次の式の値を求めなさい。");
   AtMargin(70, 3, rows.expression);
   RevealContinued(3, rows.firstStep);
-  WaitAnyKey();
-  TextLine(7, L.LeftMargin + 108, L.LineY + 60, "x,yの値を代入して");
+  RevealAtMargin(108, 60, 7, "x,yの値を代入して");
   for (size_t i = 0; i < rows.working.size(); ++i) {
     bool answer = i + 1 == rows.working.size();
     RevealAtMargin(60, answer ? 5 : 0, rows.working[i]);

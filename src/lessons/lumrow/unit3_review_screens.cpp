@@ -26,12 +26,11 @@ void ShowSubstitutionReview() {
   NumbersToTexts();
 
   Continued(0, "　x=" + text[1] + ",y=" + text[2] + "のとき、");
-  TextLine(0, L.LeftMargin + 352, L.LineY + 60, "次の式の値を求めなさい。");
+  AtMargin(352, 60, 0, "次の式の値を求めなさい。");
 
   // (1) x^2+xy, left column.
-  TextLine(6, L.LeftMargin - 44, L.LineY + 70, "① x^2+xy");
-  WaitAnyKey();
-  TextLine(7, L.LeftMargin - 44, L.LineY + 70, "x=" + text[1] + ",y=" + text[2] + " を代入して");
+  AtMargin(-44, 70, 6, "① x^2+xy");
+  RevealAtMargin(-44, 70, 7, "x=" + text[1] + ",y=" + text[2] + " を代入して");
   RevealAtMargin(70, 0, "=(" + text[1] + ")^2+(" + text[1] + ")*" + text[2]);
   RevealAtMargin(70, 0, "=" + text[3] + text[4]);
   RevealAtMargin(70, 3, "=" + text[5]);
@@ -39,8 +38,7 @@ void ShowSubstitutionReview() {
   // (2) x(x+y), right column.
   L.LeftMargin = 704;
   L.LineY = 30;
-  WaitAnyKey();
-  TextLine(6, L.LeftMargin - 44, L.LineY + 140 - 20, "② x(x+y)");
+  RevealAtMargin(-44, 120, 6, "② x(x+y)");
   RevealAtMargin(140, 0, "=" + text[1] + "(" + text[1] + "+" + text[2] + ")");
   RevealAtMargin(70, 0, "=" + text[1] + "*(" + text[6] + ")");
   RevealAtMargin(70, 3, "=" + text[5]);
@@ -60,12 +58,10 @@ void ShowRootSubstitutionTask() {
   TextAt(6, 616, 30, "② x(x-y)");  // the heading of (2), shown at once
 
   // (1) expanded and collected, left column.
-  WaitAnyKey();
-  TextLine(7, L.LineEndX + 40, L.LineY, "x,yの値を代入して");
+  RevealContinued(40, 7, "x,yの値を代入して");
   RevealAtMargin(60, 0, "=(" + text[1] + ")\\2-(" + text[1] + ")(" + text[2] + ")");
   RevealAtMargin(60, 0, "={(!3ﾝ)\\2+2*2*!3ﾝ+2^2}");
-  WaitAnyKey();
-  TextLine(0, L.LeftMargin + 324, L.LineY + 50, "-{(!3ﾝ)\\2-2^2}");
+  RevealAtMargin(324, 50, 0, "-{(!3ﾝ)\\2-2^2}");
   RevealAtMargin(60, 0, "=(3+4!3ﾝ+4)");
   RevealContinued(0, "-(3-4)");
   RevealAtMargin(60, 0, "=(7+4!3ﾝ)");
@@ -76,10 +72,9 @@ void ShowRootSubstitutionTask() {
   // (2) from the factorised form, right column.
   L.LeftMargin = 660;
   L.LineY = 30;
-  WaitAnyKey();
-  TextLine(6, L.LeftMargin - 44, L.LineY, "② x(x-y)");
+  RevealAtMargin(-44, 0, 6, "② x(x-y)");
   RevealContinued(3, " 代入すると");
-  TextLine(0, L.LeftMargin - 88, L.LineY + 70, "=(" + text[1] + "){(" + text[1] + ")-(" + text[2] + ")｝");
+  AtMargin(-88, 70, 0, "=(" + text[1] + "){(" + text[1] + ")-(" + text[2] + ")｝");
   RevealAtMargin(70, 0, "=(" + text[1] + ")(" + text[1] + "-!3ﾝ+2)");
   RevealAtMargin(70, 0, "=(" + text[1] + ")*4");
   RevealContinued(5, "=4!3ﾝ+8");

@@ -61,7 +61,7 @@ void UsingSquareRootsMenu() {
 // with the ticks that show the two equal. Leaves the pen width at 2.
 void DrawB5RatioFigure() {
   StartPage(EraseWholeScreen, 88, 30);
-  TextLine(6, L.LeftMargin - 44, L.LineY, "問　B5判コピー用紙の、短い辺と長い辺の長さの比を求めなさい。");
+  AtMargin(-44, 0, 6, "問　B5判コピー用紙の、短い辺と長い辺の長さの比を求めなさい。");
 
   FX[31] = 88;
   FX[32] = FX[31] + 352;  // the short side
@@ -81,9 +81,8 @@ void DrawB5RatioFigure() {
   TickPair(FX[32], FY[31], FX[32], FY[32], -60);
   FE_SETDRAWWIDTH(2);
 
-  WaitAnyKey();
-  TextLine(3, L.LeftMargin + 440, L.LineY + 70, "縦と横の比は、正方形の1辺の長さと");
-  TextLine(3, L.LeftMargin + 440, L.LineY + 70, "対角線の長さの比になる。");
+  RevealAtMargin(440, 70, 3, "縦と横の比は、正方形の1辺の長さと");
+  AtMargin(440, 70, 3, "対角線の長さの比になる。");
 }
 
 // The diagonal of a square of side 1 cm (four 50-unit cells): the square with
@@ -119,7 +118,7 @@ void UnitSquareDiagonalTask() {
   PsCONNECT({{FX[31], FY[33]}, {FX[33], FY[31]}, {FX[35], FY[33]}, {FX[33], FY[35]}, {FX[31], FY[33]}}, 3, 0, 0);
 
   RevealAtMargin(80, 0, "(1)対角線の長さを1辺とする");
-  TextLine(0, L.LeftMargin + 88, L.LineY + 60, "正方形の面積は？");
+  AtMargin(88, 60, 0, "正方形の面積は？");
   WaitAnyKey();
   TextAt(5, FX[36], FY[36] + 1.5f * GridFrame.GridCell, "1cm^2");
   RevealContinued(3, " 2cm^2");
@@ -129,7 +128,7 @@ void UnitSquareDiagonalTask() {
   LengthArc(FX[31], FY[33], FX[33], FY[35], "!2ﾝcm");  // the tilted square's lower-left side
   FE_SETDRAWWIDTH(2);
   RevealAtMargin(80, 0, "(3)辺の長さと対角線の長さ");
-  TextLine(0, L.LeftMargin + 88, L.LineY + 60, "の比は？");
+  AtMargin(88, 60, 0, "の比は？");
   RevealContinued(3, " 1:!2ﾝ");
   RevealAtMargin(80, 7, "B5判コピー用紙の、短い辺と");
   AtMargin(60, 7, "長い辺の長さの比は、");

@@ -97,7 +97,7 @@ void SquarePrismVolumeFigure() {
   AtLabel(60, 0, "体積が600cm^3だから、");
   AtMargin(50, 0, "a*a*10=600 ");
   AtMargin(50, 0, "10a^2=600 ");
-  TextLine(3, L.LineEndX + 40, L.LineY, "a^2=60 ");
+  Continued(40, 3, "a^2=60 ");
   AtLabel(50, 0, "底面の正方形の面積が ");
   Continued(3, "60cm^2 ");
   Continued(0, "だから");

@@ -71,19 +71,19 @@ void ShowChapterBProblem1() {
 void ShowChapterBProblem2() {
   L.LeftMargin = 44;
   StartProblemPage(44, "2");
-  TextLine(3, L.LeftMargin - 22, L.LineY + 100, "(1)");
-  TextLine(0, L.LineEndX + 22, L.LineY, "ﾀ!15ﾝ/!7ﾝ*!5ﾝﾀ");
+  AtMargin(-22, 100, 3, "(1)");
+  Continued(22, 0, "ﾀ!15ﾝ/!7ﾝ*!5ﾝﾀ");
   AtMargin(120, 0, "=ﾀ!3ﾝ*!5ﾝ*!7ﾝ*!5ﾝ/!7ﾝ*!5ﾝ*!7ﾝ*!5ﾝﾀ");
   AtMargin(120, 0, "=ﾀ5!21ﾝ/7*5ﾀ");
   AtMargin(120, 5, "=ﾀ!21ﾝ/7ﾀ");
   WaitAnyKey();
   L.LeftMargin = 660;
   L.LineY = 30;
-  TextLine(3, L.LeftMargin - 22, L.LineY + 20, "(2)");
-  TextLine(0, L.LineEndX + 22, L.LineY, "ﾀ!6ﾝ+!10ﾝ/!2ﾝﾀ");
+  AtMargin(-22, 20, 3, "(2)");
+  Continued(22, 0, "ﾀ!6ﾝ+!10ﾝ/!2ﾝﾀ");
   AtMargin(120, 0, "=ﾀ!2ﾝ(!6ﾝ+!10ﾝ)/2ﾀ");
   AtMargin(120, 0, "=ﾀ!2ﾝ(!2ﾝ*!3ﾝ+!2ﾝ*!5ﾝ)/2ﾀ");
-  TextLine(0, L.LeftMargin - 264, L.LineY + 120, "=ﾀ!2ﾝ*!2ﾝ(!3ﾝ+!5ﾝ)/2ﾀ");
+  AtMargin(-264, 120, 0, "=ﾀ!2ﾝ*!2ﾝ(!3ﾝ+!5ﾝ)/2ﾀ");
   Continued(0, "=ﾀ2(!3ﾝ+!5ﾝ)/2ﾀ");
   AtMargin(120, 5, "=!3ﾝ+!5ﾝ");
 }
@@ -93,15 +93,14 @@ void ShowChapterBProblem2() {
 void ShowChapterBProblem3() {
   L.LeftMargin = 44;
   StartProblemPage(44, "3");
-  TextLine(3, L.LeftMargin - 22, L.LineY + 80, "(1)");
+  AtMargin(-22, 80, 3, "(1)");
   NumberWork.NumArr[1] = std::pow(3.7f, 2.0f);
   NumbersToTexts();
-  TextLine(0, L.LineEndX + 22, L.LineY, "3.7^2=" + NumberWork.NumText[1] + ",4^2=16 だから");
+  Continued(22, 0, "3.7^2=" + NumberWork.NumText[1] + ",4^2=16 だから");
   AtMargin(80, 0, NumberWork.NumText[1] + "より大きく、16より小さい自然数をさがせばよい。");
   AtMargin(80, 5, "答　14,15");
-  WaitAnyKey();
-  TextLine(3, L.LeftMargin - 22, L.LineY + 80, "(2)");
-  TextLine(0, L.LineEndX + 22, L.LineY, "14以下で、14-a が平方数になればよいから、");
+  RevealAtMargin(-22, 80, 3, "(2)");
+  Continued(22, 0, "14以下で、14-a が平方数になればよいから、");
   AtMargin(80, 0, "14-a=9,14-a=4,14-a=1,14-a=0");
   AtMargin(80, 5, "答　5,10,13,14");
 }
