@@ -39,17 +39,17 @@ void ShowDecimalRow(float row, const DecimalQuestion& q, AnswerBox box = {0, 0})
   L.LeftMargin = 40;
   L.LineY = row;
   Erase(0, L.LineY, 1600, 120);
-  TextLine(0, L.LeftMargin, L.LineY, q.title);
-  TextLine(0, L.LeftMargin + 120, L.LineY + 60, q.lower);
-  TextLine(3, L.LineEndX, L.LineY, q.sought);
-  TextLine(0, L.LineEndX, L.LineY, q.upper);
+  AtMargin(0, 0, q.title);
+  AtMargin(120, 60, 0, q.lower);
+  Continued(3, q.sought);
+  Continued(0, q.upper);
   WaitAnyKey();
   if (box.width == 0) {
-    TextLine(5, L.LineEndX + 80, L.LineY, q.answer);
-    TextLine(0, L.LineEndX + 88, L.LineY, q.reading);
+    Continued(80, 5, q.answer);
+    Continued(88, 0, q.reading);
   } else {
     BoxLine(L.LineEndX + 80, L.LineY, box.width, 50, 5, 3, box.fill, q.answer);
-    TextLine(3, L.LineEndX + 80, L.LineY, q.reading);
+    Continued(80, 3, q.reading);
   }
 }
 

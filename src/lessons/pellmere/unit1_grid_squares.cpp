@@ -45,7 +45,7 @@ void SetSquareLabels(const std::array<const char*, 5>& labels) {
 // A question on the squares, after a key, with the labels of its answers.
 void AskAboutSquares(const std::string& question, const std::array<const char*, 5>& answers) {
   RevealAtLabel(50, 3, "Q ");
-  TextLine(0, L.LineEndX + 20, L.LineY, question);
+  Continued(20, 0, question);
   SetSquareLabels(answers);
 }
 
@@ -57,8 +57,8 @@ void SquaresOnGridTask() {
   L.LeftMargin = L.LabelColumn + 40;
   L.LineY = 30;
   FE_SETDRAWWIDTH(5);
-  TextLine(7, L.LabelColumn, L.LineY, "<P42Q>");
-  TextLine(3, L.LineEndX + 20, L.LineY, "いろいろな面積の正方形をかこう");
+  AtLabel(0, 7, "<P42Q>");
+  Continued(20, 3, "いろいろな面積の正方形をかこう");
   WaitAnyKey();
   DrawGridSquares();
 

@@ -71,7 +71,7 @@ void ExploreXSquaredEqualsTwo() {
   FY[33] = FY[32] + 3 * 25;
   FY[34] = FY[33] + 9 * 25;
 
-  TextLine(3, L.LabelColumn, L.LineY, "2乗して2になる数を調べよう。");
+  AtLabel(0, 3, "2乗して2になる数を調べよう。");
   T[11] = 1.4f * 1.4f;
   T[12] = 1.5f * 1.5f;
   F[1] = 1.41f * 1.41f;
@@ -100,14 +100,12 @@ void ExploreXSquaredEqualsTwo() {
   S[4] = "1cm";
   SquareOf(kSmall, 3, 13, 0);
   SideArcOf(kSmall, 7, 7, -1, 7, -20, 0, 0);
-  WaitAnyKey();
-  TextLine(5, L.LineEndX + 40, L.LineY, "1<x<2");
+  RevealContinued(40, 5, "1<x<2");
 
   RevealAtLabel(50, 0, "1.4^2=" + S[11] + " ,1.5^2=" + S[12] + " だから");
   AtLabel(50, 7, "Q2 ");
   Continued(3, "①<x<②");
-  WaitAnyKey();
-  TextLine(5, L.LineEndX + 40, L.LineY, "1.4<x<1.5");
+  RevealContinued(40, 5, "1.4<x<1.5");
   SetLabels(S[11] + "cm^2", S[12] + "cm^2", "1.4cm", "1.5cm");
   DrawNestedSquaresX2();
 

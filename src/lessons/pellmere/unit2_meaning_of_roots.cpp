@@ -63,7 +63,7 @@ void RootSignRules() {
   });
   // The last example of rule ①, a tall radical, stands 20 higher than its
   // line; the line goes on from the text before it.
-  TextAt(0, LessonLayout.LineEndX, LessonLayout.LineY - 20, "#ﾀ2/3ﾀﾝ");
+  TextAt(OnLine(0, -20), 0, "#ﾀ2/3ﾀﾝ");
   DrawRows({
       {kKey, FromMargin(0, 70), 0, "② "},
       {kNow, OnLine(), 3, "式も書ける"},

@@ -60,8 +60,7 @@ void RootPairRow(const DrillRow& row, const std::string& label, const std::strin
                  const std::string& answer) {
   StartDrillRow(row, 0, label);
   Continued(3, question);
-  WaitAnyKey();
-  TextLine(5, LessonLayout.LineEndX + 50, LessonLayout.LineY, answer);
+  RevealContinued(50, 5, answer);
 }
 
 }  // namespace units1to3

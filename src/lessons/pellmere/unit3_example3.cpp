@@ -123,7 +123,7 @@ void ShowSquareOfRootExample3() {
 void units1to3::WithoutRadicalRow(const DrillRow& row, const std::string& label, const std::string& question,
                                   const std::string& middle, const std::string& answer) {
   StartDrillRow(row, 3, label);
-  TextLine(0, L.LineEndX + 60, L.LineY, question + "=");
+  Continued(60, 0, question + "=");
   WaitAnyKey();
   if (!middle.empty()) {
     Continued(3, middle + "=");

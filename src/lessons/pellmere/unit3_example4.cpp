@@ -27,13 +27,13 @@ const DrillRow kSquaredNegativeRootRow = {2, -20, 600, 600, 0, 0};
 void ReviewExample() {
   GenNonSquareRoot();
   Erase(0, W.RowY[1], 800, 600);
-  TextLine(7, L.LabelColumn, L.LineY, "復習 ");
+  AtLabel(0, 7, "復習 ");
   Continued(3, "@" + W.TaskText[1]);
   Continued(0, "は");
   W.FigX[1] = L.LineEndX + 10;
   W.FigY[1] = L.LineY;
   BoxLine(W.FigX[1], W.FigY[1], 120, 50, 5, 3, 13, "①");
-  TextLine(0, L.LineEndX + 10, L.LineY, "の平方根である。");
+  Continued(10, 0, "の平方根である。");
   WaitAnyKey();
   BoxLine(W.FigX[1], W.FigY[1], 120, 50, 5, 3, 13, W.NumText[1]);
 }

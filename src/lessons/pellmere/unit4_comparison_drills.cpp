@@ -48,7 +48,7 @@ void SortInto(const std::string& smaller, const std::string& larger, const std::
 // the pen at 5 for the whole screen (the squares included).
 void StartComparisonPage(const std::string& title) {
   StartLessonScreen();
-  TextLine(0, LessonLayout.LabelColumn, LessonLayout.LineY, title);
+  AtLabel(0, 0, title);
 }
 
 // The rows of a drill start 80 below the line in hand.
@@ -68,14 +68,14 @@ void ClearRows(float width) {
 // it the problem in colour 3; then a key.
 void ShowNumberedProblem(const std::string& number) {
   ClearRows(760);
-  TextLine(0, LessonLayout.LeftMargin, LessonLayout.LineY, number);
-  TextLine(3, LessonLayout.LineEndX + 60, LessonLayout.LineY, Task[1] + "," + Task[2]);
+  AtMargin(0, 0, number);
+  Continued(60, 3, Task[1] + "," + Task[2]);
   WaitAnyKey();
 }
 
 // A working line of an example: indented 60, the next line down.
 void IndentedLine(float colour, const std::string& text) {
-  TextLine(colour, LessonLayout.LeftMargin + 60, LessonLayout.LineY + 60, text);
+  AtMargin(60, 60, colour, text);
 }
 
 // The squares of an example (with their own two keys), then after a key the
@@ -101,7 +101,7 @@ void RootPairExample() {
   else SortInto(Task[1], Task[2], AuxText[1], AuxText[2]);
 
   ClearRows(600);
-  TextLine(3, LessonLayout.LeftMargin + 60, LessonLayout.LineY, Task[1] + "," + Task[2]);
+  AtMargin(60, 0, 3, Task[1] + "," + Task[2]);
   WaitAnyKey();
   SquaresReasonAndAnswer(false);
 }

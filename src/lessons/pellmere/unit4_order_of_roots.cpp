@@ -7,6 +7,12 @@
 #include "shell/lesson_script.h"
 #include "shell/shell.h"
 
+namespace {
+
+LessonLayoutRecord& L = LessonLayout;
+
+}  // namespace
+
 void UnitOrderOfRoots() {
   ShowOrderGoals();
   OrderOfRootsMenu();
@@ -24,7 +30,6 @@ void OrderOfRootsMenu() {
 // 課1: which number lies as far from 0 as √2, on the other side? The point ①
 // is named after a key; the three facts about signs follow after another.
 void SignsOfRootsTask() {
-  auto& lay = LessonLayout;
   const auto& figX = NumberWork.FigX;
   const auto& figY = NumberWork.FigY;
 
@@ -32,7 +37,7 @@ void SignsOfRootsTask() {
   NumberLine2At(200, 270);
   MarkWithDistance(1.4f, "!2ﾝ", 2, 3, 7);
   MarkWithDistance(-1.4f, "①", 1, 5, 7);
-  TextLine(0, lay.LeftMargin - 44, lay.LineY, "課1 数直線で、0から!2ﾝまでの距離と");
+  AtMargin(-44, 0, 0, "課1 数直線で、0から!2ﾝまでの距離と");
   AtMargin(60, 0, " 0から①までの距離が等しいとき、①の数をいいなさい。");
   WaitAnyKey();
 
@@ -42,10 +47,10 @@ void SignsOfRootsTask() {
   MarkWithDistance(-1.4f, "-!2ﾝ", 3, 5, 7);
   WaitAnyKey();
 
-  lay.LeftMargin = 80;
-  lay.LineY = 360;
+  L.LeftMargin = 80;
+  L.LineY = 360;
   DrawRows({
-      {kNow, AtPoint(lay.LeftMargin + 40, lay.LineY), 5, "< ! ﾝ のついた数の正と負 >"},
+      {kNow, FromMargin(40, 0), 5, "< ! ﾝ のついた数の正と負 >"},
       {kNow, AtPoint(80, 420), 0, "①"},
       {kNow, OnLine(), 3, "!2ﾝ　は正(0より大きい数)"},
       {kNow, AtPoint(80, 480), 0, "②"},
@@ -58,10 +63,9 @@ void SignsOfRootsTask() {
 // 復習: 1 < 2, then -1 > -2, and on one number line the order of the
 // negative numbers turned round.
 void IntegerOrderReview() {
-  const auto& lay = LessonLayout;
   StartPage(EraseWholeScreen, 88, 30);
   DrawRows({
-      {kNow, AtPoint(lay.LeftMargin - 44, lay.LineY), 0, "復習 次の数の大小を不等号を使って表しなさい。"},
+      {kNow, FromMargin(-44, 0), 0, "復習 次の数の大小を不等号を使って表しなさい。"},
       {kNow, AtPoint(44, 100), 0, "① 1,2"},
       {kNow, AtPoint(440, 100), 0, "② -1,-2"},
       {kKey, AtPoint(44 + 88, 160), 3, "1<2"},

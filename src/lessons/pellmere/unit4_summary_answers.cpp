@@ -11,6 +11,8 @@
 
 namespace {
 
+LessonLayoutRecord& L = LessonLayout;
+
 // A problem of question 5: its label and numbers at the label column, its
 // working at the margin (the first line `firstStep` below the problem, the
 // others 60 apart) and its answer 60 below that.
@@ -35,10 +37,9 @@ const std::vector<Problem5> kProblems5 = {
 };
 
 void ShowProblem5(const Problem5& p) {
-  auto& lay = LessonLayout;
-  lay.LabelColumn = p.labelColumn;
-  lay.LeftMargin = p.labelColumn + 81;
-  TextLine(0, lay.LabelColumn, p.y, p.label + " " + p.numbers);
+  L.LabelColumn = p.labelColumn;
+  L.LeftMargin = p.labelColumn + 81;
+  TextLine(0, L.LabelColumn, p.y, p.label + " " + p.numbers);
   float step = p.firstStep;
   for (const std::string& line : p.working) {
     AtMargin(step, 7, line);
@@ -50,29 +51,27 @@ void ShowProblem5(const Problem5& p) {
 }  // namespace
 
 void OrderOfRootsSummary() {
-  const auto& lay = LessonLayout;
   StartPage(EraseExplanationPage, 88, 30);
   DrawRows({
-      {kNow, AtPoint(lay.LeftMargin - 44, lay.LineY), 5, "　! ﾝ　のまとめ"},
-      {kNow, NewRowAt(lay.LeftMargin, 70), 0, "① !aﾝ…a>0"},
+      {kNow, FromMargin(-44, 0), 5, "　! ﾝ　のまとめ"},
+      {kNow, FromMargin(0, 70), 0, "① !aﾝ…a>0"},
       {kNow, OnLine(), 3, "(aは正の数)"},
       {kNow, OnLine(20), 0, "!0ﾝ=0"},
-      {kNow, NewRowAt(lay.LeftMargin, 70), 0, "② !2ﾝは正の数、-!2ﾝ は負の数で、絶対値が等しい"},
-      {kNow, NewRowAt(lay.LeftMargin, 80), 3, "③ !a^2ﾝ=a "},
-      {kNow, NewRowAt(lay.LeftMargin, 80), 3, "④ (!aﾝ)^2=a ,(-!aﾝ)^2=a"},
-      {kNow, NewRowAt(lay.LeftMargin, 80), 0, "⑤ a<b ならば "},
+      {kNow, FromMargin(0, 70), 0, "② !2ﾝは正の数、-!2ﾝ は負の数で、絶対値が等しい"},
+      {kNow, FromMargin(0, 80), 3, "③ !a^2ﾝ=a "},
+      {kNow, FromMargin(0, 80), 3, "④ (!aﾝ)^2=a ,(-!aﾝ)^2=a"},
+      {kNow, FromMargin(0, 80), 0, "⑤ a<b ならば "},
       {kNow, OnLine(), 3, "!aﾝ<!bﾝ ,-!aﾝ>-!bﾝ"},
       {kKey, AtPoint(44, 570), 7, "教科書P47 問5　をしなさい。"},
   });
 }
 
 void OrderOfRootsAnswers() {
-  auto& lay = LessonLayout;
   EraseLessonPage();
-  lay.LabelColumn = 30;
-  lay.LeftMargin = lay.LabelColumn + 81;
-  lay.LineY = 20;
-  TextLine(7, lay.LeftMargin, lay.LineY, "問5 解答");
+  L.LabelColumn = 30;
+  L.LeftMargin = L.LabelColumn + 81;
+  L.LineY = 20;
+  AtMargin(0, 7, "問5 解答");
   for (const Problem5& p : kProblems5) {
     WaitAnyKey();
     ShowProblem5(p);

@@ -11,10 +11,12 @@
 
 namespace {
 
+LessonLayoutRecord& L = LessonLayout;
+
 // Examples on one line, each after a key, the first at (x, y).
 void RevealExamplesFrom(float x, float y, std::initializer_list<const char*> examples) {
-  LessonLayout.LineEndX = x;
-  LessonLayout.LineY = y;
+  L.LineEndX = x;
+  L.LineY = y;
   for (const char* example : examples) RevealContinued(0, example);
 }
 
@@ -35,28 +37,27 @@ void RationalIrrationalMenu() {
 
 // The rational examples follow the first " 例 ", the irrational ones the second.
 void RationalDefinitions() {
-  auto& lay = LessonLayout;
   StartPage(EraseExplanationPage, 88, 30);
   DrawRows({
-      {kNow, AtPoint(lay.LeftMargin - 44, lay.LineY), 7, "<有理数と無理数>"},
-      {kNow, NewRowAt(lay.LeftMargin, 70), 0, "　m,nを整数（n≠0)とするとき、"},
-      {kNow, NewRowAt(lay.LeftMargin, 80), 0, "① "},
+      {kNow, FromMargin(-44, 0), 7, "<有理数と無理数>"},
+      {kNow, FromMargin(0, 70), 0, "　m,nを整数（n≠0)とするとき、"},
+      {kNow, FromMargin(0, 80), 0, "① "},
       {kNow, OnLine(), 3, "有理数"},
       {kNow, OnLine(), 0, "…分数 ﾀm/nﾀ の形に表すことができる数"},
-      {kNow, NewRowAt(lay.LeftMargin, 120), 0, " 例 "},
+      {kNow, FromMargin(0, 120), 0, " 例 "},
   });
-  lay.BookmarkX = TextPen.PenX;
-  lay.BookmarkY = TextPen.PenY;
+  L.BookmarkX = TextPen.PenX;
+  L.BookmarkY = TextPen.PenY;
   DrawRows({
-      {kNow, NewRowAt(lay.LeftMargin, 80), 0, "② "},
+      {kNow, FromMargin(0, 80), 0, "② "},
       {kNow, OnLine(), 3, "無理数"},
       {kNow, OnLine(), 0, "…分数の形に表すことができない数"},
-      {kNow, NewRowAt(lay.LeftMargin, 90), 0, " 例 "},
+      {kNow, FromMargin(0, 90), 0, " 例 "},
   });
-  lay.SecondBookmarkX = TextPen.PenX;
-  lay.SecondBookmarkY = TextPen.PenY;
+  L.SecondBookmarkX = TextPen.PenX;
+  L.SecondBookmarkY = TextPen.PenY;
 
-  RevealExamplesFrom(lay.BookmarkX, lay.BookmarkY,
+  RevealExamplesFrom(L.BookmarkX, L.BookmarkY,
                      {"ﾀ3/5ﾀ,", "-ﾀ3/5ﾀ", "=ﾀ-3/5ﾀ,", "4", "=ﾀ4/1ﾀ,", "0.3", "=ﾀ3/10ﾀ,", "!4ﾝ", "=2=ﾀ2/1ﾀ"});
-  RevealExamplesFrom(lay.SecondBookmarkX, lay.SecondBookmarkY, {"!2ﾝ ,", "-!50ﾝ ,", "π"});
+  RevealExamplesFrom(L.SecondBookmarkX, L.SecondBookmarkY, {"!2ﾝ ,", "-!50ﾝ ,", "π"});
 }

@@ -14,6 +14,8 @@
 
 namespace {
 
+LessonLayoutRecord& L = LessonLayout;
+
 // A number marked on the line: its value and its label.
 struct LineMark {
   float value;
@@ -43,26 +45,25 @@ const std::vector<NamedValue> kQuestion7Values = {
 // 課1, erased from y 30 down. The second column of answers starts 176 right
 // of the end of ①'s working.
 void RationalityTask() {
-  auto& lay = LessonLayout;
   StartPage(EraseLessonArea, 44, 30);
   DrawRows({
       {kNow, AtPoint(44, 30), 0, "課1　次の数は有理数ですか。"},
-      {kNow, NewRowAt(lay.LeftMargin, 80), 0, "①-2, ②!16ﾝ, ③#ﾀ1/2ﾀﾝ, ④!3^2ﾝ, ⑤!(2*5)^2ﾝ"},
-      {kKey, NewRowAt(lay.LeftMargin, 70), 3, "<解答>"},
-      {kKey, NewRowAt(lay.LeftMargin, 100), 3, "①有理数"},
+      {kNow, FromMargin(0, 80), 0, "①-2, ②!16ﾝ, ③#ﾀ1/2ﾀﾝ, ④!3^2ﾝ, ⑤!(2*5)^2ﾝ"},
+      {kKey, FromMargin(0, 70), 3, "<解答>"},
+      {kKey, FromMargin(0, 100), 3, "①有理数"},
       {kKey, OnLine(), 0, "-2=ﾀ-2/1ﾀ"},
   });
-  lay.BookmarkX = TextPen.PenX;
-  lay.BookmarkY = TextPen.PenY;
+  L.BookmarkX = TextPen.PenX;
+  L.BookmarkY = TextPen.PenY;
   DrawRows({
-      {kKey, NewRowAt(lay.LeftMargin, 100), 3, "②有理数"},
+      {kKey, FromMargin(0, 100), 3, "②有理数"},
       {kKey, OnLine(), 0, "!16ﾝ=4=ﾀ4/1ﾀ"},
-      {kKey, NewRowAt(lay.LeftMargin, 100), 0, "③有理数ではなく、無理数"},
-      {kKey, AtPoint(lay.BookmarkX + 176, lay.BookmarkY), 3, "④有理数"},
+      {kKey, FromMargin(0, 100), 0, "③有理数ではなく、無理数"},
+      {kKey, AtPoint(L.BookmarkX + 176, L.BookmarkY), 3, "④有理数"},
       {kKey, OnLine(), 0, "!3^2ﾝ=3=ﾀ3/1ﾀ"},
-      {kKey, NewRowAt(lay.BookmarkX + 176, 100), 3, "⑤有理数"},
+      {kKey, NewRowAt(L.BookmarkX + 176, 100), 3, "⑤有理数"},
       {kKey, OnLine(), 0, "!(2*5)^2ﾝ=2*5"},
-      {kNow, NewRowAt(lay.BookmarkX + 308, 100), 0, "=10=ﾀ10/1ﾀ"},
+      {kNow, NewRowAt(L.BookmarkX + 308, 100), 0, "=10=ﾀ10/1ﾀ"},
       {kKey, AtPoint(44, 570), 7, "教科書P48 問6　をしなさい。"},
   });
 }
@@ -70,30 +71,28 @@ void RationalityTask() {
 // Each answer is its label continued by its working; the second row stands
 // 110 below the first, the others 100 apart.
 void Question6Answers() {
-  const auto& lay = LessonLayout;
   StartPage(EraseLessonPage, 132, 30);
   DrawRows({
       {kNow, AtPoint(132, 30), 7, "問6 解答"},
-      {kKey, NewRowAt(lay.LeftMargin, 100), 0, "ア…有理数"},
+      {kKey, FromMargin(0, 100), 0, "ア…有理数"},
       {kNow, OnLine(), 0, " -5=ﾀ-5/1ﾀ"},
-      {kKey, NewRowAt(lay.LeftMargin, 110), 0, "イ…有理数"},
+      {kKey, FromMargin(0, 110), 0, "イ…有理数"},
       {kNow, OnLine(), 0, " 0.7=ﾀ7/10ﾀ"},
-      {kKey, NewRowAt(lay.LeftMargin, 100), 0, "ウ…無理数"},
+      {kKey, FromMargin(0, 100), 0, "ウ…無理数"},
       {kNow, OnLine(), 0, " !11ﾝ"},
-      {kKey, NewRowAt(lay.LeftMargin, 100), 0, "エ…有理数"},
+      {kKey, FromMargin(0, 100), 0, "エ…有理数"},
       {kNow, OnLine(), 0, " !49ﾝ=7=ﾀ7/1ﾀ"},
-      {kKey, NewRowAt(lay.LeftMargin, 100), 0, "オ…有理数"},
+      {kKey, FromMargin(0, 100), 0, "オ…有理数"},
       {kNow, OnLine(), 0, " ﾀ1/3ﾀ"},
   });
 }
 
 // 課2: one number marked a key press.
 void NumberLineTask() {
-  const auto& lay = LessonLayout;
   StartPage(EraseLessonPage, 44, 30);
   DrawRows({
       {kNow, AtPoint(44, 30), 0, "課2　次の数に対応する点を数直線上に表してみよう。"},
-      {kNow, NewRowAt(lay.LeftMargin + 44, 80), 0, "-3.6,-ﾀ5/2ﾀ,ﾀ5/3ﾀ,-!2ﾝ,!5ﾝ,π,!0.5ﾝ"},
+      {kNow, FromMargin(44, 80), 0, "-3.6,-ﾀ5/2ﾀ,ﾀ5/3ﾀ,-!2ﾝ,!5ﾝ,π,!0.5ﾝ"},
   });
   NumberLine4At(132, 360);
   NumberLineMarks.BelowLabelDrop = 1;

@@ -17,17 +17,18 @@
 
 namespace {
 
+LessonLayoutRecord& L = LessonLayout;
+
 const auto& NumText = NumberWork.NumText;
 
 // The page of each half: the window erased, pen 5, headings at x 30 and
 // texts at x 70.
 void StartDecimalsPage() {
-  auto& lay = LessonLayout;
   EraseWholeScreen();
   FE_SETDRAWWIDTH(5);
-  lay.LabelColumn = 30;
-  lay.LeftMargin = 70;
-  lay.LineY = 30;
+  L.LabelColumn = 30;
+  L.LeftMargin = 70;
+  L.LineY = 30;
 }
 
 // The texts of two values, from NumbersToTexts.
@@ -40,14 +41,13 @@ void DecimalTextsOf(float first, float second) {
 // 0.35 and 0.142857 with a dot over the first and the last digit of each
 // recurring part, 25 above the digits; the dot itself then stands on the line.
 void ShowRecurringDots() {
-  const auto& lay = LessonLayout;
   const float digitsY = 520, dotsY = digitsY - 25;
-  TextLine(0, lay.LeftMargin, digitsY, "循環小数は、0.");
-  const float a = lay.LineEndX;
+  TextLine(0, L.LeftMargin, digitsY, "循環小数は、0.");
+  const float a = L.LineEndX;
   TextAt(3, a - 4, dotsY, "・");
   TextAt(3, a - 4, dotsY, " ・  ・");
   TextLine(0, a, digitsY, "35,0.14285");
-  const float b = lay.LineEndX;
+  const float b = L.LineEndX;
   TextAt(3, b - 4, dotsY, "・");
   DrawRows({
       {kNow, AtPoint(b, digitsY), 0, "7 のように数字の上に"},
@@ -57,20 +57,19 @@ void ShowRecurringDots() {
 }
 
 void ShowDecimalsPage1() {
-  const auto& lay = LessonLayout;
   StartDecimalsPage();
   DecimalTextsOf(0.75f, 1.0f / 7);
   DrawRows({
-      {kNow, AtPoint(lay.LabelColumn, lay.LineY), 7, "<P49Q>"},
+      {kNow, FromLabel(0, 0), 7, "<P49Q>"},
       {kNow, OnLine(20), 0, "ﾀ3/4ﾀ,ﾀ1/7ﾀ を小数で表そう。"},
-      {kKey, NewRowAt(lay.LeftMargin, 80), 0, "ﾀ3/4ﾀ=0" + NumText[1]},
-      {kKey, NewRowAt(lay.LeftMargin, 80), 0, "ﾀ1/7ﾀ=0" + NumText[2] + "1428571…"},
-      {kKey, NewRowAt(lay.LabelColumn, 80), 7, "<有限小数、無限小数、循環小数>"},
-      {kKey, NewRowAt(lay.LabelColumn, 60), 3, "有限小数"},
+      {kKey, FromMargin(0, 80), 0, "ﾀ3/4ﾀ=0" + NumText[1]},
+      {kKey, FromMargin(0, 80), 0, "ﾀ1/7ﾀ=0" + NumText[2] + "1428571…"},
+      {kKey, FromLabel(0, 80), 7, "<有限小数、無限小数、循環小数>"},
+      {kKey, FromLabel(0, 60), 3, "有限小数"},
       {kNow, OnLine(), 0, "…0.75のようにわり切れる小数"},
-      {kKey, NewRowAt(lay.LabelColumn, 60), 3, "無限小数"},
+      {kKey, FromLabel(0, 60), 3, "無限小数"},
       {kNow, OnLine(), 0, "…!5ﾝ=2.2360679…のように限りなく続く小数"},
-      {kKey, NewRowAt(lay.LabelColumn, 70), 3, "循環小数"},
+      {kKey, FromLabel(0, 70), 3, "循環小数"},
       {kNow, OnLine(), 0, "…0.35353535…のように決まった数字がくり返される小数"},
   });
   WaitAnyKey();
@@ -81,25 +80,24 @@ void ShowDecimalsPage1() {
 // left, their difference at the top of a second column 40 right of the end
 // of the x line.
 void ShowDecimalsPage2() {
-  auto& lay = LessonLayout;
   auto& rowX = NumberWork.RowX;
   auto& rowY = NumberWork.RowY;
   StartDecimalsPage();
   DrawRows({
-      {kNow, AtPoint(lay.LabelColumn, lay.LineY), 7, "<小数と有理数・無理数>"},
-      {kKey, NewRowAt(lay.LabelColumn, 60), 3, "有理数"},
+      {kNow, FromLabel(0, 0), 7, "<小数と有理数・無理数>"},
+      {kKey, FromLabel(0, 60), 3, "有理数"},
       {kNow, OnLine(), 0, "…有限小数と循環小数"},
-      {kKey, NewRowAt(lay.LabelColumn, 60), 3, "無理数"},
+      {kKey, FromLabel(0, 60), 3, "無理数"},
       {kNow, OnLine(), 0, "…循環しない無限小数"},
   });
   rowY[1] = 30;
-  DrawRows({{kKey, NewRowAt(lay.LabelColumn + 81, 60), 0, "x=0.35353535…　①とすると"}});
-  rowX[1] = lay.LineEndX + 40;
+  RevealAtLabel(81, 60, 0, "x=0.35353535…　①とすると");
+  rowX[1] = L.LineEndX + 40;
   DrawRows({
-      {kNow, NewRowAt(lay.LabelColumn, 50), 0, "100x="},
+      {kNow, FromLabel(0, 50), 0, "100x="},
       {kKey, OnLine(), 0, "35.35353535…　②"},
   });
-  rowY[2] = lay.LineY;
+  rowY[2] = L.LineY;
   DrawRows({
       {kKey, AtPoint(rowX[1], rowY[1] + 50), 0, "②－①　を計算して"},
       {kNow, NewRowAt(rowX[1], 50), 0, "99x="},
@@ -107,15 +105,15 @@ void ShowDecimalsPage2() {
       {kKey, NewRowAt(rowX[1], 70), 3, "x=ﾀ35/99ﾀ"},
   });
 
-  lay.LabelColumn = 40;
-  lay.LeftMargin = 80;
+  L.LabelColumn = 40;
+  L.LeftMargin = 80;
   DecimalTextsOf(4.0f / 3, 0.125f);
   DrawRows({
-      {kKey, AtPoint(lay.LabelColumn, rowY[2] + 60), 7, "問8 をしなさい。"},
-      {kKey, NewRowAt(lay.LeftMargin, 80), 0, "ﾀ4/3ﾀ=" + NumText[1] + "…"},
+      {kKey, AtPoint(L.LabelColumn, rowY[2] + 60), 7, "問8 をしなさい。"},
+      {kKey, FromMargin(0, 80), 0, "ﾀ4/3ﾀ=" + NumText[1] + "…"},
       {kKey, OnLine(40), 0, "だから "},
       {kNow, OnLine(), 5, "循環小数"},
-      {kKey, NewRowAt(lay.LeftMargin, 80), 0, "ﾀ1/8ﾀ=0" + NumText[2]},
+      {kKey, FromMargin(0, 80), 0, "ﾀ1/8ﾀ=0" + NumText[2]},
       {kKey, OnLine(40), 0, "だから "},
       {kNow, OnLine(), 5, "有限小数"},
   });

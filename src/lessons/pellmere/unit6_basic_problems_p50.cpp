@@ -47,10 +47,10 @@ void DrawPage(const std::vector<PageStep>& page) {
         ProblemNumberBox(L.LabelColumn, L.LineY + s.step, 40, s.number);
         break;
       case PageStep::Label:
-        TextLine(s.pieces.front().colour, L.LabelColumn, L.LineY + s.step, s.pieces.front().text);
+        AtLabel(s.step, s.pieces.front().colour, s.pieces.front().text);
         break;
       case PageStep::Margin:
-        TextLine(s.pieces.front().colour, L.LeftMargin, L.LineY + s.step, s.pieces.front().text);
+        AtMargin(s.step, s.pieces.front().colour, s.pieces.front().text);
         break;
       case PageStep::Wait:
         WaitAnyKey();

@@ -24,7 +24,7 @@ void FirstDecimalTask() {
   for (d = 1; d <= 9; d += 1) squares[d] = (2 + d / 10) * (2 + d / 10);
   NumbersToTexts();
   StartPage(EraseWholeScreen, 44, 30);
-  TextLine(0, L.LeftMargin, L.LineY, "課2 !5ﾝの小数第1位までいいなさい。");
+  AtMargin(0, 0, "課2 !5ﾝの小数第1位までいいなさい。");
   WaitAnyKey();
   ShowRootBetweenUnknowns();
   L.BookmarkY = TextPen.PenY;
@@ -40,14 +40,14 @@ void FirstDecimalTask() {
   L.LineY = -40;
   for (d = 1; d <= 9; d += 1) {
     DigitText = NumberText(d);
-    TextLine(0, L.LeftMargin, L.LineY + 70, "2." + DigitText + "^2=" + squareText[d]);
+    AtMargin(70, 0, "2." + DigitText + "^2=" + squareText[d]);
   }
   WaitAnyKey();
 
   // The answer, on the left again below √5's row.
   L.LeftMargin = 44;
   L.LineY = L.BookmarkY;
-  TextLine(7, L.LeftMargin, L.LineY + 70, "<解答>");
+  AtMargin(70, 7, "<解答>");
   WaitAnyKey();
   DrawRows({
       {FromMargin(44, 70), 0, "2.2^2<5<2.3^2 だから", kKey},
@@ -83,9 +83,9 @@ void ApproximationsSummary() {
   for (i = 1; i <= 4; i += 1) {
     const std::string root = "!" + text[i] + "ﾝ=" + text[10 + i];
     if (static_cast<int>(i) % 2 == 1)
-      TextLine(7, L.LeftMargin + 88, L.LineY + 70, root);
+      AtMargin(88, 70, 7, root);
     else
-      TextLine(7, L.LineEndX + 88, L.LineY, root);
+      Continued(88, 7, root);
   }
 }
 

@@ -23,12 +23,10 @@ void ShowIntegerPartExample() {
   L.LeftMargin = 44;
   L.LineY = 30;
   EraseLessonArea();
-  TextLine(0, L.LeftMargin, L.LineY, "練習 次の数の整数部分をいいなさい。");
-  WaitAnyKey();
-  TextLine(0, L.LeftMargin + 132, L.LineY + 80, "!" + n + "ﾝ");
-  WaitAnyKey();
-  TextLine(3, L.LeftMargin, L.LineY + 70, "<解答>");
-  TextLine(0, L.LeftMargin + 44, L.LineY + 70, a + "<!" + n + "ﾝ<" + text[2]);
+  AtMargin(0, 0, "練習 次の数の整数部分をいいなさい。");
+  RevealAtMargin(132, 80, 0, "!" + n + "ﾝ");
+  RevealAtMargin(70, 3, "<解答>");
+  AtMargin(44, 70, 0, a + "<!" + n + "ﾝ<" + text[2]);
   ApproximationBox(L.LeftMargin + 44, L.LineY + 70, 9, 8, a);
 }
 

@@ -137,7 +137,7 @@ void IntegerPartTask() {
   StartPage(EraseWholeScreen, 44, 30);
   // The squares, the arcs and the rule box are drawn with it, and it is left for the screens after.
   FE_SETDRAWWIDTH(5);
-  TextLine(0, L.LeftMargin, L.LineY, "課1 !5ﾝの整数部分をいいなさい。");
+  AtMargin(0, 0, "課1 !5ﾝの整数部分をいいなさい。");
   WaitAnyKey();
   ShowRootBetweenUnknowns();
   WaitAnyKey();
@@ -158,12 +158,10 @@ void IntegerPartTask() {
   // The row of ①<√5<②, down to the same bottom edge, taken from 8 higher:
   // the circles of ① and ② reach above their line.
   Erase(L.LeftMargin, L.LineY - 8, 528, 164);
-  TextLine(3, L.LeftMargin + 132, L.LineY, "2<!5ﾝ<3");
-  WaitAnyKey();
-  TextLine(0, L.LeftMargin + 88, L.LineY + 70, "整数部分は ");
+  AtMargin(132, 0, 3, "2<!5ﾝ<3");
+  RevealAtMargin(88, 70, 0, "整数部分は ");
   RevealContinued(3, "2");
-  WaitAnyKey();
-  TextLine(7, L.LeftMargin, L.LineY + 70, "<さがし方>");
+  RevealAtMargin(70, 7, "<さがし方>");
   L.BookmarkX = TextPen.PenX;
   L.BookmarkY = TextPen.PenY;
   WaitAnyKey();

@@ -23,8 +23,8 @@ void RootApproximationsMenu() {
 // The circled numbers and the two "<" are drawn again in colour 0 over the
 // first text; two blanks stand where √5 is.
 void ShowRootBetweenUnknowns() {
-  TextLine(3, LessonLayout.LeftMargin + 132, LessonLayout.LineY + 80, "①<!5ﾝ<②");
-  TextLine(0, LessonLayout.LeftMargin + 132, LessonLayout.LineY, "①<  <②");
+  AtMargin(132, 80, 3, "①<!5ﾝ<②");
+  AtMargin(132, 0, 0, "①<  <②");
 }
 
 void ApproximationBox(float x, float y, float border, float fill, const std::string& text) {

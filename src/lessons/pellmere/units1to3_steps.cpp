@@ -17,7 +17,7 @@ void StartDrillRow(const DrillRow& row, float colour, const std::string& label) 
   Erase(0, top + row.eraseDrop, row.eraseWidth, row.eraseHeight);
   LessonLayout.LeftMargin = NumberWork.RowX[row.slot];
   LessonLayout.LineY = top + row.lineDrop;
-  TextLine(colour, LessonLayout.LeftMargin, LessonLayout.LineY + row.labelDrop, label);
+  AtMargin(row.labelDrop, colour, label);
 }
 
 }  // namespace units1to3
