@@ -87,6 +87,9 @@ void AtLabel(float step, float colour, const std::string& text) { TextAtPlace(Fr
 void AtLabel(float dx, float step, float colour, const std::string& text) {
   TextAtPlace(FromLabel(dx, step), colour, text);
 }
+void AtColumn(float x, float step, float colour, const std::string& text) {
+  TextAtPlace(NewRowAt(x, step), colour, text);
+}
 
 void RevealContinued(float colour, const std::string& text) { RevealContinued(0, colour, text); }
 void RevealContinued(float gap, float colour, const std::string& text) {

@@ -40,6 +40,9 @@ void AtMargin(float dx, float step, float colour, const std::string& text);
 // A new line at the label column plus dx: (LabelColumn + dx, LineY + step).
 void AtLabel(float step, float colour, const std::string& text);
 void AtLabel(float dx, float step, float colour, const std::string& text);
+// A new line at x, a column the screen has worked out (the end of a
+// fraction, a saved place): (x, LineY + step), the row place NewRowAt(x, step).
+void AtColumn(float x, float step, float colour, const std::string& text);
 
 // The same, each revealed on the next key press (WaitAnyKey first).
 void RevealContinued(float colour, const std::string& text);

@@ -13,7 +13,7 @@ LessonLayoutRecord& L = LessonLayout;
 
 void StartAnswerScreen(const std::string& title) {
   StartPage(EraseWidePage, 200, 30);
-  TextLine(3, 40, L.LineY, title);
+  AtColumn(40, 0, 3, title);
 }
 
 }  // namespace

@@ -98,8 +98,6 @@ void GenValueDrillExample() {
 
 namespace {
 
-LessonLayoutRecord& L = LessonLayout;
-
 // The letter's value as the question writes it: -a ± √p.
 std::string ValueOfLetter() {
   const auto& aux = NumberWork.AuxText;

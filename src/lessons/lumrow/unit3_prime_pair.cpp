@@ -42,8 +42,6 @@ void GenPrimePair() {
 
 namespace {
 
-LessonLayoutRecord& L = LessonLayout;
-
 struct PrimePairRows {
   std::string expression;
   std::string firstStep;

@@ -14,7 +14,6 @@
 
 namespace {
 
-LessonLayoutRecord& L = LessonLayout;
 BoundedArray<float, 40>& FX = NumberWork.FigX;
 BoundedArray<float, 40>& FY = NumberWork.FigY;
 

@@ -113,8 +113,8 @@ void ShowChapterBProblem4() {
   AtMargin(80, 0, "!7ﾝ=2+a　と表せ、a=!7ﾝ-2");
   AtMargin(80, 0, "a(a+4)");
   NumberWork.RowX[1] = TextPen.PenX;
-  TextLine(0, NumberWork.RowX[1], L.LineY, "=(!7ﾝ-2)(!7ﾝ-2+4)");
-  TextLine(0, NumberWork.RowX[1], L.LineY + 80, "=(!7ﾝ-2)(!7ﾝ+2)");
-  TextLine(0, NumberWork.RowX[1], L.LineY + 80, "=7-4");
-  TextLine(5, NumberWork.RowX[1], L.LineY + 80, "=3");
+  AtColumn(NumberWork.RowX[1], 0, 0, "=(!7ﾝ-2)(!7ﾝ-2+4)");
+  AtColumn(NumberWork.RowX[1], 80, 0, "=(!7ﾝ-2)(!7ﾝ+2)");
+  AtColumn(NumberWork.RowX[1], 80, 0, "=7-4");
+  AtColumn(NumberWork.RowX[1], 80, 5, "=3");
 }

@@ -12,7 +12,6 @@
 
 namespace {
 
-LessonLayoutRecord& L = LessonLayout;
 BoundedArray<float, 40>& FX = NumberWork.FigX;
 BoundedArray<float, 40>& FY = NumberWork.FigY;
 BoundedArray<float, 80>& T = NumberWork.NumArr;

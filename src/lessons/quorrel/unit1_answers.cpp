@@ -11,7 +11,7 @@
 
 namespace {
 
-auto& L = LessonLayout;
+LessonLayoutRecord& L = LessonLayout;
 
 // A working text of problem 1: continued on the line, or at the margin
 // `marginStep` below it.
@@ -64,7 +64,7 @@ const Problem1 kProblem1Right = {
 // at the margin, 70 apart.
 void ShowProblem2(float step, const std::string& problem, const std::string& working, const std::string& answer,
                   bool marksRightColumn = false) {
-  TextLine(0, L.LeftMargin - 88, L.LineY + step, problem);
+  AtMargin(-88, step, 0, problem);
   // The right column is set from where the first problem ends.
   if (marksRightColumn) L.InlineSaveX = TextPen.PenX + 132;
   WaitAnyKey();
@@ -77,7 +77,7 @@ void ShowProblem2(float step, const std::string& problem, const std::string& wor
 void AnswersProblem1() {
   EraseLessonPage();
   StartColumn(40);
-  TextLine(7, L.LeftMargin, L.LineY, "問1 解答");
+  AtMargin(0, 7, "問1 解答");
   WaitAnyKey();
   for (const Problem1& p : kProblem1Left) ShowProblem1(p);
   StartColumn(600);
@@ -86,7 +86,7 @@ void AnswersProblem1() {
 
 void AnswersProblem2() {
   StartPage(EraseLessonPage, 132, 30);
-  TextLine(7, L.LeftMargin, L.LineY, "問2 解答");
+  AtMargin(0, 7, "問2 解答");
   WaitAnyKey();
   ShowProblem2(60, "(1) 4!5ﾝ", "=!16*5ﾝ", "=!80ﾝ", true);
   ShowProblem2(100, "(2) 2!2ﾝ", "=!4*2ﾝ", "=!8ﾝ");

@@ -13,7 +13,7 @@
 
 namespace {
 
-auto& L = LessonLayout;
+LessonLayoutRecord& L = LessonLayout;
 auto& X = NumberWork.FigX;
 auto& Y = NumberWork.FigY;
 
@@ -57,15 +57,15 @@ void ArcOverSquare(const std::string& label) {
 // its second line indented 88 and 60 lower.
 void TwoLineProblem(float dy, const std::string& opening, const std::string& emphasis, const std::string& unit,
                     const std::string& secondLine) {
-  TextAt(0, L.LeftMargin, L.LineY + dy, opening);
+  TextAt(FromMargin(0, dy), 0, opening);
   TextOn(3, emphasis);
   TextOn(0, unit);
-  TextLine(0, L.LeftMargin + 88, L.LineY + 60, secondLine);
+  AtMargin(88, 60, 0, secondLine);
 }
 
 // The area's first line, `dy` below: "面積" in colour 3, the working behind it.
 void AreaLine(float dy, const std::string& working) {
-  TextAt(3, L.LeftMargin, L.LineY + dy, "面積");
+  TextAt(FromMargin(0, dy), 3, "面積");
   TextOn(0, working);
 }
 
@@ -79,12 +79,9 @@ void ProductAreaFigure() {
   WaitAnyKey();
   AreaLine(80, "=(!2ﾝ*!3ﾝ)*(!2ﾝ*!3ﾝ)");
   L.InlineSaveY = L.LineY;  // where the area's result will stand
-  WaitAnyKey();
-  TextLine(0, L.LeftMargin + 88, L.LineY + 60, "=(!2ﾝ*!2ﾝ)*(!3ﾝ*!3ﾝ)");
-  WaitAnyKey();
-  TextLine(0, L.LeftMargin + 88, L.LineY + 60, "=(!2ﾝ)\\2*(!3ﾝ)\\2");
-  WaitAnyKey();
-  TextLine(3, L.LeftMargin + 88, L.LineY + 60, "=2*3=6　");
+  RevealAtMargin(88, 60, 0, "=(!2ﾝ*!2ﾝ)*(!3ﾝ*!3ﾝ)");
+  RevealAtMargin(88, 60, 0, "=(!2ﾝ)\\2*(!3ﾝ)\\2");
+  RevealAtMargin(88, 60, 3, "=2*3=6　");
   WaitAnyKey();
   // The working gives way to its result; the problem and the figure stay.
   Erase(0, L.InlineSaveY - 10, 704, 1800);
@@ -99,8 +96,7 @@ void ProductAreaFigure() {
   ArcOverSquare("!2*3ﾝ=!6ﾝ(cm)");
   WaitAnyKey();
   AtMargin(60, 0, "①,②から");
-  WaitAnyKey();
-  TextLine(3, L.LeftMargin + 88, L.LineY + 70, "!2ﾝ*!3ﾝ=!2*3ﾝ=!6ﾝ");
+  RevealAtMargin(88, 70, 3, "!2ﾝ*!3ﾝ=!2*3ﾝ=!6ﾝ");
 }
 
 void QuotientAreaFigure() {
@@ -110,8 +106,7 @@ void QuotientAreaFigure() {
   WaitAnyKey();
   AreaLine(90, "=ﾀ!2ﾝ/!3ﾝﾀ*ﾀ!2ﾝ/!3ﾝﾀ");
   RevealContinued(0, "=ﾀ!2ﾝ*!2ﾝ/!3ﾝ*!3ﾝﾀ");
-  WaitAnyKey();
-  TextLine(0, L.LeftMargin + 88, L.LineY + 130, "=ﾀ(!2ﾝ)\\2/(!3ﾝ)\\2ﾀ");
+  RevealAtMargin(88, 130, 0, "=ﾀ(!2ﾝ)\\2/(!3ﾝ)\\2ﾀ");
   RevealContinued(3, "=ﾀ2/3ﾀ(cm^2)");
   WaitAnyKey();
   // The square again with its area; the arc under it is drawn again as it was.
@@ -120,6 +115,5 @@ void QuotientAreaFigure() {
   WaitAnyKey();
   ArcOverSquare("#ﾀ2/3ﾀﾝcm");
   RevealAtMargin(90, 0, "だから");
-  WaitAnyKey();
-  TextLine(3, L.LeftMargin + 176, L.LineY + 70, "ﾀ!2ﾝ/!3ﾝﾀ=#ﾀ2/3ﾀﾝ");
+  RevealAtMargin(176, 70, 3, "ﾀ!2ﾝ/!3ﾝﾀ=#ﾀ2/3ﾀﾝ");
 }

@@ -13,8 +13,7 @@ auto& W = NumberWork;
 
 // A line of the worked 7√2 = √98 on the next key: 132 right of the margin, 70 lower.
 void WorkedLine(float colour, const std::string& text) {
-  WaitAnyKey();
-  TextLine(colour, LessonLayout.LeftMargin + 132, LessonLayout.LineY + 70, text);
+  RevealAtMargin(132, 70, colour, text);
 }
 
 }  // namespace
@@ -29,7 +28,7 @@ void GenCoefficientRoot() {
 }
 
 void RootFromCoefficientDrill() {
-  auto& L = LessonLayout;
+  LessonLayoutRecord& L = LessonLayout;
   EraseWholeScreen();
   RunDrill([] {
     GenCoefficientRoot();
@@ -39,7 +38,7 @@ void RootFromCoefficientDrill() {
   TextLine(3, L.RowSaveX + 88, L.RowSaveY, "2乗してかける　なぜ？");
   WaitAnyKey();
   AtMargin(80, 0, "課4② !kﾝ の形にしなさい。");
-  TextLine(0, L.LeftMargin + 176, L.LineY + 80, "7!2ﾝ");
+  AtMargin(176, 80, 0, "7!2ﾝ");
   WorkedLine(6, "=!7^2ﾝ*!2ﾝ");
   WorkedLine(0, "=!7^2*2ﾝ");
   WorkedLine(0, "=!49*2ﾝ");

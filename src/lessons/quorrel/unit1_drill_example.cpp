@@ -17,12 +17,12 @@ void AnswerBox(float x, float y, const DrillExample& example, const std::string&
 }  // namespace
 
 void ShowDrillExample(const DrillExample& example) {
-  auto& L = LessonLayout;
+  LessonLayoutRecord& L = LessonLayout;
   L.LeftMargin = 44;
   L.LineY = example.top;
   Erase(0, L.LineY, 1320, 1300);
-  TextLine(0, L.LeftMargin, L.LineY, example.title);
-  TextLine(0, L.LeftMargin + example.indent, L.LineY + 80, example.question);
+  AtMargin(0, 0, example.title);
+  AtMargin(example.indent, 80, 0, example.question);
 
   L.InlineSaveX = L.LineEndX + 10;
   AnswerBox(L.InlineSaveX, L.LineY, example, "");

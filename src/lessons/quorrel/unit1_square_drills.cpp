@@ -13,7 +13,7 @@
 namespace {
 
 auto& W = NumberWork;
-auto& L = LessonLayout;
+LessonLayoutRecord& L = LessonLayout;
 
 // A radicand from 2 to 11 for the square drills: a drawn 4 or 9 is shown as 5 or 10.
 float RadicandStepped() {
@@ -97,8 +97,7 @@ void RootSquareDrill() {
     ShowDrillExample({30, "課1① 次の計算をしなさい。", 132, a + "*" + a + "=", 120, 60, W.NumText[2]});
   });
   TextLine(7, L.RowSaveX + 80, L.RowSaveY, "なぜ？");
-  WaitAnyKey();
-  TextLine(3, L.LineEndX + 80, L.LineY, "(" + Root(W.NumText[2]) + ")\\2 だから");
+  RevealContinued(80, 3, "(" + Root(W.NumText[2]) + ")\\2 だから");
   WaitAnyKey();
 }
 
@@ -113,7 +112,7 @@ void ProductSquareDrill() {
   TextLine(7, L.RowSaveX + 80, L.RowSaveY - 60, "なぜ？");
   WaitAnyKey();
   TextLine(3, L.RowSaveX + 80, L.InlineSaveY, "(" + Root(W.NumText[1]) + ")\\2*(" + Root(W.NumText[2]) + ")\\2");
-  TextLine(3, L.RowSaveX + 80, L.LineY + 60, "=" + W.NumText[1] + "*" + W.NumText[2] + " だから");
+  AtColumn(L.RowSaveX + 80, 60, 3, "=" + W.NumText[1] + "*" + W.NumText[2] + " だから");
 }
 
 void QuotientSquareDrill() {

@@ -11,7 +11,7 @@
 
 namespace {
 
-auto& L = LessonLayout;
+LessonLayoutRecord& L = LessonLayout;
 auto& X = NumberWork.FigX;
 auto& Y = NumberWork.FigY;
 
@@ -31,7 +31,7 @@ struct ExampleText {
 // from x 44 and the notes column 88 left of the third.
 void StartExamplesPage() {
   StartPage(EraseWholeScreen, 88, 30);
-  TextLine(0, L.LeftMargin - 44, L.LineY, "例 次の計算をしなさい。");
+  AtMargin(-44, 0, 0, "例 次の計算をしなさい。");
   X[31] = 44;
   for (DrillMemory.LoopIndex = 2; DrillMemory.LoopIndex <= 3; DrillMemory.LoopIndex += 1)
     X[30 + DrillMemory.LoopIndex] = X[29 + DrillMemory.LoopIndex] + 440;
@@ -95,7 +95,7 @@ void ProductsQuotientsSummary() {
   L.LeftMargin = 88;
   L.LineY = 30;
   EraseExplanationPage();
-  TextLine(5, L.LeftMargin - 44, L.LineY, " <平方根の積と商> (a,bは正の数)");
+  AtMargin(-44, 0, 5, " <平方根の積と商> (a,bは正の数)");
   AtMargin(70, 3, "① !aﾝ*!bﾝ=!abﾝ");
   AtMargin(100, 3, "② ﾀ!aﾝ/!bﾝﾀ=#ﾀa/bﾀﾝ");
   Continued(0, " (!aﾝ/!bﾝ=!a/bﾝ)");

@@ -10,7 +10,7 @@
 
 namespace {
 
-auto& L = LessonLayout;
+LessonLayoutRecord& L = LessonLayout;
 
 // The next column: `gap` right of where the last line ended, from the top.
 void NextColumn(float gap) {

@@ -19,7 +19,7 @@
 
 namespace {
 
-auto& L = LessonLayout;
+LessonLayoutRecord& L = LessonLayout;
 
 // Boxes ① and ② of 4①, 150 x 60 with their top-left corner at (x, y),
 // remembered in FigX(k), FigY(k).
@@ -38,8 +38,8 @@ void FractionRootExample() {
   auto& w = NumberWork;
   GenFractionRootExample();
   StartPage(EraseLessonArea, 44, 30);
-  TextLine(0, L.LeftMargin, L.LineY, "例4① a!bﾝ の形にしなさい。");
-  TextLine(0, L.LeftMargin + 132, L.LineY + 120, "#ﾀ" + text[1] + "/" + text[3] + "ﾀﾝ=");
+  AtMargin(0, 0, "例4① a!bﾝ の形にしなさい。");
+  AtMargin(132, 120, 0, "#ﾀ" + text[1] + "/" + text[3] + "ﾀﾝ=");
   // Where the question ends, its line, and where its denominator stands.
   w.RowY[0] = L.LineY;
   w.RowX[1] = L.LineEndX;
@@ -53,7 +53,7 @@ void FractionRootExample() {
   FE_SETDRAWWIDTH(3);
   FractionBox(2, x + 10, y - 45, "②");
   FractionBox(1, x + 10, denominatorY + 5, "①");
-  TextLine(0, L.LineEndX + 10, y, "=");
+  Continued(10, 0, "=");
   DrillBoxAt(3, L.LineEndX + 10, L.LineY, 180, kRootFractionBoxHeight, 5, 11, "③");
   WaitAnyKey();
   FillFractionBox(1, "!" + text[3] + "ﾝ");
@@ -73,7 +73,7 @@ void DecimalRow(float y, float eraseTop, const std::string& title, float firstWi
   TextLine(0, L.LeftMargin, y, title);
   Continued(0, "!" + NumberWork.NumText[3] + "ﾝ=");
   DrillBoxAt(1, L.LineEndX + 10, y, firstWidth, height, 5, 11, "");
-  TextLine(0, L.LineEndX + 10, y, "=");
+  Continued(10, 0, "=");
   DrillBoxAt(2, L.LineEndX + 10, y, 180, height, 5, 11, "");
   WaitAnyKey();
   FillDrillBox(1, firstWidth, height, 5, 11, first);
@@ -102,7 +102,7 @@ void FractionRootDrill() {
   const auto& text = NumberWork.NumText;
   EraseWholeScreen();
   RunDrill(FractionRootExample);
-  TextLine(3, L.LineEndX + 88, L.LineY, "ﾀ1/" + text[2] + "ﾀ!" + text[1] + "ﾝ でもよい");
+  Continued(88, 3, "ﾀ1/" + text[2] + "ﾀ!" + text[1] + "ﾝ でもよい");
   L.RowSaveY = L.LineY;
   WaitAnyKey();
 }

@@ -15,15 +15,14 @@
 
 namespace {
 
-auto& L = LessonLayout;
+LessonLayoutRecord& L = LessonLayout;
 
 void PrimeFactorExample() {
   const auto& text = NumberWork.NumText;
   GenPrimeFactorExample();
-  EraseLessonArea();
-  L.LeftMargin = 44;
-  TextLine(0, L.LeftMargin, 30, "例3③ a!bﾝ の形にしなさい。");
-  TextLine(0, L.LeftMargin + 132, L.LineY + 80, "!" + text[5] + "ﾝ=");
+  StartPage(EraseLessonArea, 44, 30);
+  AtMargin(0, 0, "例3③ a!bﾝ の形にしなさい。");
+  AtMargin(132, 80, 0, "!" + text[5] + "ﾝ=");
   DrillBoxAt(1, L.LineEndX + 10, L.LineY, 220, 60, 5, 13, "");
   LadderAt(NumberWork.NumArr[5], 880, 100, 0);
   WaitAnyKey();
@@ -55,15 +54,11 @@ void PrimeFactorDrill() {
   RunDrill(PrimeFactorExample);
   // The last example worked out, its factors in the order they were drawn.
   Erase(880, 100, 1320, 1300);
-  TextAt(5, L.LineEndX + 88, L.LineY, "素因数分解を使う！");
-  WaitAnyKey();
-  TextLine(0, L.LeftMargin + 176, L.LineY + 80, "!" + text[5] + "ﾝ");
+  TextAt(OnLine(88), 5, "素因数分解を使う！");
+  RevealAtMargin(176, 80, 0, "!" + text[5] + "ﾝ");
   WaitAnyKey();
   LadderAt(NumberWork.NumArr[5], 880, 180, 1);
-  WaitAnyKey();
-  TextLine(0, L.LeftMargin + 132, L.LineY + 70, "=!" + text[11] + "*" + text[12] + "*" + text[3] + "ﾝ");
-  WaitAnyKey();
-  TextLine(0, L.LeftMargin + 132, L.LineY + 70, "=" + text[1] + "*" + text[2] + "*!" + text[3] + "ﾝ");
-  WaitAnyKey();
-  TextLine(3, L.LeftMargin + 132, L.LineY + 70, "=" + text[4] + "!" + text[3] + "ﾝ");
+  RevealAtMargin(132, 70, 0, "=!" + text[11] + "*" + text[12] + "*" + text[3] + "ﾝ");
+  RevealAtMargin(132, 70, 0, "=" + text[1] + "*" + text[2] + "*!" + text[3] + "ﾝ");
+  RevealAtMargin(132, 70, 3, "=" + text[4] + "!" + text[3] + "ﾝ");
 }

@@ -17,7 +17,7 @@
 
 namespace {
 
-auto& L = LessonLayout;
+LessonLayoutRecord& L = LessonLayout;
 
 // A piece of a worked line, `dx` right of where the last piece left the pen.
 enum class Piece {
@@ -146,5 +146,5 @@ void TwoSquaresDrill() {
     DrawWorkedLine(L.LeftMargin, L.LineY + 90, kTwoSquaresLine);
     RevealBoxes(kTwoSquaresValues);
   });
-  TextLine(5, L.LeftMargin + 90, L.LineY + 160, "2乗は外へ！");
+  AtMargin(90, 160, 5, "2乗は外へ！");
 }

@@ -8,9 +8,9 @@
 #include "shell/shell.h"
 
 void ShowAnswerColumns(const std::string& heading, const std::vector<AnswerColumn>& columns) {
-  auto& L = LessonLayout;
+  LessonLayoutRecord& L = LessonLayout;
   StartPage(EraseLessonPage, 44, 30);
-  TextLine(7, L.LeftMargin, L.LineY, heading);
+  AtMargin(0, 7, heading);
   float nextColumnX = L.LeftMargin;
   for (const AnswerColumn& column : columns) {
     L.LeftMargin = nextColumnX;

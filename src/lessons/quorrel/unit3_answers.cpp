@@ -38,7 +38,7 @@ void ShowProblem5Answers() {
 // √180 and √0.18: the two parts side by side, each worked in its column;
 // the answers are the texts of the constants 13.416 and 0.4242.
 void ShowTwoValuesProblem() {
-  auto& L = LessonLayout;
+  LessonLayoutRecord& L = LessonLayout;
   StartPage(EraseWholeScreen, 44, 30);
   DrawRows({
       {FromMargin(0, 0), 0, "問題 !2ﾝ=1.414,!20ﾝ=4.472として、"},

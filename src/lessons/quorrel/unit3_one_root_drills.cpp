@@ -18,7 +18,7 @@
 
 namespace {
 
-auto& L = LessonLayout;
+LessonLayoutRecord& L = LessonLayout;
 
 const char* const kCircled[] = {"", "①", "②", "③", "④"};
 
@@ -38,7 +38,7 @@ void OneRootQuestion(float top, const std::string& headingStart, const std::vect
   L.LeftMargin = 44;
   L.LineY = top;
   Erase(0, top, 1320, 1300);
-  TextLine(7, L.LeftMargin, L.LineY, headingStart + task[2] + "=" + task[3] + "として、次の数の値を求めなさい。");
+  AtMargin(0, 7, headingStart + task[2] + "=" + task[3] + "として、次の数の値を求めなさい。");
   for (size_t k = 1; k <= boxes.size(); ++k) {
     if (k == 1)
       AtMargin(90, 0, boxes[0].before);

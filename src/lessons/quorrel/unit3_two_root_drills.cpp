@@ -16,7 +16,7 @@
 
 namespace {
 
-auto& L = LessonLayout;
+LessonLayoutRecord& L = LessonLayout;
 
 // The counter back to 1 after the tenth question; the kind of the question.
 int CountedKind() {
@@ -31,16 +31,16 @@ void TwoRootFormQuestion() {
   L.LeftMargin = 44;
   L.LineY = 450;
   Erase(0, 450, 1320, 1300);
-  TextLine(7, L.LeftMargin, L.LineY, "  ③が2か20になるように、a!bﾝの形にしなさい。");
+  AtMargin(0, 7, "  ③が2か20になるように、a!bﾝの形にしなさい。");
   AtMargin(90, 0, task[1] + "=");
   // Each box under an empty radical stands right of its root sign.
   const float rootEnd = L.LineEndX;
-  TextAt(0, rootEnd, L.LineY, "#         ﾝ");
+  TextAt(OnLine(), 0, "#         ﾝ");
   DrillBoxAt(1, rootEnd + 32, L.LineY + 6, 252, kFractionBoxHeight, 5, 11, "①");
-  TextLine(0, L.LineEndX + 20, L.LineY, "=");
+  Continued(20, 0, "=");
   DrillBoxAt(2, L.LineEndX + 10, L.LineY, kHundredthBoxWidth, kFractionBoxHeight, 5, 11, "②");
   const float coefficientEnd = L.LineEndX;
-  TextAt(0, coefficientEnd, L.LineY, "!   ﾝ");
+  TextAt(OnLine(), 0, "!   ﾝ");
   DrillBoxAt(3, coefficientEnd + 32, L.LineY + 4, 72, kDigitBoxHeight, 5, 11, "③");
   WaitAnyKey();
   FillDrillBox(1, 252, kFractionBoxHeight, 5, 11, NumberWork.AuxText[DrillMemory.DrillRadicand]);
@@ -59,14 +59,14 @@ void TwoRootValueQuestion() {
   L.LeftMargin = 44;
   L.LineY = 30;
   Erase(0, 30, 1320, 1300);
-  TextLine(7, L.LeftMargin, L.LineY, "例5 !2ﾝ=" + text[31] + ",!20ﾝ=" + text[36] + "として、");
-  TextLine(0, L.LeftMargin + 132, L.LineY + 60, "次の数の値を求めなさい。");
+  AtMargin(0, 7, "例5 !2ﾝ=" + text[31] + ",!20ﾝ=" + text[36] + "として、");
+  AtMargin(132, 60, 0, "次の数の値を求めなさい。");
   AtMargin(120, 0, task[1] + "=");
   const float rootEnd = L.LineEndX;
   DrillBoxAt(1, L.LineEndX + 10, L.LineY, kHundredthBoxWidth, kFractionBoxHeight, 5, 11, "①");
   Continued(0, "!    ﾝ");
   DrillBoxAt(2, L.LineEndX - 108, L.LineY + 4, 100.8f, kDigitBoxHeight, 5, 11, "②");
-  TextLine(0, rootEnd - 44, L.LineY + 150, "=");
+  AtColumn(rootEnd - 44, 150, 0, "=");
   DrillBoxAt(3, L.LineEndX + 10, L.LineY, kHundredthBoxWidth, kFractionBoxHeight, 5, 11, "①");
   Continued(0, "*");
   DrillBoxAt(4, L.LineEndX + 10, L.LineY, 144, kDigitBoxHeight, 5, 11, "③");

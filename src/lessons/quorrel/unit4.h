@@ -51,9 +51,9 @@ void ShowProblem7Answers();
 // TaskText(i) = "!" + NumText(i) + "ﾝ", the root of NumArr(i), for i = from .. to.
 void RootTexts(int from, int to);
 
-// The first line of a page or of a column: LeftMargin := x, LineY := 30.
+// A column of a page: its text lines at x (LeftMargin), and 44 left of them
+// the labels of its parts (LabelColumn), so that a part's label stands at
+// the label column and its working at the margin.
+void SetColumn(float x);
+// The first line of a page or of a column: the column at x, LineY := 30.
 void StartColumn(float x);
-// The worked-answer pages: a part's label stands 44 left of the column, its
-// working at the column. Each keeps the pen.
-void PartLabel(float step, const std::string& text);
-void RevealPartLabel(float step, const std::string& text);

@@ -8,46 +8,45 @@
 
 namespace {
 
-auto& L = LessonLayout;
-
 // The page erased and its heading at the top of the first column.
 void StartAnswersPage() {
-  StartPage(EraseLessonPage, 88, 30);
-  TextLine(7, L.LeftMargin, L.LineY, "問7 解答");
+  EraseLessonPage();
+  StartColumn(88);
+  AtMargin(0, 7, "問7 解答");
 }
 
 }  // namespace
 
 void ShowProblem7Answers() {
   StartAnswersPage();
-  RevealPartLabel(90, "(1) ﾀ!3ﾝ/!2ﾝﾀ");
+  RevealAtLabel(90, 0, "(1) ﾀ!3ﾝ/!2ﾝﾀ");
   RevealAtMargin(120, 0, "=ﾀ!3ﾝ*!2ﾝ/!2ﾝ*!2ﾝﾀ");
   RevealAtMargin(120, 3, "=ﾀ!6ﾝ/2ﾀ");
   StartColumn(528);
-  PartLabel(90, "(2) ﾀ2/!5ﾝﾀ");
+  AtLabel(90, 0, "(2) ﾀ2/!5ﾝﾀ");
   RevealAtMargin(120, 0, "=ﾀ2*!5ﾝ/!5ﾝ*!5ﾝﾀ");
   RevealAtMargin(120, 3, "=ﾀ2!5ﾝ/5ﾀ");
   StartColumn(897.6f);
-  PartLabel(90, "(3) ﾀ3/!3ﾝﾀ");
+  AtLabel(90, 0, "(3) ﾀ3/!3ﾝﾀ");
   RevealAtMargin(120, 0, "=ﾀ3*!3ﾝ/!3ﾝ*!3ﾝﾀ");
   RevealAtMargin(120, 0, "=ﾀ3*!3ﾝ/3ﾀ");
   RevealAtMargin(120, 3, "=!3ﾝ");
   WaitAnyKey();
 
   StartAnswersPage();
-  PartLabel(90, "(4) ﾀ5/2!5ﾝﾀ");
+  AtLabel(90, 0, "(4) ﾀ5/2!5ﾝﾀ");
   RevealAtMargin(120, 0, "=ﾀ5*!5ﾝ/2!5ﾝ*!5ﾝﾀ");
   RevealAtMargin(120, 0, "=ﾀ5*!5ﾝ/2*5ﾀ");
   RevealAtMargin(120, 3, "=ﾀ!5ﾝ/2ﾀ");
   // Parts (5) and (6) start on the heading's row, their lines 130 apart.
   StartColumn(528);
-  PartLabel(0, "(5) ﾀ10/!8ﾝﾀ");
+  AtLabel(0, 0, "(5) ﾀ10/!8ﾝﾀ");
   RevealAtMargin(130, 7, "=ﾀ10/2!2ﾝﾀ");
   RevealAtMargin(130, 7, "=ﾀ5/!2ﾝﾀ");
   RevealAtMargin(130, 0, "=ﾀ5*!2ﾝ/!2ﾝ*!2ﾝﾀ");
   RevealAtMargin(130, 3, "=ﾀ5!2ﾝ/2ﾀ");
   StartColumn(897.6f);
-  RevealPartLabel(0, "(6) ﾀ2!3ﾝ/!6ﾝﾀ");
+  RevealAtLabel(0, 0, "(6) ﾀ2!3ﾝ/!6ﾝﾀ");
   RevealAtMargin(130, 0, "=ﾀ2!3ﾝ*!6ﾝ/!6ﾝ*!6ﾝﾀ");
   RevealAtMargin(130, 0, "=ﾀ2!18ﾝ/6ﾀ");
   RevealAtMargin(130, 7, "=ﾀ2*3!2ﾝ/6ﾀ");

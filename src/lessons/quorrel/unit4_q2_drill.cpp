@@ -38,7 +38,7 @@ void GenProductRadicand() {
 
 namespace {
 
-auto& L = LessonLayout;
+LessonLayoutRecord& L = LessonLayout;
 const auto& t = NumberWork.AuxText;
 
 // One drill of the screen: each example erases the drill's own region from
@@ -78,13 +78,13 @@ void ProductRadicandLines() {
 
 void Q2Drills() {
   StartPage(EraseLessonPage, 88, 30);
-  TextLine(3, L.LeftMargin, L.LineY, "Q2 次の数の分母を有理化しなさい。");
+  AtMargin(0, 3, "Q2 次の数の分母を有理化しなさい。");
   NumberWork.RowX[1] = 0;
   NumberWork.RowY[1] = L.LineY + 50;
   RunQ2Drill(GenScaledRadicand, ScaledRadicandLines);
 
   // On the row of the fifth line of the last example of (1).
-  TextLine(5, L.LeftMargin + 220, L.LineY - 100, "a!bﾝ になおす！");
+  AtMargin(220, -100, 5, "a!bﾝ になおす！");
   WaitAnyKey();
 
   NumberWork.RowX[1] = 680;

@@ -9,16 +9,12 @@ void RootTexts(int from, int to) {
   for (int i = from; i <= to; ++i) NumberWork.TaskText[i] = "!" + NumberWork.NumText[i] + "ﾝ";
 }
 
-void StartColumn(float x) {
+void SetColumn(float x) {
   LessonLayout.LeftMargin = x;
+  LessonLayout.LabelColumn = x - 44;
+}
+
+void StartColumn(float x) {
+  SetColumn(x);
   LessonLayout.LineY = 30;
-}
-
-void PartLabel(float step, const std::string& text) {
-  TextLine(0, LessonLayout.LeftMargin - 44, LessonLayout.LineY + step, text);
-}
-
-void RevealPartLabel(float step, const std::string& text) {
-  WaitAnyKey();
-  PartLabel(step, text);
 }

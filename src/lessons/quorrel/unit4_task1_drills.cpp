@@ -16,7 +16,7 @@
 
 namespace {
 
-auto& L = LessonLayout;
+LessonLayoutRecord& L = LessonLayout;
 const auto& numText = NumberWork.NumText;
 const auto& auxText = NumberWork.AuxText;
 const auto& task = NumberWork.TaskText;
@@ -26,8 +26,8 @@ const auto& task = NumberWork.TaskText;
 void StartTask1Example(const std::string& title, const std::string& question) {
   StartColumn(44);
   EraseLessonArea();
-  TextLine(0, L.LeftMargin, L.LineY, title);
-  TextLine(0, L.LeftMargin + 132, L.LineY + 100, question);
+  AtMargin(0, 0, title);
+  AtMargin(132, 100, 0, question);
 }
 
 // The question's answer box, 10 right of the question: drawn empty, then,
@@ -66,22 +66,20 @@ void WholeOverRootDrill() {
   });
 
   // The explanation, beside and under the last example (its line is y 130).
-  TextLine(3, answerEdge + 88, L.LineY - 50, "分子に分母をつけ、");
-  TextLine(3, answerEdge + 88, L.LineY + 60, "分母の! ﾝをとる！");
-  TextLine(7, answerEdge + 132, L.LineY + 60, "なぜ？");
+  AtColumn(answerEdge + 88, -50, 3, "分子に分母をつけ、");
+  AtColumn(answerEdge + 88, 60, 3, "分母の! ﾝをとる！");
+  AtColumn(answerEdge + 132, 60, 7, "なぜ？");
   const float whyY = L.LineY;
-  WaitAnyKey();
-  TextLine(3, L.LeftMargin + 132, L.LineY + 100, "ﾀ" + b + "/" + task[1] + "ﾀ");
+  RevealAtMargin(132, 100, 3, "ﾀ" + b + "/" + task[1] + "ﾀ");
   // The two working lines start where this fraction ends, one under the other.
   L.LeftMargin = L.LineEndX;
-  WaitAnyKey();
-  TextLine(0, L.LeftMargin, L.LineY, "=ﾀ" + b + "*" + task[1] + "/" + task[1] + "*" + task[1] + "ﾀ");
+  RevealAtMargin(0, 0, "=ﾀ" + b + "*" + task[1] + "/" + task[1] + "*" + task[1] + "ﾀ");
   const float reasonX = L.LineEndX + 88;
   WaitAnyKey();
   AtMargin(120, 3, "=ﾀ" + b + task[1] + "/" + a + "ﾀ");
   WaitAnyKey();
   TextLine(5, reasonX, whyY + 120, "分母の! ﾝを、");
-  TextLine(5, reasonX, L.LineY + 60, "分母と分子にかけたから");
+  AtColumn(reasonX, 60, 5, "分母と分子にかけたから");
 }
 
 // ---------------------------------------------------------------------------
@@ -124,7 +122,7 @@ float RootOverRootRow() {
     StartTask1Example("課1② 次の数の分母を有理化しなさい。", "ﾀ" + task[2] + "/" + task[1] + "ﾀ=");
     answerEdge = RevealAnswerBox(180, "ﾀ" + task[3] + "/" + a + "ﾀ");
   });
-  TextLine(3, answerEdge + 88, L.LineY, "分子は、!" + b + "*" + a + "ﾝ");
+  AtColumn(answerEdge + 88, 0, 3, "分子は、!" + b + "*" + a + "ﾝ");
   return L.LineY;
 }
 
@@ -135,7 +133,7 @@ void StartScaledRow(float rowY, const std::string& label, const std::string& que
   L.LeftMargin = 44;
   L.LineY = rowY;
   Erase(0, L.LineY - 40, 1320, 1300);
-  TextLine(0, L.LeftMargin, L.LineY, label);
+  AtMargin(0, 0, label);
   Continued(0, question);
 }
 

@@ -30,7 +30,7 @@ void GenScaledRootQuotient() {
 
 namespace {
 
-auto& L = LessonLayout;
+LessonLayoutRecord& L = LessonLayout;
 const auto& task = NumberWork.TaskText;
 
 // The boxes of the working, as high as their fractions with roots need,
@@ -60,8 +60,8 @@ void QuotientExample(const QuotientDrill& drill) {
   const std::string divisor = drill.negative ? "(-" + task[1] + ")" : task[1];
   StartColumn(108);
   EraseLessonArea();
-  TextLine(0, L.LeftMargin - 72, L.LineY, drill.title);
-  TextLine(0, L.LeftMargin - 72, L.LineY + 100, "(1) " + task[2] + "/" + divisor);
+  AtMargin(-72, 0, 0, drill.title);
+  AtMargin(-72, 100, 0, "(1) " + task[2] + "/" + divisor);
   EmptyRow(1, 144);
   EmptyRow(2, 288);
   EmptyRow(3, 144);
@@ -76,8 +76,8 @@ void QuotientExample(const QuotientDrill& drill) {
 void QuotientDrillWithRules(const QuotientDrill& drill) {
   RunDrill([&] { QuotientExample(drill); });
   // Under the last filled box (its line is y 430).
-  TextLine(5, L.LeftMargin - 36, L.LineY + 90, drill.firstRule);
-  TextLine(5, L.LeftMargin - 36, L.LineY + 60, "②分母を有理化する。");
+  AtMargin(-36, 90, 5, drill.firstRule);
+  AtMargin(-36, 60, 5, "②分母を有理化する。");
   WaitAnyKey();
 }
 
@@ -87,13 +87,13 @@ void ScaledQuotientExample() {
   GenScaledRootQuotient();
   StartColumn(640);
   Erase(L.LeftMargin, L.LineY, 1320, 1300);
-  TextLine(0, L.LeftMargin - 72, L.LineY + 30, "(2) ");
+  AtMargin(-72, 30, 0, "(2) ");
   Continued(0, task[2] + "/" + task[4]);
   EmptyRow(1, 144);
   EmptyRow(2, 180);
   EmptyRow(3, 288);
   EmptyRow(4, 144);
-  TextLine(0, L.LineEndX + 10, L.LineY, "=");
+  Continued(10, 0, "=");
   EmptyBoxAfterPen(5, 144);
   WaitAnyKey();
   FillBox(1, 144, "ﾀ" + task[2] + "/" + task[4] + "ﾀ");
@@ -114,5 +114,5 @@ void DivisionByRootDrills() {
   QuotientDrillWithRules({"例9 次の計算をしなさい。", false, "①分数の形にする。"});
   QuotientDrillWithRules({"課5 次の計算をしなさい。", true, "①分数の形にする。(符号をかく)"});
   RunDrill(ScaledQuotientExample);
-  TextLine(5, L.LeftMargin, L.LineY + 80, "③a!bﾝにしてから計算する。");
+  AtMargin(80, 5, "③a!bﾝにしてから計算する。");
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-auto& L = LessonLayout;
+LessonLayoutRecord& L = LessonLayout;
 
 // The minus sign of (1), a text of its own in colour 5, and the fraction
 // after it, continued on the line.
@@ -24,8 +24,8 @@ void MinusFraction(float colour, const std::string& fraction) {
 
 void ShowExample9Explained() {
   StartPage(EraseWholeScreen, 108, 30);
-  TextLine(0, L.LeftMargin - 72, L.LineY, "例9 次の計算をしなさい。");
-  TextLine(3, L.LeftMargin - 72, L.LineY + 60, "(1) !18ﾝ/(-!7ﾝ)");
+  AtMargin(-72, 0, 0, "例9 次の計算をしなさい。");
+  AtMargin(-72, 60, 3, "(1) !18ﾝ/(-!7ﾝ)");
   // (2) is worked in a column 176 right of where (1) ends, from the title's line.
   const float x2 = L.LineEndX + 176;
   const float y2 = L.LineY - 60;
@@ -42,9 +42,8 @@ void ShowExample9Explained() {
   WaitAnyKey();
   AtMargin(90, 3, "=");
   MinusFraction(3, "ﾀ3!14ﾝ/7ﾀ");
-  WaitAnyKey();
-  TextLine(5, L.LeftMargin - 36, L.LineY + 90, "①-は最初に処理する");
-  TextLine(5, L.LeftMargin - 36, L.LineY + 60, "②a!bﾝにしてから計算する。");
+  RevealAtMargin(-36, 90, 5, "①-は最初に処理する");
+  AtMargin(-36, 60, 5, "②a!bﾝにしてから計算する。");
   L.LeftMargin = x2;
   L.LineY = y2;
   RevealAtMargin(90, 0, "=ﾀ7!3ﾝ/!15ﾝﾀ");
@@ -52,26 +51,25 @@ void ShowExample9Explained() {
   RevealAtMargin(90, 7, "=ﾀ7!3ﾝ*!3ﾝ*!5ﾝ/15ﾀ");
   RevealAtMargin(90, 0, "=ﾀ7*3*!5ﾝ/15ﾀ");
   RevealAtMargin(90, 3, "=ﾀ7!5ﾝ/5ﾀ");
-  WaitAnyKey();
-  TextLine(5, L.LeftMargin - 36, L.LineY + 70, "③共通な因数をさがし、(! ﾝ)\\2をつくる");
+  RevealAtMargin(-36, 70, 5, "③共通な因数をさがし、(! ﾝ)\\2をつくる");
   WaitAnyKey();
   TextLine(0, 44, 600, "教科書P56 問9をしなさい。");
 }
 
 void ShowMulDivSummary() {
   StartPage(EraseExplanationPage, 44, 30);
-  TextLine(7, L.LeftMargin - 44, L.LineY, " <乗除まとめ>");
+  AtMargin(-44, 0, 7, " <乗除まとめ>");
   // Only the line's y is kept: the next line is placed from it.
-  TextAt(3, L.LeftMargin, L.LineY + 70, "(1)a!bﾝ*c!dﾝ=ac!bdﾝ   ");
+  TextAt(FromMargin(0, 70), 3, "(1)a!bﾝ*c!dﾝ=ac!bdﾝ   ");
   L.LineY = TextPen.PenY;
   AtMargin(110, 3, "(2)!aﾝ/!bﾝ=ﾀ!aﾝ/!bﾝﾀ=#ﾀa/bﾀﾝ");
   AtMargin(110, 3, "(3)a!bﾝ にする");
-  TextLine(0, L.LeftMargin + 44, L.LineY + 60, "①平方数 ②共通因数からa^2をつくる");
+  AtMargin(44, 60, 0, "①平方数 ②共通因数からa^2をつくる");
   AtMargin(60, 3, "(4)分母の有理化");
-  TextLine(0, L.LeftMargin + 44, L.LineY + 60, "①分母の! ﾝを分母・分子にかける");
-  TextLine(0, L.LeftMargin + 44, L.LineY + 60, "②約分を忘れない");
+  AtMargin(44, 60, 0, "①分母の! ﾝを分母・分子にかける");
+  AtMargin(44, 60, 0, "②約分を忘れない");
   StartColumn(572);
   AtMargin(60, 3, "(5)その他");
-  TextLine(0, L.LeftMargin + 44, L.LineY + 60, "①－は最初に処理する");
-  TextLine(0, L.LeftMargin + 44, L.LineY + 60, "②近似値は、10^2,100^2を利用する");
+  AtMargin(44, 60, 0, "①－は最初に処理する");
+  AtMargin(44, 60, 0, "②近似値は、10^2,100^2を利用する");
 }

@@ -13,13 +13,13 @@
 
 namespace {
 
-auto& L = LessonLayout;
+LessonLayoutRecord& L = LessonLayout;
 
 }  // namespace
 
 void ShowExample7() {
   StartPage(EraseWholeScreen, 44, 30);
-  TextLine(0, L.LeftMargin, L.LineY, "例7 次の計算をしなさい。");
+  AtMargin(0, 0, "例7 次の計算をしなさい。");
   AtMargin(60, 0, "(1) -3!2ﾝ*5!3ﾝ");
   // (2) stands 220 right of where (1) ends; its working goes under it.
   const float secondColumn = L.LineEndX + 220;
@@ -30,7 +30,7 @@ void ShowExample7() {
   RevealAtMargin(90, 5, "① a!bﾝ*c!dﾝ=ac!bdﾝ ");
   // Rule ② comes back under this gloss after (2) is worked.
   const float glossX = L.LeftMargin + 88;
-  TextLine(7, glossX, L.LineY + 60, "! ﾝの中どうし、外どうしかける");
+  AtColumn(glossX, 60, 7, "! ﾝの中どうし、外どうしかける");
   const float glossY = L.LineY;
   L.LeftMargin = secondColumn;
   L.LineY = problemY;
@@ -61,8 +61,8 @@ void Example8Drill() {
     StartColumn(132);
     // From 40 above the heading's line: the top strip is erased too.
     Erase(0, L.LineY - 40, 1320, 1300);
-    TextLine(0, L.LeftMargin - 88, L.LineY, "例8 次の計算をしなさい。");
-    TextLine(0, L.LeftMargin + 44, L.LineY + 80, NumberWork.TaskText[4] + "*" + NumberWork.TaskText[5]);
+    AtMargin(-88, 0, 0, "例8 次の計算をしなさい。");
+    AtMargin(44, 80, 0, NumberWork.TaskText[4] + "*" + NumberWork.TaskText[5]);
     RevealAtMargin(80, 0, "=!" + a + "*" + b + "ﾝ");
     RevealContinued(0, "*!" + a + "*" + c + "ﾝ");
     RevealAtMargin(80, 0, "=!" + a + "^2*" + b + "*" + c + "ﾝ");
