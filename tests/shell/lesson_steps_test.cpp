@@ -46,6 +46,39 @@ TEST_F(LessonStepsTest, PlacementsGoOnFromTheKeptPen) {
   EXPECT_FLOAT_EQ(L.LineEndX, lessontest::EndX("(2)", 44));
 }
 
+// An offset leads the place as in a row place: Continued(gap, …) is
+// OnLine(gap), AtMargin(dx, step, …) FromMargin(dx, step), AtLabel(dx,
+// step, …) FromLabel(dx, step), AtColumn(x, step, …) NewRowAt(x, step). A
+// note at a place leaves the pen where the text before it ended.
+TEST_F(LessonStepsTest, OffsetPlacementsAndNotes) {
+  using lessontest::EndX;
+  auto& L = LessonLayout;
+  L.LabelColumn = 40;
+  L.LeftMargin = 88;
+  L.LineY = 30;
+  AtMargin(-44, 0, 7, "Q1");
+  Continued(20, 0, "a");
+  const float aEnd = EndX("a", EndX("Q1", 44) + 20);
+  TextAt(OnLine(44, -75), 5, "note");
+  EXPECT_FLOAT_EQ(L.LineEndX, aEnd) << "a note keeps no pen";
+  EXPECT_FLOAT_EQ(L.LineY, 30);
+  AtLabel(81, 70, 3, "b");
+  AtMargin(132, -20, 0, "c");
+  TextAt(FromMargin(0, 75), 3, "d");
+  AtColumn(600, 80, 5, "e");
+  lessontest::ExpectPlaced(rt, {
+                                   {"Q1", 0, 44, 30, 7},
+                                   {"a", 0, EndX("Q1", 44) + 20, 30, 0},
+                                   {"note", 0, aEnd + 44, -45, 5},
+                                   {"b", 0, 121, 100, 3},
+                                   {"c", 0, 220, 80, 0},
+                                   {"d", 0, 88, 155, 3},
+                                   {"e", 0, 600, 160, 5},
+                               });
+  EXPECT_FLOAT_EQ(L.LineEndX, EndX("e", 600));
+  EXPECT_FLOAT_EQ(L.LineY, 160);
+}
+
 // The key-revealed forms wait first and then draw exactly as the plain ones;
 // the wait leaves the layout alone.
 TEST_F(LessonStepsTest, RevealedFormsWaitThenDraw) {
@@ -53,20 +86,26 @@ TEST_F(LessonStepsTest, RevealedFormsWaitThenDraw) {
   L.LabelColumn = 40;
   L.LeftMargin = 94;
   L.LineY = 30;
-  rt.TypeKeys(AnyKeys(3));
+  rt.TypeKeys(AnyKeys(6));
   RevealLog reveal(rt);
   TextLine(0, 94, 30, "a");
   RevealAtLabel(60, 3, "(1)");
   RevealContinued(0, "b");
   RevealAtMargin(70, 5, "c");
+  RevealContinued(20, 0, "d");
+  RevealAtMargin(-44, 60, 0, "e");
+  RevealAtLabel(4, 60, 0, "f");
   EXPECT_EQ(rt.KeysLeft(), 0u);
-  ASSERT_EQ(reveal.Polls(), 3u);
+  ASSERT_EQ(reveal.Polls(), 6u);
   EXPECT_EQ(reveal.Group(0), (std::vector<std::string>{"a"}));
   EXPECT_EQ(reveal.Group(1), (std::vector<std::string>{"(1)"}));
   EXPECT_EQ(reveal.Group(2), (std::vector<std::string>{"b"}));
   EXPECT_EQ(reveal.Group(3), (std::vector<std::string>{"c"}));
+  EXPECT_EQ(reveal.Group(4), (std::vector<std::string>{"d"}));
+  EXPECT_EQ(reveal.Group(5), (std::vector<std::string>{"e"}));
+  EXPECT_EQ(reveal.Group(6), (std::vector<std::string>{"f"}));
   const auto page = LessonFormulas(rt);
-  ASSERT_EQ(page.size(), 4u);
+  ASSERT_EQ(page.size(), 7u);
   EXPECT_FLOAT_EQ(page[1].x, 40);
   EXPECT_FLOAT_EQ(page[1].y, 90);
   EXPECT_FLOAT_EQ(page[2].x, lessontest::EndX("(1)", 40));
@@ -74,6 +113,12 @@ TEST_F(LessonStepsTest, RevealedFormsWaitThenDraw) {
   EXPECT_FLOAT_EQ(page[3].x, 94);
   EXPECT_FLOAT_EQ(page[3].y, 160);
   EXPECT_EQ(page[3].colour, 5);
+  EXPECT_FLOAT_EQ(page[4].x, lessontest::EndX("c", 94) + 20);
+  EXPECT_FLOAT_EQ(page[4].y, 160);
+  EXPECT_FLOAT_EQ(page[5].x, 50);
+  EXPECT_FLOAT_EQ(page[5].y, 220);
+  EXPECT_FLOAT_EQ(page[6].x, 44);
+  EXPECT_FLOAT_EQ(page[6].y, 280);
 }
 
 // A table of rows: each row stands where its place says when it is drawn
