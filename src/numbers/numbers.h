@@ -13,6 +13,10 @@ void GcdLcm();
 void ReduceFraction();
 void AddFractions();
 void SimplifyRoot();
+// Whether n is a perfect square: SimplifyRoot leaves 1 under the root (for
+// the whole numbers 1 to 40000 that it takes apart exactly). Leaves RootWork
+// as SimplifyRoot leaves it.
+bool IsPerfectSquare(float n);
 void FlipSign();
 void StripLeadingSign();
 void StripLeadingPlus();
@@ -26,6 +30,8 @@ void DrawLadderDivision();
 void LadderAt(float number, float x, float y, float stepMode);
 
 // Number texts of the lessons.
+// The markup of the root of a text: "!" + radicand + "ﾝ" (√a for "a").
+std::string Root(const std::string& radicand);
 // The decimal text of a number without blanks: 3 "3", -0.5 "-.5", 13.69 "13.69".
 std::string NumberText(float value);
 // A coefficient written as a formula's first term, before a root or a

@@ -53,6 +53,12 @@ void SimplifyRoot() {
   StripBlanksOf(r.RootRadicalText);
 }
 
+bool IsPerfectSquare(float n) {
+  RootWork.RootRadicand = n;
+  SimplifyRoot();
+  return RootWork.RootRadicand == 1;
+}
+
 void StripLeadingPlus() {
   std::string& t = TextPen.WorkText;
   if (PfKLEFT24(t, 1) == "+") t = PfKMID24(t, 2);

@@ -10,6 +10,8 @@ std::string NumberText(float value) {
   return out;
 }
 
+std::string Root(const std::string& radicand) { return "!" + radicand + "ﾝ"; }
+
 std::string FirstTermText(float coefficient) {
   if (coefficient == 1) return "";
   if (coefficient == -1) return "-";

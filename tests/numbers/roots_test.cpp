@@ -81,6 +81,16 @@ TEST_F(RootTest, ZeroReturnsAtOnceAsItsOwnRadicand) {
   EXPECT_EQ(RootWork.RootRadicalText, "!0ﾝ");
 }
 
+// A perfect square is what SimplifyRoot leaves nothing under the root of.
+TEST_F(RootTest, TellsPerfectSquares) {
+  for (float n : {1.0f, 4.0f, 9.0f, 16.0f, 121.0f, 400.0f, 40000.0f}) {
+    EXPECT_TRUE(IsPerfectSquare(n)) << n;
+    EXPECT_EQ(RootWork.RootCoefficient * RootWork.RootCoefficient, n) << "RootWork as SimplifyRoot leaves it";
+  }
+  for (float n : {2.0f, 3.0f, 5.0f, 8.0f, 12.0f, 18.0f, 20.0f, 99.0f, 39999.0f})
+    EXPECT_FALSE(IsPerfectSquare(n)) << n;
+}
+
 TEST_F(SignTest, StripsAndFlipsTheLeadingSign) {
   struct SignCase {
     const char* in;

@@ -1,5 +1,8 @@
-// Number texts and the texts of coefficients as first and later terms.
+// Number texts, the texts of coefficients as first and later terms, and the
+// root of a text.
 #include <gtest/gtest.h>
+
+#include <utility>
 
 #include "numbers/numbers.h"
 
@@ -22,6 +25,15 @@ TEST(Terms, NumberAndCoefficientTexts) {
     EXPECT_EQ(FirstTermText(c.value), c.first) << c.value;
     EXPECT_EQ(LaterTermText(c.value), c.later) << c.value;
   }
+}
+
+// The root closes over exactly the text it is given, a product or a
+// fraction's numerator as well as a number.
+TEST(Terms, RootOfAText) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"3", "!3ﾝ"}, {"12", "!12ﾝ"}, {".5", "!.5ﾝ"}, {"2*3", "!2*3ﾝ"}, {"a", "!aﾝ"}, {"7^2*2", "!7^2*2ﾝ"},
+  };
+  for (const auto& [radicand, root] : cases) EXPECT_EQ(Root(radicand), root) << radicand;
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ void GenTwoRootTerms() {
   w.NumText[1] = FirstTermText(w.NumArr[1]);
   w.NumText[2] = LaterTermText(w.NumArr[2]);
   w.NumText[3] = FirstTermText(w.NumArr[3]);
-  w.TaskText[1] = "!" + w.AuxText[1] + "ﾝ";
+  w.TaskText[1] = Root(w.AuxText[1]);
   w.TaskText[3] = w.NumArr[3] == 0 ? "" : w.TaskText[1];
 }
 

@@ -66,7 +66,7 @@ void CombinedExpressionTexts() {
   if (w.NumArr[3] > 0) w.NumText[3] = "+" + w.NumText[3];
   for (i = 4; i <= 6; ++i) w.NumText[i] = w.NumArr[i] == 0 ? "" : LaterTermText(w.NumArr[i]);
   w.NumText[16] = FirstTermText(w.NumArr[16]);
-  for (int k : {1, 2}) w.TaskText[k] = "!" + w.TaskText[k] + "ﾝ";
+  for (int k : {1, 2}) w.TaskText[k] = Root(w.TaskText[k]);
   for (i = 1; i <= 9; ++i) {
     if (w.AuxArr[i] == 0) w.AuxText[i] = "";
     if (w.AuxArr[i] > 0) w.AuxText[i] = "+" + w.AuxText[i];

@@ -1,6 +1,7 @@
 // Unit 2, item 6: three drills on the product formulas with roots, one after
 // the other on one page, and their question generators.
 #include "lessons/lumrow/unit2.h"
+#include "numbers/numbers.h"
 #include "records/records.h"
 #include "runtime/runtime.h"
 #include "shell/lesson_script.h"
@@ -102,7 +103,7 @@ void ProductFormulaDrills() {
     Erase(0, L.LineY + 75, 1760, 1500);
     const std::string& a = w.AuxText[1];
     const std::string& b = w.AuxText[2];
-    AtMargin(-44, 75, 0, "② (!" + a + "ﾝ" + sign + "!" + b + "ﾝ)\\2");
+    AtMargin(-44, 75, 0, "② (" + Root(a) + sign + Root(b) + ")\\2");
     WaitAnyKey();
     TextAt(FromMargin(0, 75), 3, "=(!" + a + "ﾝ)\\2" + sign + "2*!" + a + "ﾝ*!" + b + "ﾝ+(!" + b + "ﾝ)\\2");
     RevealAtMargin(150, 0, "=" + a + sign + "2!" + w.AuxText[3] + "ﾝ" + w.AuxText[22]);
@@ -116,7 +117,7 @@ void ProductFormulaDrills() {
     L.LeftMargin = 748;
     L.LineY = 30;
     Erase(L.LeftMargin, L.LineY, 1760, 350);
-    const std::string root = "!" + w.AuxText[1] + "ﾝ";
+    const std::string root = Root(w.AuxText[1]);
     AtMargin(-44, 0, 0, "③ (" + root + w.NumText[21] + ")(" + root + w.NumText[22] + ")");
     RevealAtMargin(75, 3, "=(" + root + ")\\2+(" + w.NumText[1] + w.NumText[22] + ")" + root);
     AtMargin(264, 75, 3, w.NumText[21] + "*(" + w.NumText[2] + ")");

@@ -84,7 +84,7 @@ void GenValueDrillExample() {
   TextPen.WorkText = PfSTR244(NumberWork.FigX[1]);
   StripSpaces();
   task[1] = TextPen.WorkText;
-  task[2] = "!" + task[1] + "ﾝ";
+  task[2] = Root(task[1]);
 
   if (aux[2] < 0) {
     auxText[2] = "-";

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "lessons/lumrow/unit3.h"
+#include "numbers/numbers.h"
 #include "records/records.h"
 #include "runtime/runtime.h"
 #include "shell/lesson_script.h"
@@ -37,7 +38,7 @@ void GenPrimePair() {
   task[3] = "(" + task[1] + ")";
   task[4] = "(" + task[2] + ")";
   task[5] = "-!" + auxText[1] + "ﾝ+!" + auxText[2] + "ﾝ";  // -y without its bracket
-  NumberWork.RadicalTexts[1] = "!" + auxText[3] + "ﾝ";
+  NumberWork.RadicalTexts[1] = Root(auxText[3]);
 }
 
 namespace {

@@ -36,7 +36,7 @@ void GenWholeNumberRoot() {
   DrillMemory.RandomPick = static_cast<float>(RandomInt(1, 2));
   if (DrillMemory.RandomPick == 1) {
     S[2] = S[3];
-    S[1] = "!" + S[3] + "ﾝ";
+    S[1] = Root(S[3]);
   } else {
     S[2] = S[5];
     S[1] = S[4];

@@ -4,6 +4,7 @@
 // and the pointer to problem 3 of page 46.
 #include "lessons/pellmere/unit2.h"
 #include "lessons/pellmere/unit3.h"
+#include "numbers/numbers.h"
 #include "records/records.h"
 #include "runtime/runtime.h"
 #include "shell/lesson_script.h"
@@ -41,13 +42,13 @@ void SignedExample(const DrillRow& row, const std::string& label, const std::str
 // ±√(n²) = ±n.
 void WholeSquareExample() {
   GenWholeSquare();
-  SignedExample(kRow1, "①", "!" + S[3] + "ﾝ", S[1]);
+  SignedExample(kRow1, "①", Root(S[3]), S[1]);
 }
 
 // ±√(0.n²) = ±0.n.
 void DecimalSquareExample() {
   GenDecimalSquare();
-  SignedExample(kRow2, "②", "!" + S[13] + "ﾝ", S[11]);
+  SignedExample(kRow2, "②", Root(S[13]), S[11]);
 }
 
 // ±√(p²/q²) = ±p/q, one tall radical over the fraction.
@@ -60,7 +61,7 @@ void FractionSquareExample() {
 void ExponentUnderRootExample() {
   GenWholeSquare();
   Q[1] = "!" + S[1] + "^2ﾝ";
-  Q[2] = "!" + S[3] + "ﾝ";
+  Q[2] = Root(S[3]);
   WithoutRadicalRow(kRow4, "④", Q[1], Q[2], S[1]);
 }
 
@@ -68,7 +69,7 @@ void ExponentUnderRootExample() {
 void NegativeSquaredExample() {
   GenSquareOf(9);
   Q[1] = "!(-" + S[1] + ")^2ﾝ";
-  Q[2] = "!" + S[3] + "ﾝ";
+  Q[2] = Root(S[3]);
   WithoutRadicalRow(kRow5, "⑤", Q[1], Q[2], S[1]);
 }
 

@@ -54,7 +54,7 @@ void GenNonSquareRoot() {
     SimplifyRoot();
   } while (RootWork.RootRadicand == 1);
   NumbersToTexts();
-  W.TaskText[1] = "!" + W.NumText[1] + "ﾝ";
+  W.TaskText[1] = Root(W.NumText[1]);
 }
 
 void ShowSquareOfRootExample4() {

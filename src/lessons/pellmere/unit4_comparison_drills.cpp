@@ -19,20 +19,12 @@ const auto& AuxText = NumberWork.AuxText;
 auto& Task = NumberWork.TaskText;
 auto& Sorted = NumberWork.NumText;
 
-bool IsPerfectSquare(float n) {
-  RootWork.RootRadicand = n;
-  SimplifyRoot();
-  return RootWork.RootRadicand == 1;
-}
-
 // The coin of an example: +1 or -1, equally likely (a draw of 2 is -1).
 float DrawCoin() {
   DrillMemory.RandomPick = static_cast<float>(RandomInt(1, 2));
   if (DrillMemory.RandomPick == 2) DrillMemory.RandomPick = -1;
   return DrillMemory.RandomPick;
 }
-
-std::string Root(const std::string& radicand) { return "!" + radicand + "ﾝ"; }
 
 // The four sorted texts: the smaller and the larger number, then what is
 // compared to order them (the smaller first).

@@ -81,7 +81,7 @@ void ApproximationsSummary() {
   });
   // Two roots to a row, the second 88 after the end of the first.
   for (i = 1; i <= 4; i += 1) {
-    const std::string root = "!" + text[i] + "ﾝ=" + text[10 + i];
+    const std::string root = Root(text[i]) + "=" + text[10 + i];
     if (static_cast<int>(i) % 2 == 1)
       AtMargin(88, 70, 7, root);
     else

@@ -24,7 +24,7 @@ void ShowIntegerPartExample() {
   L.LineY = 30;
   EraseLessonArea();
   AtMargin(0, 0, "練習 次の数の整数部分をいいなさい。");
-  RevealAtMargin(132, 80, 0, "!" + n + "ﾝ");
+  RevealAtMargin(132, 80, 0, Root(n));
   RevealAtMargin(70, 3, "<解答>");
   AtMargin(44, 70, 0, a + "<!" + n + "ﾝ<" + text[2]);
   ApproximationBox(L.LeftMargin + 44, L.LineY + 70, 9, 8, a);

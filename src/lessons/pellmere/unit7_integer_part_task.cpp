@@ -10,6 +10,7 @@
 #include "figures/figures.h"
 #include "lessons/pellmere/figure_panel.h"
 #include "lessons/pellmere/unit7.h"
+#include "numbers/numbers.h"
 #include "records/records.h"
 #include "runtime/runtime.h"
 #include "runtime/text.h"
@@ -41,7 +42,7 @@ std::string EntryShown(const std::string& typed, float squareSide, float areaRoo
   for (const std::string& ch : SplitChars(typed)) {
     const std::string longer = shown + ch;
     if (FormulaWidth(longer) > areaRoom - kBorderAndClearance ||
-        FormulaWidth("!" + longer + "ﾝ") > squareSide - 2 * kBorderAndClearance - kOverlineEnd)
+        FormulaWidth(Root(longer)) > squareSide - 2 * kBorderAndClearance - kOverlineEnd)
       break;
     shown = longer;
   }
@@ -69,13 +70,13 @@ void AskSquareArea(const EntrySquare& square, const std::string& circled, const 
     Erase(NumberWork.FigX[31], NumberWork.FigY[31], 1320, 1300);
     const std::string typed = AnswerField.AnswerText;
     const std::string shown = EntryShown(typed, square.length, square.areaRoom);
-    label[side] = typed.empty() ? circled : "!" + shown + "ﾝ";
+    label[side] = typed.empty() ? circled : Root(shown);
     label[side + 1] = shown;
     DrawThreeSquares();
     if (typed == area) {
       AreaEntryDone = -1;
       WaitAnyKey();
-      label[side] = "!" + typed + "ﾝ=" + root;
+      label[side] = Root(typed) + "=" + root;
       label[side + 1] = typed;
       DrawThreeSquares();
     } else {

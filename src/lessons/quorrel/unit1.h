@@ -79,5 +79,3 @@ struct DrillExample {
   std::string answer;
 };
 void ShowDrillExample(const DrillExample& example);
-// Whether n is a perfect square, by SimplifyRoot (RootRadicand is left 1 for a square).
-bool IsPerfectSquare(float n);

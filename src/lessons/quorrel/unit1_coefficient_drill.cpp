@@ -2,6 +2,7 @@
 // hint "2乗してかける", the worked 課4② 7√2 = √98 one line a key, and the
 // pointer to textbook P53 問2.
 #include "lessons/quorrel/unit1.h"
+#include "numbers/numbers.h"
 #include "records/records.h"
 #include "runtime/runtime.h"
 #include "shell/lesson_script.h"
@@ -32,8 +33,8 @@ void RootFromCoefficientDrill() {
   EraseWholeScreen();
   RunDrill([] {
     GenCoefficientRoot();
-    ShowDrillExample({30, "課4① !kﾝ の形にしなさい。", 132, W.NumText[1] + "!" + W.NumText[2] + "ﾝ=", 220, 70,
-                      "!" + W.NumText[3] + "ﾝ"});
+    ShowDrillExample({30, "課4① !kﾝ の形にしなさい。", 132, W.NumText[1] + Root(W.NumText[2]) + "=", 220, 70,
+                      Root(W.NumText[3])});
   });
   TextLine(3, L.RowSaveX + 88, L.RowSaveY, "2乗してかける　なぜ？");
   WaitAnyKey();

@@ -2,7 +2,6 @@
 // the title and the question, and the answer box that is drawn empty first
 // and filled in after a key, in the same place.
 #include "lessons/quorrel/unit1.h"
-#include "numbers/numbers.h"
 #include "records/records.h"
 #include "shell/lesson_script.h"
 #include "shell/shell.h"
@@ -31,10 +30,4 @@ void ShowDrillExample(const DrillExample& example) {
   AnswerBox(L.InlineSaveX, L.InlineSaveY, example, example.answer);
   L.RowSaveX = TextPen.PenX;
   L.RowSaveY = TextPen.PenY;
-}
-
-bool IsPerfectSquare(float n) {
-  RootWork.RootRadicand = n;
-  SimplifyRoot();
-  return RootWork.RootRadicand == 1;
 }

@@ -4,6 +4,7 @@
 // √a×√b and 課1⑤ √ab÷√b follow on a fresh screen. Each drill runs until 1 is
 // typed and then asks why, with the numbers of its last example.
 #include "lessons/quorrel/unit1.h"
+#include "numbers/numbers.h"
 #include "records/records.h"
 #include "runtime/runtime.h"
 #include "runtime/text.h"
@@ -22,16 +23,14 @@ float RadicandStepped() {
   return n;
 }
 
-// NumText(1) to (3) as roots: "!" + text + "ﾝ".
+// NumText(1) to (3) as roots: Root(text).
 void TextsAsRoots() {
   for (DrillMemory.LoopIndex = 1; DrillMemory.LoopIndex <= 3; DrillMemory.LoopIndex += 1)
-    W.NumText[DrillMemory.LoopIndex] = "!" + W.NumText[DrillMemory.LoopIndex] + "ﾝ";
+    W.NumText[DrillMemory.LoopIndex] = Root(W.NumText[DrillMemory.LoopIndex]);
 }
 
 // Whether the counted example is the n-th, 2n-th, ... of this run of the drill.
 bool EveryNth(long n) { return PbFstInt(DrillMemory.DrillRadicand) % n == 0; }
-
-std::string Root(const std::string& text) { return "!" + text + "ﾝ"; }
 
 }  // namespace
 

@@ -56,9 +56,9 @@ void FractionRootExample() {
   Continued(10, 0, "=");
   DrillBoxAt(3, L.LineEndX + 10, L.LineY, 180, kRootFractionBoxHeight, 5, 11, "③");
   WaitAnyKey();
-  FillFractionBox(1, "!" + text[3] + "ﾝ");
+  FillFractionBox(1, Root(text[3]));
   WaitAnyKey();
-  FillFractionBox(2, "!" + text[1] + "ﾝ");
+  FillFractionBox(2, Root(text[1]));
   WaitAnyKey();
   FillDrillBox(3, 180, kRootFractionBoxHeight, 5, 11, "ﾀ!" + text[1] + "ﾝ/" + text[2] + "ﾀ");
 }
@@ -71,7 +71,7 @@ void DecimalRow(float y, float eraseTop, const std::string& title, float firstWi
   Erase(0, eraseTop, 1320, 1300);
   L.LeftMargin = 44;
   TextLine(0, L.LeftMargin, y, title);
-  Continued(0, "!" + NumberWork.NumText[3] + "ﾝ=");
+  Continued(0, Root(NumberWork.NumText[3]) + "=");
   DrillBoxAt(1, L.LineEndX + 10, y, firstWidth, height, 5, 11, "");
   Continued(10, 0, "=");
   DrillBoxAt(2, L.LineEndX + 10, y, 180, height, 5, 11, "");

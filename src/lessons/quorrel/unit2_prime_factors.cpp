@@ -22,11 +22,11 @@ void PrimeFactorExample() {
   GenPrimeFactorExample();
   StartPage(EraseLessonArea, 44, 30);
   AtMargin(0, 0, "例3③ a!bﾝ の形にしなさい。");
-  AtMargin(132, 80, 0, "!" + text[5] + "ﾝ=");
+  AtMargin(132, 80, 0, Root(text[5]) + "=");
   DrillBoxAt(1, L.LineEndX + 10, L.LineY, 220, 60, 5, 13, "");
   LadderAt(NumberWork.NumArr[5], 880, 100, 0);
   WaitAnyKey();
-  FillDrillBox(1, 220, 60, 5, 13, text[4] + "!" + text[3] + "ﾝ");
+  FillDrillBox(1, 220, 60, 5, 13, text[4] + Root(text[3]));
 }
 
 }  // namespace
@@ -55,10 +55,10 @@ void PrimeFactorDrill() {
   // The last example worked out, its factors in the order they were drawn.
   Erase(880, 100, 1320, 1300);
   TextAt(OnLine(88), 5, "素因数分解を使う！");
-  RevealAtMargin(176, 80, 0, "!" + text[5] + "ﾝ");
+  RevealAtMargin(176, 80, 0, Root(text[5]));
   WaitAnyKey();
   LadderAt(NumberWork.NumArr[5], 880, 180, 1);
   RevealAtMargin(132, 70, 0, "=!" + text[11] + "*" + text[12] + "*" + text[3] + "ﾝ");
   RevealAtMargin(132, 70, 0, "=" + text[1] + "*" + text[2] + "*!" + text[3] + "ﾝ");
-  RevealAtMargin(132, 70, 3, "=" + text[4] + "!" + text[3] + "ﾝ");
+  RevealAtMargin(132, 70, 3, "=" + text[4] + Root(text[3]));
 }

@@ -10,6 +10,7 @@
 #include "lessons/quorrel/drill_boxes.h"
 #include "lessons/quorrel/table_walk.h"
 #include "lessons/quorrel/unit2.h"
+#include "numbers/numbers.h"
 #include "records/records.h"
 #include "runtime/runtime.h"
 #include "shell/lesson_script.h"
@@ -113,7 +114,7 @@ void SquareFactorDrill() {
   RunDrill([] {
     GenSquareFactorExample();
     StartExample("例3① a!bﾝ の形にしなさい。");
-    AtMargin(90, 0, "!" + NumberWork.NumText[4] + "ﾝ=");
+    AtMargin(90, 0, Root(NumberWork.NumText[4]) + "=");
     DrawWorkedLine(L.LineEndX, L.LineY, kSquareFactorLine);
     RevealBoxes(kSquareFactorValues);
   });

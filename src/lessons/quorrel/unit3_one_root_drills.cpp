@@ -11,6 +11,7 @@
 
 #include "lessons/quorrel/drill_boxes.h"
 #include "lessons/quorrel/unit3.h"
+#include "numbers/numbers.h"
 #include "records/records.h"
 #include "runtime/runtime.h"
 #include "shell/lesson_script.h"
@@ -79,7 +80,7 @@ void SetFixedKinds(std::initializer_list<FixedKind> kinds) {
 
 void RadicandsAsRoots(int last) {
   auto& text = NumberWork.NumText;
-  for (int k = 1; k <= last; ++k) text[k] = "!" + text[k] + "ﾝ";
+  for (int k = 1; k <= last; ++k) text[k] = Root(text[k]);
 }
 
 // Both multipliers are drawn for every question, whatever its kind.

@@ -7,6 +7,7 @@
 
 #include "lessons/quorrel/table_walk.h"
 #include "lessons/quorrel/unit4.h"
+#include "numbers/numbers.h"
 #include "records/records.h"
 #include "runtime/runtime.h"
 #include "shell/lesson_script.h"
@@ -57,10 +58,10 @@ void ScaledRadicandLines() {
   const std::string &a = t[1], &b = t[2], &k = t[3], &k2 = t[4], &k2a = t[5], &kb = t[6];
   TextLine(0, L.LeftMargin - 44, NumberWork.RowY[1] + 10, "(1) ﾀ" + kb + "/!" + k2a + "ﾝﾀ");
   RevealAtMargin(90, 0, "=ﾀ" + kb + "/!" + k2 + "*" + a + "ﾝﾀ");
-  RevealAtMargin(90, 7, "=ﾀ" + kb + "/" + k + "!" + a + "ﾝﾀ");
+  RevealAtMargin(90, 7, "=ﾀ" + kb + "/" + k + Root(a) + "ﾀ");
   RevealAtMargin(90, 0, "=ﾀ" + b + "/!" + a + "ﾝﾀ");
   RevealAtMargin(90, 0, "=ﾀ" + b + "*!" + a + "ﾝ/!" + a + "ﾝ*!" + a + "ﾝﾀ");
-  RevealAtMargin(100, 3, "=ﾀ" + b + "!" + a + "ﾝ/" + a + "ﾀ");
+  RevealAtMargin(100, 3, "=ﾀ" + b + Root(a) + "/" + a + "ﾀ");
 }
 
 // (2): √b/√(ab) = √b×√(ab)/(√(ab)×√(ab)) = √(ab²)/(ab) = √(b²×a)/(ab) = b√a/(ab) = √a/a.
@@ -70,7 +71,7 @@ void ProductRadicandLines() {
   RevealAtMargin(90, 0, "=ﾀ!" + b + "ﾝ*!" + ab + "ﾝ/!" + ab + "ﾝ*!" + ab + "ﾝﾀ");
   RevealAtMargin(90, 0, "=ﾀ!" + ab2 + "ﾝ/" + ab + "ﾀ");
   RevealAtMargin(90, 0, "=ﾀ!" + b2 + "*" + a + "ﾝ/" + ab + "ﾀ");
-  RevealAtMargin(90, 7, "=ﾀ" + b + "!" + a + "ﾝ/" + ab + "ﾀ");
+  RevealAtMargin(90, 7, "=ﾀ" + b + Root(a) + "/" + ab + "ﾀ");
   RevealAtMargin(100, 3, "=ﾀ!" + a + "ﾝ/" + a + "ﾀ");
 }
 

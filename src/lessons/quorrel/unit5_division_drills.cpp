@@ -9,6 +9,7 @@
 #include "lessons/quorrel/table_walk.h"
 #include "lessons/quorrel/unit4.h"
 #include "lessons/quorrel/unit5.h"
+#include "numbers/numbers.h"
 #include "records/records.h"
 #include "shell/lesson_script.h"
 #include "shell/shell.h"
@@ -25,7 +26,7 @@ void GenScaledRootQuotient() {
   num[4] = aux[1] * num[1];
   NumbersToTexts();
   RootTexts(1, 3);
-  NumberWork.TaskText[4] = "!" + NumberWork.AuxText[2] + "ﾝ";
+  NumberWork.TaskText[4] = Root(NumberWork.AuxText[2]);
 }
 
 namespace {

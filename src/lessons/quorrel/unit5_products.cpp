@@ -7,6 +7,7 @@
 #include "lessons/quorrel/table_walk.h"
 #include "lessons/quorrel/unit4.h"
 #include "lessons/quorrel/unit5.h"
+#include "numbers/numbers.h"
 #include "records/records.h"
 #include "shell/lesson_script.h"
 #include "shell/shell.h"
@@ -66,7 +67,7 @@ void Example8Drill() {
     RevealAtMargin(80, 0, "=!" + a + "*" + b + "ﾝ");
     RevealContinued(0, "*!" + a + "*" + c + "ﾝ");
     RevealAtMargin(80, 0, "=!" + a + "^2*" + b + "*" + c + "ﾝ");
-    RevealAtMargin(80, 3, "=" + a + "!" + bc + "ﾝ");
+    RevealAtMargin(80, 3, "=" + a + Root(bc));
   });
   AtMargin(90, 5, "共通な因数をさがし、a^2をつくる！");
   WaitAnyKey();
