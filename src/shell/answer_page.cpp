@@ -8,8 +8,7 @@
 void BoxLine(float x, float y, float width, float height, float ink, float border, float fill,
              const std::string& text) {
   FramedFormulaAt(x, y, width, height, ink, border, fill, text);
-  LessonLayout.LineEndX = TextPen.PenX;
-  LessonLayout.LineY = TextPen.PenY;
+  KeepPen();
 }
 
 void AnswerTitleBox(float x, float y, const std::string& title) { BoxLine(x, y, 360, 48, 0, 3, 13, title); }
@@ -29,16 +28,16 @@ void StartWholeScreenAnswerPage(const std::string& title, float gap, const std::
   AnswerHeading(title, gap, number);
 }
 
-void StartAnswerPage(const std::string& title) {
-  EraseLessonPage();
-  LessonLayout.LabelColumn = 40;
+void StartAnswerColumn(float labelColumn) {
+  LessonLayout.LabelColumn = labelColumn;
   LessonLayout.LeftMargin = LessonLayout.LabelColumn + 54;
   LessonLayout.LineY = 30;
+}
+
+void StartAnswerPage(const std::string& title) {
+  EraseLessonPage();
+  StartAnswerColumn(40);
   AnswerTitleBox(LessonLayout.LeftMargin, LessonLayout.LineY, title);
 }
 
-void StartRightColumn(float offset) {
-  LessonLayout.LabelColumn = LessonLayout.LeftMargin + offset;
-  LessonLayout.LeftMargin = LessonLayout.LabelColumn + 54;
-  LessonLayout.LineY = 30;
-}
+void StartRightColumn(float offset) { StartAnswerColumn(LessonLayout.LeftMargin + offset); }

@@ -22,9 +22,13 @@ void AnswerHeading(const std::string& title, float gap, const std::string& numbe
 // erased, the first line at y 30 and the heading there. The margin and the
 // label column are the caller's.
 void StartWholeScreenAnswerPage(const std::string& title, float gap, const std::string& number);
-// The start of an answer page: the lesson page (1320 x 1300) erased, labels
-// at x 40, text lines at x 94 from y 30, and the title box there.
+// A column of such a page from y 30: its labels at `labelColumn`, its text
+// 54 right of them.
+void StartAnswerColumn(float labelColumn);
+// The start of an answer page: the lesson page (1320 x 1300) erased, the
+// first column (labels at x 40, text lines at x 94 from y 30), and the title
+// box there.
 void StartAnswerPage(const std::string& title);
 // The next column of such a page: its labels `offset` right of the current
-// column's text, its text 54 right of its labels, again from y 30.
+// column's text.
 void StartRightColumn(float offset);

@@ -8,14 +8,10 @@
 #include "shell/shell.h"
 #include "typeset/typeset.h"
 
-namespace {
-
 void KeepPen() {
   LessonLayout.LineEndX = TextPen.PenX;
   LessonLayout.LineY = TextPen.PenY;
 }
-
-}  // namespace
 
 void TextAt(float colour, float x, float y, const std::string& text) {
   TextPen.InkColour = colour;
@@ -122,6 +118,7 @@ void DrawRows(const std::vector<TextRow>& rows) {
 }
 
 void Erase(float x, float y, float w, float h) { PsLINE(x, y, 1, w, h, 15, 2, 15); }
+void EraseFrom(float x, float y) { Erase(x, y, 1320, 1300); }
 void EraseWholeScreen() { Erase(0, 0, 1760, 1800); }
 void EraseWidePage() { Erase(0, 0, 1760, 1500); }
 void EraseLessonPage() { Erase(0, 0, 1320, 1300); }
@@ -160,10 +157,11 @@ void ShowGoals(std::initializer_list<GoalsAim> aims) {
   for (const GoalsAim& aim : aims) TextLine(0, LessonLayout.LeftMargin + 32, LessonLayout.LineY + aim.step, aim.text);
 }
 
-void RunDrill(const std::function<void()>& example) {
+void RunDrill(const std::function<void()>& example, const std::function<void()>& afterPrompt) {
   AnswerField.AnswerValue = 3;
   while (AnswerField.AnswerValue != 1) {
     example();
     NextStepPrompt();
+    if (afterPrompt) afterPrompt();
   }
 }

@@ -15,6 +15,10 @@
 #include <string>
 #include <vector>
 
+// Keeps the pen where the last text or box ended: LineEndX := PenX,
+// LineY := PenY.
+void KeepPen();
+
 // ---------------------------------------------------------------------------
 // Texts at a given place.
 
@@ -125,6 +129,9 @@ void TextAt(RowPlace place, float colour, const std::string& text);
 
 // From the top-left corner (x, y), w wide and h high.
 void Erase(float x, float y, float w, float h);
+// From (x, y) down and to the right, past the lesson area's edges (1320 x
+// 1300 from there): a row and all below it, from x on.
+void EraseFrom(float x, float y);
 // The pages a screen starts on, each from (0, 0) but the lesson area:
 void EraseWholeScreen();       // 1760 x 1800: the whole window
 void EraseWidePage();          // 1760 x 1500
@@ -163,5 +170,7 @@ void ShowGoals(std::initializer_list<GoalsAim> aims);
 // ---------------------------------------------------------------------------
 // The drill loop: AnswerValue := 3, then, until 1 is typed at the next-step
 // prompt, one example and NextStepPrompt. Any other number, 0 for an empty
-// entry among them, gives a new example.
-void RunDrill(const std::function<void()>& example);
+// entry among them, gives a new example. `afterPrompt`, when given, follows
+// every prompt, the last one's too (the figure of an example that goes
+// once it is answered).
+void RunDrill(const std::function<void()>& example, const std::function<void()>& afterPrompt = nullptr);

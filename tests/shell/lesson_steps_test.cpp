@@ -4,6 +4,8 @@
 // loop.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "lesson_kit.h"
 #include "shell/answer_page.h"
 #include "shell/lesson_script.h"
@@ -160,13 +162,13 @@ TEST_F(LessonStepsTest, TableRowsStandAtTheirPlacesAndWaitBeforeOrAfter) {
 
 TEST_F(LessonStepsTest, PageErases) {
   struct Case {
-    void (*erase)();
+    std::function<void()> erase;
     float x1, y1, x2, y2;
   };
   const Case cases[] = {
       {EraseWholeScreen, 0, 0, 1760, 1800},    {EraseWidePage, 0, 0, 1760, 1500},
       {EraseLessonPage, 0, 0, 1320, 1300},     {EraseExplanationPage, 0, 0, 1320, 1500},
-      {EraseLessonArea, 0, 30, 1320, 1330},
+      {EraseLessonArea, 0, 30, 1320, 1330},    {[] { EraseFrom(44, 450); }, 44, 450, 1364, 1750},
   };
   for (const Case& c : cases) {
     rt.ClearOps();
@@ -266,6 +268,17 @@ TEST_F(LessonStepsTest, DrillLoopEndsOnlyOnOne) {
     EXPECT_EQ(rt.KeysLeft(), 0u) << c.entries;
     EXPECT_FLOAT_EQ(AnswerField.AnswerValue, 1);
   }
+}
+
+// The step after the prompt follows every prompt, the last one's too, once
+// its entry is read.
+TEST_F(LessonStepsTest, DrillStepAfterThePrompt) {
+  rt.TypeKeys("2\r\r1\r");
+  std::string steps;
+  RunDrill([&] { steps += "e" + std::to_string(rt.KeysLeft()); },
+           [&] { steps += "a" + std::to_string(rt.KeysLeft()) + " "; });
+  EXPECT_EQ(steps, "e5a3 e3a2 e2a0 ");
+  EXPECT_EQ(lessontest::NextStepPromptsShown(rt), 3);
 }
 
 }  // namespace

@@ -4,10 +4,8 @@
 #include "numbers/numbers.h"
 #include "records/records.h"
 #include "runtime/runtime.h"
-#include "runtime/text.h"
 #include "shell/lesson_script.h"
 #include "shell/shell.h"
-#include "typeset/typeset.h"
 
 namespace {
 
@@ -57,11 +55,7 @@ void CombinedExpressionTexts() {
   auto& w = NumberWork;
   float& i = DrillMemory.LoopIndex;
   NumbersToTexts();
-  for (int k : {1, 2, 4}) {
-    TextPen.WorkText = PfSTR244(w.FigX[k]);
-    StripSpaces();
-    w.TaskText[k] = TextPen.WorkText;
-  }
+  for (int k : {1, 2, 4}) w.TaskText[k] = NumberText(w.FigX[k]);
   // b + c keeps its digit; the coefficients of √p drop a 1, and a zero one is left out.
   if (w.NumArr[3] > 0) w.NumText[3] = "+" + w.NumText[3];
   for (i = 4; i <= 6; ++i) w.NumText[i] = w.NumArr[i] == 0 ? "" : LaterTermText(w.NumArr[i]);

@@ -11,10 +11,8 @@
 #include "numbers/numbers.h"
 #include "records/records.h"
 #include "runtime/runtime.h"
-#include "runtime/text.h"
 #include "shell/lesson_script.h"
 #include "shell/shell.h"
-#include "typeset/typeset.h"
 
 void GenValueDrillExample() {
   auto& num = NumberWork.NumArr;
@@ -81,9 +79,7 @@ void GenValueDrillExample() {
   static const char* const kLetters[] = {"x", "y", "a", "b"};
   memory.RootText = kLetters[static_cast<int>(memory.RandomPick) - 1];
 
-  TextPen.WorkText = PfSTR244(NumberWork.FigX[1]);
-  StripSpaces();
-  task[1] = TextPen.WorkText;
+  task[1] = NumberText(NumberWork.FigX[1]);
   task[2] = Root(task[1]);
 
   if (aux[2] < 0) {

@@ -156,12 +156,7 @@ void RootComparisonDrill() {
   SetRowStart();
   // The figure of each example goes after its prompt, the last one's too:
   // the general figure then stands alone beside the last rows.
-  AnswerField.AnswerValue = 3;
-  while (AnswerField.AnswerValue != 1) {
-    RootPairExample();
-    NextStepPrompt();
-    EraseFigurePanel();
-  }
+  RunDrill(RootPairExample, EraseFigurePanel);
 
   SortInto("!aﾝ", "!bﾝ", "a", "b");
   DrawCompareSquares();

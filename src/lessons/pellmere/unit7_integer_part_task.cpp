@@ -67,7 +67,7 @@ void AskSquareArea(const EntrySquare& square, const std::string& circled, const 
   AreaEntryDone = 0;
   AnswerField.AnswerText = "";
   while (AreaEntryDone != -1) {
-    Erase(NumberWork.FigX[31], NumberWork.FigY[31], 1320, 1300);
+    EraseFrom(NumberWork.FigX[31], NumberWork.FigY[31]);
     const std::string typed = AnswerField.AnswerText;
     const std::string shown = EntryShown(typed, square.length, square.areaRoom);
     label[side] = typed.empty() ? circled : Root(shown);

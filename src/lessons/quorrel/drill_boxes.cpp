@@ -4,6 +4,7 @@
 #include "records/records.h"
 #include "runtime/runtime.h"
 #include "runtime/text.h"
+#include "shell/lesson_script.h"
 #include "typeset/typeset.h"
 
 namespace {
@@ -42,8 +43,7 @@ void ShowDrillBox(const DrillBox& box, const std::string& text) {
   } else {
     FramedFormulaCentredAt(box.x, box.y, box.width, box.height, box.ink, 3, box.fill, text);
   }
-  LessonLayout.LineEndX = TextPen.PenX;
-  LessonLayout.LineY = TextPen.PenY;
+  KeepPen();
 }
 
 void DrillBoxAt(int k, float x, float y, float width, float height, float ink, float fill, const std::string& text) {

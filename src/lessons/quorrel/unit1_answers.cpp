@@ -6,6 +6,7 @@
 
 #include "lessons/quorrel/unit1.h"
 #include "records/records.h"
+#include "shell/answer_page.h"
 #include "shell/lesson_script.h"
 #include "shell/shell.h"
 
@@ -42,13 +43,6 @@ void ShowProblem1(const Problem1& p) {
   Continued(5, p.answer);
 }
 
-// A column of answers from y 30: labels at `labelColumn`, text 54 right of them.
-void StartColumn(float labelColumn) {
-  L.LabelColumn = labelColumn;
-  L.LeftMargin = L.LabelColumn + 54;
-  L.LineY = 30;
-}
-
 const std::vector<Problem1> kProblem1Left = {
     {60, "(1)", "!2ﾝ*!7ﾝ", {{0, "=!2*7ﾝ"}}, "=!14ﾝ"},
     {80, "(2)", "!6ﾝ*!5ﾝ", {}, "=!30ﾝ"},
@@ -76,11 +70,11 @@ void ShowProblem2(float step, const std::string& problem, const std::string& wor
 
 void AnswersProblem1() {
   EraseLessonPage();
-  StartColumn(40);
+  StartAnswerColumn(40);
   AtMargin(0, 7, "問1 解答");
   WaitAnyKey();
   for (const Problem1& p : kProblem1Left) ShowProblem1(p);
-  StartColumn(600);
+  StartAnswerColumn(600);
   ShowProblem1(kProblem1Right);
 }
 

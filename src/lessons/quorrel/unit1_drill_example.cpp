@@ -19,7 +19,7 @@ void ShowDrillExample(const DrillExample& example) {
   LessonLayoutRecord& L = LessonLayout;
   L.LeftMargin = 44;
   L.LineY = example.top;
-  Erase(0, L.LineY, 1320, 1300);
+  EraseFrom(0, L.LineY);
   AtMargin(0, 0, example.title);
   AtMargin(example.indent, 80, 0, example.question);
 

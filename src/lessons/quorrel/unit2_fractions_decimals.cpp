@@ -68,7 +68,7 @@ void FractionRootExample() {
 // another the second.
 void DecimalRow(float y, float eraseTop, const std::string& title, float firstWidth, float height,
                 const std::string& first, const std::string& second) {
-  Erase(0, eraseTop, 1320, 1300);
+  EraseFrom(0, eraseTop);
   L.LeftMargin = 44;
   TextLine(0, L.LeftMargin, y, title);
   Continued(0, Root(NumberWork.NumText[3]) + "=");

@@ -5,22 +5,10 @@
 
 #include "lessons/quorrel/unit3.h"
 #include "lessons/quorrel/unit3_answer_columns.h"
+#include "numbers/numbers.h"
 #include "records/records.h"
-#include "runtime/text.h"
 #include "shell/lesson_script.h"
 #include "shell/shell.h"
-#include "typeset/typeset.h"
-
-namespace {
-
-// An answer's number as the conversion writes it, its blank removed.
-std::string AnswerNumberText(float value) {
-  TextPen.WorkText = PfSTR244(value);
-  StripSpaces();
-  return TextPen.WorkText;
-}
-
-}  // namespace
 
 // From √5 = 2.236 and √50 = 7.071.
 void ShowProblem5Answers() {
@@ -53,7 +41,7 @@ void ShowTwoValuesProblem() {
       {FromMargin(0, 70), 0, "=!9*20ﾝ", kKey},
       {FromMargin(0, 70), 0, "=3!20ﾝ", kKey},
       {FromMargin(0, 70), 0, "=3*4.472", kKey},
-      {FromMargin(0, 70), 3, "=" + AnswerNumberText(13.416f), kKey},
+      {FromMargin(0, 70), 3, "=" + NumberText(13.416f), kKey},
   });
   L.LeftMargin = secondColumnX;
   L.LineY = labelRowY;
@@ -62,7 +50,7 @@ void ShowTwoValuesProblem() {
       {FromMargin(0, 100), 0, "=#ﾀ9*2/100ﾀﾝ", kKey},
       {FromMargin(0, 80), 0, "=ﾀ3/10ﾀ*!2ﾝ", kKey},
       {FromMargin(0, 80), 0, "=ﾀ3/10ﾀ*1.414", kKey},
-      {FromMargin(0, 80), 3, "=0" + AnswerNumberText(0.4242f), kKey},
+      {FromMargin(0, 80), 3, "=0" + NumberText(0.4242f), kKey},
   });
   TextLine(7, 44, 510, "教科書P54 問6");
   TextLine(7, 44, 570, "をしなさい。");

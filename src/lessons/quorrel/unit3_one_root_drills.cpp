@@ -38,7 +38,7 @@ void OneRootQuestion(float top, const std::string& headingStart, const std::vect
   const auto& task = NumberWork.TaskText;
   L.LeftMargin = 44;
   L.LineY = top;
-  Erase(0, top, 1320, 1300);
+  EraseFrom(0, top);
   AtMargin(0, 7, headingStart + task[2] + "=" + task[3] + "として、次の数の値を求めなさい。");
   for (size_t k = 1; k <= boxes.size(); ++k) {
     if (k == 1)

@@ -30,7 +30,7 @@ void TwoRootFormQuestion() {
   BuildTwoRootFormQuestion();
   L.LeftMargin = 44;
   L.LineY = 450;
-  Erase(0, 450, 1320, 1300);
+  EraseFrom(0, 450);
   AtMargin(0, 7, "  ③が2か20になるように、a!bﾝの形にしなさい。");
   AtMargin(90, 0, task[1] + "=");
   // Each box under an empty radical stands right of its root sign.
@@ -56,9 +56,7 @@ void TwoRootValueQuestion() {
   const auto& task = NumberWork.TaskText;
   const auto& text = NumberWork.NumText;
   PrepareTwoRootValueQuestion();
-  L.LeftMargin = 44;
-  L.LineY = 30;
-  Erase(0, 30, 1320, 1300);
+  StartPage(EraseLessonArea, 44, 30);
   AtMargin(0, 7, "例5 !2ﾝ=" + text[31] + ",!20ﾝ=" + text[36] + "として、");
   AtMargin(132, 60, 0, "次の数の値を求めなさい。");
   AtMargin(120, 0, task[1] + "=");

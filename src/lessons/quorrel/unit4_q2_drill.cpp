@@ -47,7 +47,7 @@ const auto& t = NumberWork.AuxText;
 // and reveals its five lines.
 void RunQ2Drill(void (*generate)(), void (*workLines)()) {
   RunDrill([&] {
-    Erase(NumberWork.RowX[1], NumberWork.RowY[1], 1320, 1300);
+    EraseFrom(NumberWork.RowX[1], NumberWork.RowY[1]);
     generate();
     workLines();
   });

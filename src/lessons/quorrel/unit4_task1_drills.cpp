@@ -132,7 +132,7 @@ float RootOverRootRow() {
 void StartScaledRow(float rowY, const std::string& label, const std::string& question) {
   L.LeftMargin = 44;
   L.LineY = rowY;
-  Erase(0, L.LineY - 40, 1320, 1300);
+  EraseFrom(0, L.LineY - 40);
   AtMargin(0, 0, label);
   Continued(0, question);
 }

@@ -87,7 +87,7 @@ void ScaledQuotientExample() {
   const std::string& k = NumberWork.AuxText[1];
   GenScaledRootQuotient();
   StartColumn(640);
-  Erase(L.LeftMargin, L.LineY, 1320, 1300);
+  EraseFrom(L.LeftMargin, L.LineY);
   AtMargin(-72, 30, 0, "(2) ");
   Continued(0, task[2] + "/" + task[4]);
   EmptyRow(1, 144);

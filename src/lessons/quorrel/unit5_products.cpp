@@ -61,7 +61,7 @@ void Example8Drill() {
     GenCommonFactorProduct();
     StartColumn(132);
     // From 40 above the heading's line: the top strip is erased too.
-    Erase(0, L.LineY - 40, 1320, 1300);
+    EraseFrom(0, L.LineY - 40);
     AtMargin(-88, 0, 0, "例8 次の計算をしなさい。");
     AtMargin(44, 80, 0, NumberWork.TaskText[4] + "*" + NumberWork.TaskText[5]);
     RevealAtMargin(80, 0, "=!" + a + "*" + b + "ﾝ");
