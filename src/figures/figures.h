@@ -98,3 +98,6 @@ void DottedArcOver(float x0, float y0, float x1, float y1, float side, float bul
 // in `colour`.
 void TicksAcross(float ax, float ay, float bx, float by, float offset, float spacing, float halfLength, float count,
                  float colour);
+// DrawArrow from (ax, ay) to (bx, by) in `colour`, a head of `headSize` at
+// (bx, by), or at (ax, ay) when `reverse` is -1.
+void ArrowBetween(float ax, float ay, float bx, float by, float colour, float reverse = 1, float headSize = 16);

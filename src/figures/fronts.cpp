@@ -39,3 +39,14 @@ void TicksAcross(float ax, float ay, float bx, float by, float offset, float spa
   FramedBox.LineColour = colour;
   EqualLengthTicks();
 }
+
+void ArrowBetween(float ax, float ay, float bx, float by, float colour, float reverse, float headSize) {
+  FigureMarks.SegStartX = ax;
+  FigureMarks.SegStartY = ay;
+  FigureMarks.ArrowFromX = bx;
+  FigureMarks.ArrowFromY = by;
+  FigureMarks.ArrowReverse = reverse;
+  FigureMarks.MarkSize = headSize;
+  FramedBox.LineColour = colour;
+  DrawArrow();
+}

@@ -321,44 +321,38 @@ inline int NextStepPromptsShown(const ScriptedBackend& rt) {
 inline size_t SubMenuPasses(const ScriptedBackend& rt) { return FilledBoxesAt(rt, 0, 657, 992, 720).size(); }
 
 // ---------------------------------------------------------------------------
-// A program's table of screens: rows with a name, a routine, a signature (a
-// text only that screen draws, once) and the keys that run it through (its
-// `keys`, or when it has none or they are empty, `waits` presses of any key).
+// A program's table of screens, one row a screen.
 
-// A row of such a table for a screen that draws the same page on every
-// visit and reads nothing but its key waits.
-struct FixedScreen {
+// A row: the screen's name and routine, its signature (a text only that
+// screen draws, once), the key waits and next-step prompts of one run
+// through it, the keys of that run (empty: `waits` presses of any key, all a
+// screen that draws the same page on every visit needs), and the unit and
+// sub-menu item that offer it (0 where the table does not say).
+struct ScreenRow {
   const char* name;
   void (*screen)();
   const char* signature;
   int waits;
+  std::string keys = "";
+  int prompts = 0;
+  int unit = 0;
+  int item = 0;
 };
 
-template <typename Row>
-const Row& Named(const std::vector<Row>& table, const std::string& name) {
-  for (const Row& row : table)
+inline const ScreenRow& Named(const std::vector<ScreenRow>& table, const std::string& name) {
+  for (const ScreenRow& row : table)
     if (name == row.name) return row;
   throw std::logic_error("no screen " + name);
 }
 
-template <typename Row>
-std::string KeysThrough(const Row& row) {
-  if constexpr (requires { row.keys; }) {
-    if constexpr (requires { row.waits; }) {
-      if (std::string(row.keys).empty()) return AnyKeys(row.waits);
-    }
-    return row.keys;
-  } else {
-    return AnyKeys(row.waits);
-  }
-}
+// The keys that run a row's screen through once.
+inline std::string KeysThrough(const ScreenRow& row) { return row.keys.empty() ? AnyKeys(row.waits) : row.keys; }
 
 // The screens of the table whose signature was drawn, by name, in order.
-template <typename Row>
-std::vector<std::string> ShownBySignature(const ScriptedBackend& rt, const std::vector<Row>& table) {
+inline std::vector<std::string> ShownBySignature(const ScriptedBackend& rt, const std::vector<ScreenRow>& table) {
   std::vector<std::string> shown;
   for (const FormulaNote& f : rt.Formulas())
-    for (const Row& row : table)
+    for (const ScreenRow& row : table)
       if (f.text == row.signature) shown.push_back(row.name);
   return shown;
 }
@@ -403,10 +397,9 @@ struct MenuRow {
 // no other, and the bottom band was cleared once a pass (once for an entry
 // that leaves, twice for any other). `alsoExpect` adds the program's own
 // checks of each row.
-template <typename Row>
-void ExpectSubMenu(ScriptedBackend& rt, const std::function<void()>& menu, const std::string& lastItem,
-                   const std::vector<Row>& screens, const std::vector<MenuRow>& rows,
-                   const std::function<void(const MenuRow&)>& alsoExpect = nullptr) {
+inline void ExpectSubMenu(ScriptedBackend& rt, const std::function<void()>& menu, const std::string& lastItem,
+                          const std::vector<ScreenRow>& screens, const std::vector<MenuRow>& rows,
+                          const std::function<void(const MenuRow&)>& alsoExpect = nullptr) {
   for (const MenuRow& row : rows) {
     SCOPED_TRACE("entry \"" + row.entry + "\"");
     ResetAsStarted();

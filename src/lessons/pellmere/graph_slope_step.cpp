@@ -18,17 +18,6 @@ namespace {
 
 SlopeStepRecord& S = SlopeStep;
 
-void Arrow(float fromX, float fromY, float toX, float toY, float colour) {
-  FigureMarks.SegStartX = fromX;
-  FigureMarks.SegStartY = fromY;
-  FigureMarks.ArrowFromX = toX;
-  FigureMarks.ArrowFromY = toY;
-  FigureMarks.ArrowReverse = 1;
-  FramedBox.LineColour = colour;
-  FigureMarks.MarkSize = 16;
-  DrawArrow();
-}
-
 // The length in cells as a number text; "" when there is none (a cell of 0).
 std::string CellsText(float length) {
   const float cells = length / GridFrame.GridCell;
@@ -61,8 +50,8 @@ void DrawSlopeStep() {
     std::swap(S.StepStartY, S.StepEndY);
   }
   FE_SETDRAWWIDTH(4);
-  Arrow(S.StepStartX, S.StepStartY, S.StepEndX, S.StepStartY, 7);
-  Arrow(S.StepEndX, S.StepStartY, S.StepEndX, S.StepEndY, 3);
+  ArrowBetween(S.StepStartX, S.StepStartY, S.StepEndX, S.StepStartY, 7);
+  ArrowBetween(S.StepEndX, S.StepStartY, S.StepEndX, S.StepEndY, 3);
   S.RunText = CellsText(S.StepEndX - S.StepStartX);
   S.RiseText = WithZeroBeforePoint(CellsText(S.StepStartY - S.StepEndY));
   // Without a cell there are no lengths to write.

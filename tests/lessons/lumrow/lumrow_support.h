@@ -11,11 +11,11 @@
 
 namespace lumrowtest {
 
-// The screens of units 4 to 7: each draws the same page on every visit.
-using ScreenCase = lessontest::FixedScreen;
+using lessontest::ScreenRow;
 
-inline const std::vector<ScreenCase>& AllScreens() {
-  static const std::vector<ScreenCase> screens = {
+// The screens of units 4 to 7: each draws the same page on every visit.
+inline const std::vector<ScreenRow>& AllScreens() {
+  static const std::vector<ScreenRow> screens = {
       {"BasicProblems1To3", ShowBasicProblems1To3, "3!2ﾝ=!3^2*2ﾝ=", 2},
       {"BasicProblem4", ShowBasicProblem4, "!32ﾝ*!20ﾝ", 0},
       {"BasicProblem5", ShowBasicProblem5, "8!2ﾝ+4!2ﾝ", 0},
@@ -34,7 +34,7 @@ inline const std::vector<ScreenCase>& AllScreens() {
   return screens;
 }
 
-inline const ScreenCase& ScreenNamed(const std::string& name) { return lessontest::Named(AllScreens(), name); }
+inline const ScreenRow& ScreenNamed(const std::string& name) { return lessontest::Named(AllScreens(), name); }
 
 // The screens of AllScreens() whose signature was drawn, by name, in order.
 inline std::vector<std::string> ScreensShown(const ScriptedBackend& rt) {

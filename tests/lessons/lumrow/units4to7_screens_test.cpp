@@ -18,7 +18,7 @@ class ScreensTest : public ScriptedTest {};
 // The screen needs exactly its number of key presses, and returns after them
 // with no wait of its own.
 TEST_F(ScreensTest, KeyWaits) {
-  for (const ScreenCase& s : AllScreens()) {
+  for (const ScreenRow& s : AllScreens()) {
     SCOPED_TRACE(s.name);
     ExpectTakesExactly(rt, s.screen, AnyKeys(s.waits));
   }
@@ -40,7 +40,7 @@ TEST_F(ScreensTest, WhatStandsAtEachWait) {
   };
   for (const auto& [name, lastTexts] : expected) {
     SCOPED_TRACE(name);
-    const ScreenCase& s = ScreenNamed(name);
+    const ScreenRow& s = ScreenNamed(name);
     ResetAllRecords();
     rt.ClearFormulas();
     std::vector<std::string> seen;
@@ -60,7 +60,7 @@ TEST_F(ScreensTest, WhatStandsAtEachWait) {
 // Every screen sets its own start values: entered after any other screen,
 // with the layout fields disturbed, it draws the same picture.
 TEST_F(ScreensTest, SamePictureHoweverEntered) {
-  for (const ScreenCase& s : AllScreens()) {
+  for (const ScreenRow& s : AllScreens()) {
     SCOPED_TRACE(s.name);
     ExpectSameHoweverEntered(
         rt,
@@ -82,7 +82,7 @@ TEST_F(ScreensTest, SamePictureHoweverEntered) {
 TEST_F(ScreensTest, PenWidthLeftForTheNextScreen) {
   const std::map<std::string, int> widthAfter = {
       {"B5RatioFigure", 2}, {"SquareDiagonalTask", 2}, {"SquarePrism", 5}};
-  for (const ScreenCase& s : AllScreens()) {
+  for (const ScreenRow& s : AllScreens()) {
     SCOPED_TRACE(s.name);
     ResetAllRecords();
     rt.ClearOps();

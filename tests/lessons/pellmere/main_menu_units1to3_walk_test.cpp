@@ -12,7 +12,7 @@ class PellmereUnits1to3Walk : public ScriptedTest {};
 TEST_F(PellmereUnits1to3Walk, EveryItemOfUnitsOneToThreeThenEnd) {
   lessontest::ExpectWalk(rt, PellmereMain, UnitsOneToThreeWalk() + Typed("8"), [&] {
     std::vector<std::string> all;
-    for (const ScreenCase& s : AllScreens()) all.push_back(s.name);
+    for (const ScreenRow& s : AllScreens()) all.push_back(s.name);
     EXPECT_EQ(ScreensShown(rt), all);
     EXPECT_EQ(UnitsEntered(rt), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(lessontest::CountOf(rt, "＜Pe"), 4);

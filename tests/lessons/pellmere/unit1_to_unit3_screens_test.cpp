@@ -15,10 +15,10 @@ class Units1to3Screens : public ScriptedTest {};
 // The screen takes exactly its waits and prompts: one key fewer and it has
 // not returned; with its keys it returns having used them all.
 TEST_F(Units1to3Screens, KeyWaitsAndPrompts) {
-  for (const ScreenCase& s : AllScreens()) {
+  for (const ScreenRow& s : AllScreens()) {
     SCOPED_TRACE(s.name);
     rt.ClearOps();
-    lessontest::ExpectTakesExactly(rt, s.screen, s.keys, [&] {
+    lessontest::ExpectTakesExactly(rt, s.screen, lessontest::KeysThrough(s), [&] {
       EXPECT_EQ(lessontest::KeyWaitsShown(rt), s.waits);
       EXPECT_EQ(lessontest::NextStepPromptsShown(rt), s.prompts);
       EXPECT_EQ(lessontest::CountOf(rt, s.signature), 1);
@@ -31,12 +31,12 @@ TEST_F(Units1to3Screens, KeyWaitsAndPrompts) {
 TEST_F(Units1to3Screens, ErasesFirstAndLeavesItsPen) {
   const std::map<std::string, std::pair<float, float>> pages = {{"RadicalSign", {1320, 1500}}};
   const std::map<std::string, int> keepsPen = {{"DecimalPlaces", 3}, {"Problem1", 3}, {"Problem3", 3}};
-  for (const ScreenCase& s : AllScreens()) {
+  for (const ScreenRow& s : AllScreens()) {
     SCOPED_TRACE(s.name);
     ResetAllRecords();
     rt.ClearOps();
     FE_SETDRAWWIDTH(3);
-    ASSERT_TRUE(lessontest::RunWithKeys(rt, s.screen, s.keys));
+    ASSERT_TRUE(lessontest::RunWithKeys(rt, s.screen, lessontest::KeysThrough(s)));
     auto page = pages.find(s.name);
     const std::pair<float, float> size = page == pages.end() ? std::pair<float, float>{1760, 1800} : page->second;
     ASSERT_FALSE(rt.Ops().empty());
@@ -51,13 +51,13 @@ TEST_F(Units1to3Screens, ErasesFirstAndLeavesItsPen) {
 // The pen of the screen before shows only in the borders of the erase and of
 // screens that draw before they set a pen of their own.
 TEST_F(Units1to3Screens, SamePictureHoweverEntered) {
-  for (const ScreenCase& s : AllScreens()) {
+  for (const ScreenRow& s : AllScreens()) {
     SCOPED_TRACE(s.name);
     lessontest::ExpectSameHoweverEntered(
         rt,
         [&] {
           PaRandomize(7);
-          return lessontest::RunWithKeys(rt, s.screen, s.keys);
+          return lessontest::RunWithKeys(rt, s.screen, lessontest::KeysThrough(s));
         },
         [&] {
           ASSERT_TRUE(lessontest::RunWithKeys(rt, ShowSquareOfRootProblem3, AnyKeys(5)));

@@ -202,7 +202,7 @@ TEST_F(Unit2Practice, FractionRoots) {
 // The example with its note beside it, the rows at 340, 406 and 486, and the
 // answers to problem 2 in a column from x 680, level with the practice.
 TEST_F(Unit2Practice, RootNotationPlaces) {
-  ASSERT_TRUE(lessontest::RunWithKeys(rt, RootNotationPractice, ScreenNamed("RootNotation").keys));
+  ASSERT_TRUE(lessontest::RunWithKeys(rt, RootNotationPractice, lessontest::KeysThrough(ScreenNamed("RootNotation"))));
   const FormulaNote answers = lessontest::FormulasWith(rt, "!50ﾝと-!50ﾝ").at(0);
   const float noteX = EndX(answers.text, answers.x) + 30;
   ExpectPlaced(rt, {

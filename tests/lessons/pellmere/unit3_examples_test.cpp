@@ -137,7 +137,7 @@ TEST_F(Unit3Examples, Example3SquaresUnderTheRoot) {
 // The rows at 220, 290, 380, 470 and 540, their erases, and the rule
 // between the rows of ④ and ⑤, right of ⑤'s answer.
 TEST_F(Unit3Examples, Example3Places) {
-  ASSERT_TRUE(lessontest::RunWithKeys(rt, ShowSquareOfRootExample3, ScreenNamed("Example3").keys));
+  ASSERT_TRUE(lessontest::RunWithKeys(rt, ShowSquareOfRootExample3, lessontest::KeysThrough(ScreenNamed("Example3"))));
   const float rowY[5] = {220, 290, 380, 470, 540};
   std::vector<lessontest::Placed> places = {
       {"例3 ", 0, 40, 30, 7},
@@ -212,7 +212,7 @@ TEST_F(Unit3Examples, Example4Drills) {
 TEST_F(Unit3Examples, Example4Places) {
   lessontest::RevealLog log(rt);
   rt.PushRandoms({Draw(12, 2, 95), Draw(31, 2, 95), Draw(59, 2, 95)});
-  ASSERT_TRUE(lessontest::RunWithKeys(rt, ShowSquareOfRootExample4, ScreenNamed("Example4").keys));
+  ASSERT_TRUE(lessontest::RunWithKeys(rt, ShowSquareOfRootExample4, lessontest::KeysThrough(ScreenNamed("Example4"))));
   EXPECT_EQ(log.Group(13), std::vector<std::string>{"(平方根)^2=もとの数"}) << "the task's rule comes last";
   const float instructionEnd = EndX("次の数をいいなさい。", EndX("課題 ", 40));
   const float boxX = EndX("は", EndX("@!12ﾝ", EndX("復習 ", 40))) + 10;

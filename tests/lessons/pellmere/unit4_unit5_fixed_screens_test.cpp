@@ -15,7 +15,7 @@ class Units45FixedScreensTest : public ScriptedTest {};
 // Each screen needs exactly its key presses and returns after the last with
 // no wait of its own.
 TEST_F(Units45FixedScreensTest, ExactKeyWaits) {
-  for (const FixedScreen& s : FixedScreens()) {
+  for (const ScreenRow& s : FixedScreens()) {
     SCOPED_TRACE(s.name);
     rt.ClearFormulas();
     ExpectTakesExactly(rt, s.screen, AnyKeys(s.waits), [&] { EXPECT_EQ(CountOf(rt, s.signature), 1); });
@@ -26,7 +26,7 @@ TEST_F(Units45FixedScreensTest, ExactKeyWaits) {
 // layout, the bookmarks, the marks' fields, the panel and the pen disturbed,
 // it draws the same picture.
 TEST_F(Units45FixedScreensTest, SamePictureHoweverEntered) {
-  for (const FixedScreen& s : FixedScreens()) {
+  for (const ScreenRow& s : FixedScreens()) {
     SCOPED_TRACE(s.name);
     ExpectSameHoweverEntered(
         rt,

@@ -9,14 +9,13 @@ namespace {
 
 using namespace lessontest;
 using units67::AllScreens;
-using units67::ScreenCase;
 using units67::Units6To7Test;
 
 class ScreensTest : public Units6To7Test {};
 
 // A screen needs exactly its key presses and returns after them, with no wait of its own.
 TEST_F(ScreensTest, KeyWaits) {
-  for (const ScreenCase& s : AllScreens()) {
+  for (const ScreenRow& s : AllScreens()) {
     SCOPED_TRACE(s.name);
     rt.ClearOps();
     rt.ClearFormulas();
@@ -28,7 +27,7 @@ TEST_F(ScreensTest, KeyWaits) {
 // down past the bottom band; afterwards the pen width is the one it found,
 // but after 課1, which leaves 5.
 TEST_F(ScreensTest, ErasedFirstAndPenWidthAfter) {
-  for (const ScreenCase& s : AllScreens()) {
+  for (const ScreenRow& s : AllScreens()) {
     SCOPED_TRACE(s.name);
     FE_SETDRAWWIDTH(3);
     ASSERT_TRUE(RunScreen(s));
@@ -40,7 +39,7 @@ TEST_F(ScreensTest, ErasedFirstAndPenWidthAfter) {
 // Every screen sets its own start values: entered after another one, with
 // the layout fields disturbed, it draws the same texts at the same places.
 TEST_F(ScreensTest, SameTextsHoweverEntered) {
-  for (const ScreenCase& s : AllScreens()) {
+  for (const ScreenRow& s : AllScreens()) {
     SCOPED_TRACE(s.name);
     ExpectSameHoweverEntered(
         rt,

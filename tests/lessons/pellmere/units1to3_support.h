@@ -22,19 +22,8 @@ namespace pellmeretest {
 
 using lessontest::AnyKeys;
 using lessontest::Keys;
+using lessontest::ScreenRow;
 using lessontest::Typed;
-
-// One screen of units 1 to 3.
-struct ScreenCase {
-  const char* name;
-  void (*screen)();
-  int unit;               // 1 to 3
-  int item;               // its number on the unit's sub-menu
-  const char* signature;  // a text only this screen draws, once
-  std::string keys;       // the keys that run it once, 1 typed at every prompt
-  int waits;              // WaitAnyKey calls on that run
-  int prompts;            // NextStepPrompt calls on that run
-};
 
 // `n` drills, each shown once after `waits` keys and left with 1.
 inline std::string DrillsOnce(int n, int waits) {
@@ -43,27 +32,27 @@ inline std::string DrillsOnce(int n, int waits) {
   return keys;
 }
 
-inline const std::vector<ScreenCase>& AllScreens() {
-  static const std::vector<ScreenCase> screens = {
-      {"SquaresOnGrid", SquaresOnGridTask, 1, 1, "<P42Q>", AnyKeys(19), 19, 0},
-      {"DecimalPlaces", DecimalPlaceDrills, 1, 2, "課1① 小数の整数部分をいいなさい。", DrillsOnce(6, 1), 6, 6},
-      {"XSquaredIsTwo", ExploreXSquaredEqualsTwo, 1, 3, "面積2cm^2の1辺の長さをxcmとするとき、", AnyKeys(14), 14, 0},
-      {"RadicalSign", ExplainRadicalSign, 1, 4, "x=1.414213562373095048801688724209…", AnyKeys(1), 1, 0},
-      {"SquareRootPractice", SquareRootPractice, 2, 1, "<P45Q>", AnyKeys(6) + DrillsOnce(3, 1) + AnyKeys(4), 13, 3},
-      {"Problem1", Problem1Answers, 2, 2, "問1 解答", AnyKeys(1), 1, 0},
-      {"RootNotation", RootNotationPractice, 2, 3, "正のほうを!50ﾝ,", AnyKeys(5) + DrillsOnce(3, 1) + AnyKeys(7), 15,
-       3},
-      {"RootSignRules", RootSignRules, 2, 4, "16の平方根を", AnyKeys(11), 11, 0},
-      {"MeaningSummary", MeaningOfRootsSummary, 2, 5, "1 平方根", AnyKeys(13), 13, 0},
-      {"Example3", ShowSquareOfRootExample3, 3, 1, "例3 ",
-       AnyKeys(7) + DrillsOnce(3, 1) + DrillsOnce(2, 2) + AnyKeys(2), 16, 5},
-      {"Problem3", ShowSquareOfRootProblem3, 3, 2, "問3　解答", AnyKeys(5), 5, 0},
-      {"Example4", ShowSquareOfRootExample4, 3, 3, "課題 ", AnyKeys(14) + DrillsOnce(3, 1) + AnyKeys(6), 23, 3},
+// Each screen: name, routine, signature, waits, keys, prompts, unit, item.
+inline const std::vector<ScreenRow>& AllScreens() {
+  static const std::vector<ScreenRow> screens = {
+      {"SquaresOnGrid", SquaresOnGridTask, "<P42Q>", 19, AnyKeys(19), 0, 1, 1},
+      {"DecimalPlaces", DecimalPlaceDrills, "課1① 小数の整数部分をいいなさい。", 6, DrillsOnce(6, 1), 6, 1, 2},
+      {"XSquaredIsTwo", ExploreXSquaredEqualsTwo, "面積2cm^2の1辺の長さをxcmとするとき、", 14, AnyKeys(14), 0, 1, 3},
+      {"RadicalSign", ExplainRadicalSign, "x=1.414213562373095048801688724209…", 1, AnyKeys(1), 0, 1, 4},
+      {"SquareRootPractice", SquareRootPractice, "<P45Q>", 13, AnyKeys(6) + DrillsOnce(3, 1) + AnyKeys(4), 3, 2, 1},
+      {"Problem1", Problem1Answers, "問1 解答", 1, AnyKeys(1), 0, 2, 2},
+      {"RootNotation", RootNotationPractice, "正のほうを!50ﾝ,", 15, AnyKeys(5) + DrillsOnce(3, 1) + AnyKeys(7), 3, 2, 3},
+      {"RootSignRules", RootSignRules, "16の平方根を", 11, AnyKeys(11), 0, 2, 4},
+      {"MeaningSummary", MeaningOfRootsSummary, "1 平方根", 13, AnyKeys(13), 0, 2, 5},
+      {"Example3", ShowSquareOfRootExample3, "例3 ", 16,
+           AnyKeys(7) + DrillsOnce(3, 1) + DrillsOnce(2, 2) + AnyKeys(2), 5, 3, 1},
+      {"Problem3", ShowSquareOfRootProblem3, "問3　解答", 5, AnyKeys(5), 0, 3, 2},
+      {"Example4", ShowSquareOfRootExample4, "課題 ", 23, AnyKeys(14) + DrillsOnce(3, 1) + AnyKeys(6), 3, 3, 3},
   };
   return screens;
 }
 
-inline const ScreenCase& ScreenNamed(const std::string& name) { return lessontest::Named(AllScreens(), name); }
+inline const ScreenRow& ScreenNamed(const std::string& name) { return lessontest::Named(AllScreens(), name); }
 
 // The last item of each unit's sub-menu, which goes back to the main menu.
 inline std::string LastItem(int unit) { return unit == 1 ? "5" : unit == 2 ? "6" : "4"; }
@@ -82,8 +71,8 @@ inline std::string UnitsOneToThreeWalk() {
   std::string keys;
   for (int unit = 1; unit <= 3; ++unit) {
     keys += Typed(std::to_string(unit));
-    for (const ScreenCase& s : AllScreens())
-      if (s.unit == unit) keys += Typed(std::to_string(s.item)) + s.keys;
+    for (const ScreenRow& s : AllScreens())
+      if (s.unit == unit) keys += Typed(std::to_string(s.item)) + lessontest::KeysThrough(s);
     keys += Typed(LastItem(unit));
   }
   return keys;

@@ -20,8 +20,8 @@ namespace units45 {
 using namespace lessontest;
 
 // The screens of the two units that draw the same page on every visit.
-inline const std::vector<FixedScreen>& FixedScreens() {
-  static const std::vector<FixedScreen> screens = {
+inline const std::vector<ScreenRow>& FixedScreens() {
+  static const std::vector<ScreenRow> screens = {
       {"SignsOfRootsTask", SignsOfRootsTask, "課1 数直線で、0から!2ﾝまでの距離と", 2},
       {"IntegerOrderReview", IntegerOrderReview, "復習 次の数の大小を不等号を使って表しなさい。", 3},
       {"OrderOfRootsSummary", OrderOfRootsSummary, "　! ﾝ　のまとめ", 1},
@@ -37,7 +37,7 @@ inline const std::vector<FixedScreen>& FixedScreens() {
   return screens;
 }
 
-inline const FixedScreen& FixedScreenNamed(const std::string& name) { return Named(FixedScreens(), name); }
+inline const ScreenRow& FixedScreenNamed(const std::string& name) { return Named(FixedScreens(), name); }
 
 // The key waits of the drills: one example of each, and what follows the
 // last prompt (the comparison drill's general figure).

@@ -17,18 +17,7 @@
 
 namespace units67 {
 
-// One screen of the two units: its routine, a text only it draws, and the
-// key presses it waits for when run through. The typed-area task and the
-// drill also read entries; their waits here are those of the run with the
-// keys of `keys` (which, when set, replace `waits` presses of any key: the
-// kit's KeysThrough).
-struct ScreenCase {
-  const char* name;
-  void (*screen)();
-  const char* signature;
-  int waits;
-  std::string keys = "";
-};
+using lessontest::ScreenRow;
 
 // 課1 typed right at once: 4, a key, 9, a key, then its nine closing waits.
 inline const std::string kIntegerPartTaskKeys = lessontest::Keys(2, "4") + lessontest::Keys(1, "9") +
@@ -36,8 +25,11 @@ inline const std::string kIntegerPartTaskKeys = lessontest::Keys(2, "4") + lesso
 // 練習, one example left at once.
 inline const std::string kPracticeKeys = lessontest::Keys(2, "1");
 
-inline const std::vector<ScreenCase>& AllScreens() {
-  static const std::vector<ScreenCase> screens = {
+// Each screen: name, routine, signature, waits and, for the typed-area task
+// and the drill, which also read entries, the keys of the run those waits
+// are counted on.
+inline const std::vector<ScreenRow>& AllScreens() {
+  static const std::vector<ScreenRow> screens = {
       {"P50Answers", BasicProblemsP50Answers, "@!6ﾝ", 2},
       {"P50Answer4", BasicProblemsP50Answer4, "ウ", 0},
       {"IntegerPartTask", IntegerPartTask, "課1 !5ﾝの整数部分をいいなさい。", 13, kIntegerPartTaskKeys},
@@ -51,7 +43,7 @@ inline const std::vector<ScreenCase>& AllScreens() {
   return screens;
 }
 
-inline const ScreenCase& ScreenNamed(const std::string& name) { return lessontest::Named(AllScreens(), name); }
+inline const ScreenRow& ScreenNamed(const std::string& name) { return lessontest::Named(AllScreens(), name); }
 
 // The keys of a walk from Pellmere's main menu through every item of units 6
 // and 7, each unit left by its last item, back on the main menu. The drill
@@ -77,7 +69,7 @@ class Units6To7Test : public ScriptedTest {
     return lessontest::RunWithKeys(rt, body, keys);
   }
   // Runs a screen through, from fresh records and an empty log.
-  bool RunScreen(const ScreenCase& s) {
+  bool RunScreen(const ScreenRow& s) {
     ResetAllRecords();
     rt.ClearOps();
     rt.ClearFormulas();

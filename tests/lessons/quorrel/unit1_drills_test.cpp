@@ -408,7 +408,7 @@ TEST_F(Unit1DrillsTest, ItemOneRunsFiveDrillsOnTwoScreens) {
   rt.PushRandoms({Draw(7, 2, 20), Draw(2, 2, 10), Draw(3, 2, 10), Draw(3, 1, 6), Draw(5, 2, 10), Draw(3, 2, 10),
                   Draw(5, 2, 10), Draw(8, 2, 10), Draw(3, 2, 10)});
   RevealLog log(rt);
-  ASSERT_TRUE(RunWithKeys(rt, SquareDrills, Items()[0].keys));
+  ASSERT_TRUE(RunWithKeys(rt, SquareDrills, lessontest::KeysThrough(Items()[0])));
   EXPECT_EQ(rt.KeysLeft(), 0u);
   ExpectPlaced(rt, {{"課1① 次の計算をしなさい。", 0, 44, 30, 0},
                     {"課1② 次の計算をしなさい。", 0, 44, 230, 0},

@@ -27,24 +27,24 @@ using lessontest::RunWithKeys;
 using Groups = std::vector<std::vector<std::string>>;
 
 // The fixed screens: items ② to ⑥ and ⑧.
-std::vector<Item> FixedScreens() {
-  std::vector<Item> out;
-  for (const Item& item : Items())
-    if (item.choice != 1 && item.choice != 7) out.push_back(item);
+std::vector<ScreenRow> FixedScreens() {
+  std::vector<ScreenRow> out;
+  for (const ScreenRow& item : Items())
+    if (item.item != 1 && item.item != 7) out.push_back(item);
   return out;
 }
-const Item& ItemNamed(const std::string& name) { return lessontest::Named(Items(), name); }
+const ScreenRow& ItemNamed(const std::string& name) { return lessontest::Named(Items(), name); }
 
 class Unit1ScreensTest : public Unit1Test {
  protected:
   bool Show(const std::string& name) {
     Restart();
-    return RunWithKeys(rt, ItemNamed(name).screen, ItemNamed(name).keys);
+    return RunWithKeys(rt, ItemNamed(name).screen, lessontest::KeysThrough(ItemNamed(name)));
   }
   Groups Reveals(const std::string& name) {
     Restart();
     RevealLog log(rt);
-    EXPECT_TRUE(RunWithKeys(rt, ItemNamed(name).screen, ItemNamed(name).keys));
+    EXPECT_TRUE(RunWithKeys(rt, ItemNamed(name).screen, lessontest::KeysThrough(ItemNamed(name))));
     Groups out;
     for (size_t g = 0; g <= log.Polls(); ++g) out.push_back(log.Group(g));
     return out;
@@ -61,9 +61,9 @@ class Unit1ScreensTest : public Unit1Test {
 // Each screen needs exactly its key presses and returns after the last one,
 // with no wait of its own before the sub-menu.
 TEST_F(Unit1ScreensTest, KeyWaits) {
-  for (const Item& item : FixedScreens()) {
+  for (const ScreenRow& item : FixedScreens()) {
     SCOPED_TRACE(item.name);
-    lessontest::ExpectTakesExactly(rt, item.screen, AnyKeys(static_cast<int>(item.keys.size())));
+    lessontest::ExpectTakesExactly(rt, item.screen, AnyKeys(item.waits));
   }
 }
 
@@ -350,11 +350,11 @@ TEST_F(Unit1ScreensTest, EveryWorkedChainByValue) {
 // Every screen sets what it draws from: entered after another one, with the
 // layout, the anchors and the pen disturbed, it draws the same picture.
 TEST_F(Unit1ScreensTest, SamePictureHoweverEntered) {
-  for (const Item& item : FixedScreens()) {
+  for (const ScreenRow& item : FixedScreens()) {
     SCOPED_TRACE(item.name);
     FE_SETDRAWWIDTH(3);
     lessontest::ExpectSameHoweverEntered(
-        rt, [&] { return RunWithKeys(rt, item.screen, item.keys); },
+        rt, [&] { return RunWithKeys(rt, item.screen, lessontest::KeysThrough(item)); },
         [&] {
           ASSERT_TRUE(RunWithKeys(rt, ProductAreaFigure, AnyKeys(9)));
           lessontest::DisturbLayout();

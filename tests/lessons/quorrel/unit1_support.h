@@ -15,33 +15,26 @@
 namespace unit1test {
 
 using lessontest::AnyKeys;
+using lessontest::ScreenRow;
 using lessontest::Typed;
 
 // One drill example answered with `entry` at its next-step prompt (the key
 // that fills in the answer box first); "" is Enter alone.
 inline std::string Example(const std::string& entry = "1") { return AnyKeys(1) + Typed(entry); }
 
-// One item of the sub-menu: its routine, a text only it draws, and the keys
-// of one visit (one example of each drill).
-struct Item {
-  int choice;
-  const char* name;
-  void (*screen)();
-  const char* signature;
-  std::string keys;
-};
-
-inline const std::vector<Item>& Items() {
-  static const std::vector<Item> items = {
-      {1, "SquareDrills", SquareDrills, "課1① 次の計算をしなさい。",
-       Example() + AnyKeys(2) + Example() + AnyKeys(1) + Example() + AnyKeys(2) + Example() + Example()},
-      {2, "ProductAreaFigure", ProductAreaFigure, "① 1辺の長さが ", AnyKeys(9)},
-      {3, "QuotientAreaFigure", QuotientAreaFigure, "① 正方形の1辺の長さを", AnyKeys(8)},
-      {4, "ProductsQuotientsSummary", ProductsQuotientsSummary, " <平方根の積と商> (a,bは正の数)", ""},
-      {5, "ProductQuotientExamples", ProductQuotientExamples, "① !7ﾝ*!2ﾝ", AnyKeys(18)},
-      {6, "AnswersProblem1", AnswersProblem1, "問1 解答", AnyKeys(7)},
-      {7, "RootFromCoefficientDrill", RootFromCoefficientDrill, "課4① !kﾝ の形にしなさい。", Example() + AnyKeys(6)},
-      {8, "AnswersProblem2", AnswersProblem2, "問2 解答", AnyKeys(4)},
+// Each item: name, routine, signature, waits, keys (one example of each
+// drill; none where `waits` keys run it), prompts, unit, item.
+inline const std::vector<ScreenRow>& Items() {
+  static const std::vector<ScreenRow> items = {
+      {"SquareDrills", SquareDrills, "課1① 次の計算をしなさい。", 10,
+       Example() + AnyKeys(2) + Example() + AnyKeys(1) + Example() + AnyKeys(2) + Example() + Example(), 5, 1, 1},
+      {"ProductAreaFigure", ProductAreaFigure, "① 1辺の長さが ", 9, "", 0, 1, 2},
+      {"QuotientAreaFigure", QuotientAreaFigure, "① 正方形の1辺の長さを", 8, "", 0, 1, 3},
+      {"ProductsQuotientsSummary", ProductsQuotientsSummary, " <平方根の積と商> (a,bは正の数)", 0, "", 0, 1, 4},
+      {"ProductQuotientExamples", ProductQuotientExamples, "① !7ﾝ*!2ﾝ", 18, "", 0, 1, 5},
+      {"AnswersProblem1", AnswersProblem1, "問1 解答", 7, "", 0, 1, 6},
+      {"RootFromCoefficientDrill", RootFromCoefficientDrill, "課4① !kﾝ の形にしなさい。", 7, Example() + AnyKeys(6), 1, 1, 7},
+      {"AnswersProblem2", AnswersProblem2, "問2 解答", 4, "", 0, 1, 8},
   };
   return items;
 }
@@ -50,7 +43,7 @@ inline const std::vector<Item>& Items() {
 // turn and leave by ⑨: the menu is waiting again when they are used up.
 inline std::string Unit1WalkKeys() {
   std::string keys = Typed("1");
-  for (const Item& item : Items()) keys += Typed(std::to_string(item.choice)) + item.keys;
+  for (const ScreenRow& item : Items()) keys += Typed(std::to_string(item.item)) + lessontest::KeysThrough(item);
   return keys + Typed("9");
 }
 

@@ -16,7 +16,7 @@ class Unit1WalkTest : public ScriptedTest {};
 
 TEST_F(Unit1WalkTest, EveryItemFromTheMainMenuAndBack) {
   std::vector<std::string> names;
-  for (const Item& item : Items()) names.push_back(item.name);
+  for (const ScreenRow& item : Items()) names.push_back(item.name);
   // A few seeds: the drills draw from the clock-seeded generator.
   lessontest::ExpectWalk(rt, QuorrelMain, Unit1WalkKeys() + Typed("7"),
                          [&] {

@@ -12,7 +12,7 @@ namespace {
 
 using lessontest::EndX;
 using lessontest::ExpectPlaced;
-using lessontest::FixedScreen;
+using lessontest::ScreenRow;
 using lessontest::Placed;
 using lessontest::RevealLog;
 using lessontest::RunsWithExactly;
@@ -22,7 +22,7 @@ using Groups = std::vector<std::vector<std::string>>;
 
 class Units2To3ScreensTest : public ScriptedTest {
  protected:
-  void RunScreen(const FixedScreen& s) {
+  void RunScreen(const ScreenRow& s) {
     ResetAllRecords();
     rt.ClearFormulas();
     rt.ClearOps();
@@ -33,7 +33,7 @@ class Units2To3ScreensTest : public ScriptedTest {
 // The screen needs exactly its number of key presses and returns after the
 // last with no wait of its own.
 TEST_F(Units2To3ScreensTest, KeyWaits) {
-  for (const FixedScreen& s : FixedScreens()) {
+  for (const ScreenRow& s : FixedScreens()) {
     SCOPED_TRACE(s.name);
     lessontest::ExpectTakesExactly(rt, s.screen, lessontest::AnyKeys(s.waits));
   }
@@ -84,7 +84,7 @@ TEST_F(Units2To3ScreensTest, WhatEachKeyReveals) {
         {"=!4*3ﾝ"}, {"=2*!3ﾝ"}, {"=2*1.732"}, {"=3.464", "(3) !0.75ﾝ"}, {"=#ﾀ75/100ﾀﾝ"}, {"=#ﾀ25*3/100ﾀﾝ"},
         {"=ﾀ5/10ﾀ*!3ﾝ"}, {"=ﾀ1/2ﾀ*1.732"}, {"=0.866"}}},
   };
-  for (const FixedScreen& s : FixedScreens()) {
+  for (const ScreenRow& s : FixedScreens()) {
     SCOPED_TRACE(s.name);
     RevealLog log(rt);
     RunScreen(s);
@@ -208,7 +208,7 @@ TEST_F(Units2To3ScreensTest, WhereEveryLineStands) {
       {"SimplifyFormRules", {1320, 1500}}, {"Problem3Answers", {1320, 1300}}, {"Problem4Answers", {1320, 1300}},
       {"Problem5Answers", {1320, 1300}},   {"TwoValuesProblem", {1760, 1800}}, {"Problem6Answers", {1320, 1300}},
   };
-  for (const FixedScreen& s : FixedScreens()) {
+  for (const ScreenRow& s : FixedScreens()) {
     SCOPED_TRACE(s.name);
     RunScreen(s);
     ExpectPlaced(rt, expected.at(s.name));
@@ -221,7 +221,7 @@ TEST_F(Units2To3ScreensTest, WhereEveryLineStands) {
 // Each screen sets every layout field it reads: entered with the layout
 // disturbed, it draws the same formulas at the same places.
 TEST_F(Units2To3ScreensTest, SamePictureHoweverEntered) {
-  for (const FixedScreen& s : FixedScreens()) {
+  for (const ScreenRow& s : FixedScreens()) {
     SCOPED_TRACE(s.name);
     lessontest::ExpectSameHoweverEntered(
         rt, [&] { return RunsWithExactly(rt, s.screen, s.waits); }, lessontest::DisturbLayout,

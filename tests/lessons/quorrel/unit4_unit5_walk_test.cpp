@@ -12,18 +12,18 @@ namespace {
 
 using lessontest::FormulasWith;
 using lessontest::RunWithKeys;
+using lessontest::ScreenRow;
 using units45::AllItems;
-using units45::ItemCase;
 
 class Units4To5Test : public ScriptedTest {};
 
 // An item needs exactly its keys: it returns after them with none left, and
 // without the last one it is still waiting.
 TEST_F(Units4To5Test, KeyWaitsAndPrompts) {
-  for (const ItemCase& c : AllItems()) {
+  for (const ScreenRow& c : AllItems()) {
     SCOPED_TRACE(c.name);
     rt.ClearOps();
-    lessontest::ExpectTakesExactly(rt, c.screen, c.keys, [&] {
+    lessontest::ExpectTakesExactly(rt, c.screen, lessontest::KeysThrough(c), [&] {
       EXPECT_EQ(lessontest::KeyWaitsShown(rt), c.waits);
       EXPECT_EQ(lessontest::NextStepPromptsShown(rt), c.prompts);
     });
@@ -35,14 +35,14 @@ TEST_F(Units4To5Test, KeyWaitsAndPrompts) {
 // at the same places.
 TEST_F(Units4To5Test, SamePictureHoweverEntered) {
   const std::vector<float> draws = {0.3f, 0.6f, 0.1f, 0.8f, 0.5f, 0.2f, 0.9f, 0.4f, 0.7f, 0.05f, 0.95f, 0.35f};
-  for (const ItemCase& c : AllItems()) {
+  for (const ScreenRow& c : AllItems()) {
     SCOPED_TRACE(c.name);
     lessontest::ExpectSameHoweverEntered(
         rt,
         [&] {
           while (rt.RandomsLeft() > 0) PaRnd();  // what the run before left over
           rt.PushRandoms(draws);
-          return RunWithKeys(rt, c.screen, c.keys);
+          return RunWithKeys(rt, c.screen, lessontest::KeysThrough(c));
         },
         [] {
           lessontest::DisturbLayout();
@@ -63,7 +63,7 @@ TEST_F(Units4To5Test, WalkThroughBothUnits) {
     std::vector<std::string> shown = lessontest::ShownBySignature(rt, AllItems());
     shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
     std::vector<std::string> expected;
-    for (const ItemCase& c : AllItems()) expected.push_back(c.name);
+    for (const ScreenRow& c : AllItems()) expected.push_back(c.name);
     EXPECT_EQ(shown, expected);
     // Each unit drew its goals once; the main menu came three times.
     EXPECT_EQ(FormulasWith(rt, "<めあて>").size(), 2u);

@@ -19,7 +19,7 @@ namespace units2to3 {
 
 using lessontest::AnyKeys;
 using lessontest::DrillKeys;
-using lessontest::FixedScreen;
+using lessontest::ScreenRow;
 using lessontest::Typed;
 
 // The key waits of one example of each drill, before its next-step prompt.
@@ -37,8 +37,8 @@ inline constexpr int kValueWaits = 5;          // the values from √2 and √20
 inline constexpr int kPrimeFactorClosingWaits = 13;
 
 // The fixed screens of both units: a text only each draws, and its key waits.
-inline const std::vector<FixedScreen>& FixedScreens() {
-  static const std::vector<FixedScreen> screens = {
+inline const std::vector<ScreenRow>& FixedScreens() {
+  static const std::vector<ScreenRow> screens = {
       {"SimplifyFormRules", ShowSimplifyFormRules, " <a!bﾝ への変形>", 1},
       {"Problem3Answers", ShowProblem3Answers, "問3 解答", 15},
       {"Problem4Answers", ShowProblem4Answers, "問4 解答", 7},

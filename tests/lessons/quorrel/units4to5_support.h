@@ -20,34 +20,25 @@ namespace units45 {
 
 using lessontest::AnyKeys;
 using lessontest::Keys;
+using lessontest::ScreenRow;
 using lessontest::Typed;
 
-// One item of a sub-menu: its screen, a text only it draws, the keys that
-// run it once, and how many key waits and next-step prompts those keys meet.
-struct ItemCase {
-  const char* name;
-  int unit, item;
-  void (*screen)();
-  const char* signature;
-  std::string keys;
-  int waits, prompts;
-};
-
-inline const std::vector<ItemCase>& AllItems() {
-  static const std::vector<ItemCase> items = {
-      {"WholeOverRoot", 4, 1, WholeOverRootDrill, "課1① 次の数の分母を有理化しなさい。", Keys(1, "1") + AnyKeys(4), 5, 1},
-      {"RootsOverRoots", 4, 2, RootsOverRootsDrills, "課1② 次の数の分母を有理化しなさい。",
-       Keys(1, "1") + AnyKeys(1) + Keys(1, "1") + Keys(4, "1"), 7, 3},
-      {"Q2", 4, 3, Q2Drills, "Q2 次の数の分母を有理化しなさい。", Keys(5, "1") + AnyKeys(1) + Keys(5, "1"), 11, 2},
-      {"Problem7", 4, 4, ShowProblem7Answers, "問7 解答", AnyKeys(21), 21, 0},
-      {"Example7", 5, 1, ShowExample7, "例7 次の計算をしなさい。", AnyKeys(6), 6, 0},
-      {"Example8", 5, 2, Example8Drill, "例8 次の計算をしなさい。", Keys(4, "1") + AnyKeys(1), 5, 1},
-      {"Problem8", 5, 3, ShowProblem8Answers, "問8 解答", AnyKeys(28), 28, 0},
-      {"DivisionByRoot", 5, 4, DivisionByRootDrills, "課5 次の計算をしなさい。",
-       Keys(3, "1") + AnyKeys(1) + Keys(3, "1") + AnyKeys(1) + Keys(5, "1"), 13, 3},
-      {"Example9Explained", 5, 5, ShowExample9Explained, "(1) !18ﾝ/(-!7ﾝ)", AnyKeys(12), 12, 0},
-      {"Problem9", 5, 6, ShowProblem9Answers, "問9 解答", AnyKeys(19), 19, 0},
-      {"Summary", 5, 7, ShowMulDivSummary, " <乗除まとめ>", "", 0, 0},
+// Each screen: name, routine, signature, waits, keys, prompts, unit, item.
+inline const std::vector<ScreenRow>& AllItems() {
+  static const std::vector<ScreenRow> items = {
+      {"WholeOverRoot", WholeOverRootDrill, "課1① 次の数の分母を有理化しなさい。", 5, Keys(1, "1") + AnyKeys(4), 1, 4, 1},
+      {"RootsOverRoots", RootsOverRootsDrills, "課1② 次の数の分母を有理化しなさい。", 7,
+           Keys(1, "1") + AnyKeys(1) + Keys(1, "1") + Keys(4, "1"), 3, 4, 2},
+      {"Q2", Q2Drills, "Q2 次の数の分母を有理化しなさい。", 11, Keys(5, "1") + AnyKeys(1) + Keys(5, "1"), 2, 4, 3},
+      {"Problem7", ShowProblem7Answers, "問7 解答", 21, AnyKeys(21), 0, 4, 4},
+      {"Example7", ShowExample7, "例7 次の計算をしなさい。", 6, AnyKeys(6), 0, 5, 1},
+      {"Example8", Example8Drill, "例8 次の計算をしなさい。", 5, Keys(4, "1") + AnyKeys(1), 1, 5, 2},
+      {"Problem8", ShowProblem8Answers, "問8 解答", 28, AnyKeys(28), 0, 5, 3},
+      {"DivisionByRoot", DivisionByRootDrills, "課5 次の計算をしなさい。", 13,
+           Keys(3, "1") + AnyKeys(1) + Keys(3, "1") + AnyKeys(1) + Keys(5, "1"), 3, 5, 4},
+      {"Example9Explained", ShowExample9Explained, "(1) !18ﾝ/(-!7ﾝ)", 12, AnyKeys(12), 0, 5, 5},
+      {"Problem9", ShowProblem9Answers, "問9 解答", 19, AnyKeys(19), 0, 5, 6},
+      {"Summary", ShowMulDivSummary, " <乗除まとめ>", 0, "", 0, 5, 7},
   };
   return items;
 }
@@ -56,11 +47,11 @@ inline const std::vector<ItemCase>& AllItems() {
 // menu, unit 5 with each of its items once, and back to the main menu again.
 inline std::string Units4To5Keys() {
   std::string keys = Typed("4");
-  for (const ItemCase& c : AllItems())
-    if (c.unit == 4) keys += Typed(std::to_string(c.item)) + c.keys;
+  for (const ScreenRow& c : AllItems())
+    if (c.unit == 4) keys += Typed(std::to_string(c.item)) + lessontest::KeysThrough(c);
   keys += Typed("5") + Typed("5");
-  for (const ItemCase& c : AllItems())
-    if (c.unit == 5) keys += Typed(std::to_string(c.item)) + c.keys;
+  for (const ScreenRow& c : AllItems())
+    if (c.unit == 5) keys += Typed(std::to_string(c.item)) + lessontest::KeysThrough(c);
   return keys + Typed("8");
 }
 
