@@ -16,6 +16,7 @@
 //     --no-walk       skip the walk through every unit (and memory after it)
 //     --verbose       one line for each run
 //     --shots DIR     a PNG of the window at each wait of the first run (SUBJECT-WAIT.png)
+//     --dry-run       list the keys each start would type, and start nothing
 //     --help          these options
 //
 // Each X server, and each program under test in a process group of its own,
@@ -100,7 +101,7 @@ struct Options {
   bool walk = true;
   bool verbose = false;
   std::string shots;
-  std::map<std::string, std::vector<std::string>> walkKeys;  // of each program, read from `walks`
+  bool dryRun = false;
 };
 
 // ---------------------------------------------------------------------------
@@ -329,6 +330,11 @@ std::string KeyName(const std::string& key) {
   if (key.size() == 1) {
     unsigned char c = static_cast<unsigned char>(key[0]);
     if (c == '\r') return "\\n";
+    if (c == '\b') return "\\b";
+    if (c == '\t') return "\\t";
+    if (c == 0x1b) return "\\e";
+    if (c == ' ') return "\\s";
+    if (c == '\\') return "\\\\";
     if (c < 0x20 || c >= 0x7f) {
       char buf[8];
       std::snprintf(buf, sizeof buf, "\\x%02X", c);
@@ -663,6 +669,37 @@ std::vector<WaitStep> WaitsOf(const std::string& program) {
   return {};
 }
 
+struct WaitPath {
+  std::string wait;
+  std::vector<std::string> keys;
+};
+
+// What a start types after the digits for key to frame: the walk through
+// every unit, then from the main menu the way to each kind of wait in turn.
+struct Plan {
+  std::vector<std::string> walk;
+  std::vector<WaitPath> waits;
+};
+
+Plan PlanOf(const Options& opt, const std::string& subject, const std::vector<std::string>& walk) {
+  Plan plan;
+  if (subject == "bare") {
+    if (opt.walk) plan.walk.assign(150, "5");
+    return plan;
+  }
+  plan.walk = walk;
+  for (const WaitStep& step : WaitsOf(subject)) {
+    WaitPath path{step.name, {}};
+    for (const char* c = step.keys; *c; ++c) path.keys.emplace_back(1, *c);
+    plan.waits.push_back(path);
+  }
+  return plan;
+}
+
+// The digit typed at the main menu for the `i`th measure of key to frame
+// (each is cleared with Backspace before the next).
+std::string KeyToFrameDigit(int i) { return std::string(1, static_cast<char>('1' + i % 9)); }
+
 // ---------------------------------------------------------------------------
 // One start.
 
@@ -692,7 +729,7 @@ void SampleAt(const char* name, pid_t pid, Watcher& x, double seconds, Result& r
   r.wakeups[name] = (b.switches - a.switches) / wall;
 }
 
-Result RunOnce(const Options& opt, const std::string& subject, bool shots, bool startOnly) {
+Result RunOnce(const Options& opt, const std::string& subject, const Plan& plan, bool shots, bool startOnly) {
   Result r;
   Watcher x;
   pid_t pid = -1;
@@ -781,8 +818,7 @@ Result RunOnce(const Options& opt, const std::string& subject, bool shots, bool 
 
   // Key to changed frame at the menu.
   for (int i = 0; i < opt.keys; ++i) {
-    std::string digit(1, static_cast<char>('1' + i % 9));
-    Clock::time_point sent = x.Type(digit);
+    Clock::time_point sent = x.Type(KeyToFrameDigit(i));
     while (x.FirstDamage(sent) == Clock::time_point{} && Ms(Clock::now() - sent) < 2000) x.Pump(2);
     Clock::time_point seen = x.FirstDamage(sent);
     if (seen == Clock::time_point{}) return finish("a digit at the menu changed nothing");
@@ -792,24 +828,20 @@ Result RunOnce(const Options& opt, const std::string& subject, bool shots, bool 
   }
 
   if (opt.walk) {
-    std::vector<std::string> walk(150, "5");
-    if (!bare) walk = opt.walkKeys.count(subject) ? opt.walkKeys.at(subject) : std::vector<std::string>{};
     Clock::time_point walkStart = Clock::now();
-    for (const std::string& key : walk) x.TypePaced(key, pid);
+    for (const std::string& key : plan.walk) x.TypePaced(key, pid);
     x.Settle(pid, Clock::now(), opt.quietMs, 10000, false);
     r.rssWalk = RssMb(pid);
-    r.walkKeys = static_cast<int>(walk.size());
+    r.walkKeys = static_cast<int>(plan.walk.size());
     r.walkFrames = x.Frames(walkStart);
     shot("after-walk");
   }
 
-  if (!bare) {
-    for (const WaitStep& step : WaitsOf(subject)) {
-      for (const char* c = step.keys; *c; ++c) x.TypePaced(std::string(1, *c), pid);
-      x.Settle(pid, Clock::now(), opt.quietMs, 10000, false);
-      shot(step.name);
-      SampleAt(step.name, pid, x, opt.sample, r);
-    }
+  for (const WaitPath& step : plan.waits) {
+    for (const std::string& key : step.keys) x.TypePaced(key, pid);
+    x.Settle(pid, Clock::now(), opt.quietMs, 10000, false);
+    shot(step.wait);
+    SampleAt(step.wait.c_str(), pid, x, opt.sample, r);
   }
 
   // A 4K window and back.
@@ -856,6 +888,21 @@ std::string Figure(const std::vector<double>& v, double bareMedian, const char* 
   return buf;
 }
 
+// The keys a start of `subject` types, a line for each step: the digits
+// for key to frame, the walk, the way to each kind of wait.
+void ListKeys(const Options& opt, const std::string& subject, const Plan& plan) {
+  auto line = [&](const std::string& step, const std::vector<std::string>& keys) {
+    std::string text;
+    for (const std::string& key : keys) text += KeyName(key);
+    std::printf("%s %s %s\n", subject.c_str(), step.c_str(), text.c_str());
+  };
+  std::vector<std::string> digits;
+  for (int i = 0; i < opt.keys; ++i) digits.insert(digits.end(), {KeyToFrameDigit(i), "\b"});
+  line("key-to-frame", digits);
+  if (opt.walk) line("walk", plan.walk);
+  for (const WaitPath& path : plan.waits) line(path.wait, path.keys);
+}
+
 void Usage(std::FILE* to) {
   std::fprintf(to,
                "usage: program_benchmark [options] [PROGRAM ...]    (default: lumrow pellmere quorrel)\n"
@@ -874,6 +921,8 @@ void Usage(std::FILE* to) {
                "  --no-walk       skip the walk through every unit (and memory after it)\n"
                "  --verbose       one line for each run\n"
                "  --shots DIR     a PNG of the window at each wait of the first run (SUBJECT-WAIT.png)\n"
+               "  --dry-run       list the keys each start would type, in the escapes of the key scripts,\n"
+               "                  and start nothing\n"
                "  -h, --help      this text\n"
                "The exit status is 0 when every start ran to its end, 1 when one failed, 2 on bad arguments\n"
                "or key scripts.\n");
@@ -905,6 +954,7 @@ int main(int argc, char** argv) {
     else if (a == "--starts") opt.starts = std::max(0, std::atoi(next().c_str()));
     else if (a == "--verbose") opt.verbose = true;
     else if (a == "--shots") opt.shots = next();
+    else if (a == "--dry-run") opt.dryRun = true;
     else if (a == "-h" || a == "--help") {
       Usage(stdout);
       return 0;
@@ -916,16 +966,23 @@ int main(int argc, char** argv) {
   }
   if (opt.programs.empty()) opt.programs = {"lumrow", "pellmere", "quorrel"};
   if (opt.walks.empty()) opt.walks = opt.bin + "/../scripts/drawing/walks.txt";
+  std::vector<std::string> subjects = {"bare"};
+  subjects.insert(subjects.end(), opt.programs.begin(), opt.programs.end());
   // Every walk is read before anything starts: a fault in one ends the
   // benchmark at once rather than after the starts before it.
-  if (opt.walk) {
-    for (const std::string& program : opt.programs) {
-      std::string error;
-      if (!ReadWalk(opt.walks, program, opt.walkKeys[program], error)) {
-        std::fprintf(stderr, "program_benchmark: %s\n", error.c_str());
-        return 2;
-      }
+  std::map<std::string, Plan> plans;
+  for (const std::string& s : subjects) {
+    std::vector<std::string> walk;
+    std::string error;
+    if (opt.walk && s != "bare" && !ReadWalk(opt.walks, s, walk, error)) {
+      std::fprintf(stderr, "program_benchmark: %s\n", error.c_str());
+      return 2;
     }
+    plans[s] = PlanOf(opt, s, walk);
+  }
+  if (opt.dryRun) {
+    for (const std::string& s : subjects) ListKeys(opt, s, plans[s]);
+    return 0;
   }
 
   signal(SIGPIPE, SIG_IGN);
@@ -939,13 +996,11 @@ int main(int argc, char** argv) {
   XSetErrorHandler(OnXError);
   XSetIOErrorHandler(OnLostServer);
 
-  std::vector<std::string> subjects = {"bare"};
-  subjects.insert(subjects.end(), opt.programs.begin(), opt.programs.end());
   std::map<std::string, std::vector<Result>> results;
   int failures = 0;
   for (int run = 0; run < opt.runs; ++run) {
     for (const std::string& s : subjects) {
-      Result r = RunOnce(opt, s, run == 0, false);
+      Result r = RunOnce(opt, s, plans[s], run == 0, false);
       if (!r.ok) {
         ++failures;
         std::fprintf(stderr, "run %d %s: %s\n", run + 1, s.c_str(), r.error.c_str());
@@ -966,7 +1021,7 @@ int main(int argc, char** argv) {
   std::map<std::string, std::vector<Result>> startsOnly;
   for (int run = opt.runs; run < opt.starts; ++run) {
     for (const std::string& s : subjects) {
-      Result r = RunOnce(opt, s, false, true);
+      Result r = RunOnce(opt, s, plans[s], false, true);
       if (!r.ok) {
         ++failures;
         std::fprintf(stderr, "start %d %s: %s\n", run + 1, s.c_str(), r.error.c_str());
