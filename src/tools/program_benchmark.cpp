@@ -6,7 +6,9 @@
 //
 //   program_benchmark [options] [PROGRAM ...]    (default: lumrow pellmere quorrel)
 //     --bin DIR       where the programs and bare_window are (default: the tool's folder)
-//     --walks FILE    the key scripts (default: scripts/drawing/walks.txt beside DIR/..)
+//     --walks FILE    the key scripts of the walks (default: DIR/../scripts/drawing/walks.txt)
+//     --waits FILE    the ways from the main menu to each kind of wait
+//                     (default: DIR/../scripts/drawing/waits.txt)
 //     --runs N        starts of each (default 3)
 //     --starts N      start each this often in all for the start-up figures: the
 //                     starts beyond --runs measure start-up alone (default: --runs)
@@ -79,7 +81,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/key_script.h"
+#include "tools/benchmark_keys.h"
 
 extern char** environ;
 
@@ -92,6 +94,7 @@ double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(
 struct Options {
   std::string bin;
   std::string walks;
+  std::string waits;
   std::vector<std::string> programs;
   int runs = 3;
   int starts = 0;
@@ -311,77 +314,14 @@ bool Asleep(pid_t pid) {
 // the benchmark cannot type (a character beyond ASCII, a control character
 // other than Enter, Backspace, Tab and Escape, a poll that finds no key).
 KeySym KeySymOf(const std::string& key) {
-  if (key.size() != 1) return NoSymbol;
-  unsigned char c = static_cast<unsigned char>(key[0]);
-  switch (c) {
+  if (!benchkeys::Typeable(key)) return NoSymbol;
+  switch (key[0]) {
     case '\r': return XK_Return;
     case '\b': return XK_BackSpace;
     case '\t': return XK_Tab;
     case 0x1b: return XK_Escape;
-    default: break;
+    default: return static_cast<KeySym>(key[0]);  // the printable ASCII characters are their own key symbols
   }
-  // The printable ASCII characters are their own key symbols.
-  return c >= 0x20 && c < 0x7f ? static_cast<KeySym>(c) : NoSymbol;
-}
-
-// A key as a message names it: in the escapes of a key script.
-std::string KeyName(const std::string& key) {
-  if (key.empty()) return "\\_";
-  if (key.size() == 1) {
-    unsigned char c = static_cast<unsigned char>(key[0]);
-    if (c == '\r') return "\\n";
-    if (c == '\b') return "\\b";
-    if (c == '\t') return "\\t";
-    if (c == 0x1b) return "\\e";
-    if (c == ' ') return "\\s";
-    if (c == '\\') return "\\\\";
-    if (c < 0x20 || c >= 0x7f) {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\x%02X", c);
-      return buf;
-    }
-  }
-  return key;
-}
-
-// The first walk of `program` in the key scripts of `walksFile`, less its
-// final phrase (the key that ends the program and its Enter); none when the
-// file has no walk of it. False, with a message, when the file cannot be
-// read or the walk is not a sound key script of keys the benchmark can type.
-bool ReadWalk(const std::string& walksFile, const std::string& program, std::vector<std::string>& walk,
-              std::string& error) {
-  std::ifstream in(walksFile);
-  if (!in) {
-    error = "cannot read " + walksFile;
-    return false;
-  }
-  std::string line;
-  for (int number = 1; std::getline(in, line); ++number) {
-    std::istringstream ls(line);
-    std::string prog, clock, keys;
-    if (!(ls >> prog >> clock >> keys) || prog != program) continue;
-    std::string where = walksFile + ", line " + std::to_string(number) + ", the keys: ";
-    keyscript::Error bad;
-    std::vector<std::string> polls;
-    if (!keyscript::Parse(keys, polls, bad)) {
-      error = where + keyscript::Describe(bad);
-      return false;
-    }
-    walk.clear();
-    for (size_t i = 0; i < polls.size(); ++i) {
-      if (polls[i].empty()) continue;  // the benchmark's keys come one after the other anyway
-      if (KeySymOf(polls[i]) == NoSymbol) {
-        error = where + "key " + std::to_string(i + 1) + ", " + KeyName(polls[i]) + ", cannot be typed here";
-        return false;
-      }
-      walk.push_back(polls[i]);
-    }
-    if (!walk.empty() && walk.back() == "\r") walk.pop_back();
-    while (!walk.empty() && walk.back().size() == 1 && walk.back()[0] >= '0' && walk.back()[0] <= '9') walk.pop_back();
-    return true;
-  }
-  walk.clear();
-  return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -568,7 +508,7 @@ class Watcher {
     KeySym sym = KeySymOf(key);
     KeyCode code = XKeysymToKeycode(display_, sym);
     if (code == 0) {
-      if (error_.empty()) error_ = "no key of the X server's keyboard types " + KeyName(key);
+      if (error_.empty()) error_ = "no key of the X server's keyboard types " + benchkeys::KeyName(key);
       return Clock::now();
     }
     bool shift = XkbKeycodeToKeysym(display_, code, 0, 0) != sym && XkbKeycodeToKeysym(display_, code, 0, 1) == sym;
@@ -655,24 +595,8 @@ int OnXError(Display* display, XErrorEvent* e) {
   return 0;
 }
 
-struct WaitStep {
-  const char* name;
-  const char* keys;
-};
-
-// From the main menu to each kind of wait, one after the other.
-std::vector<WaitStep> WaitsOf(const std::string& program) {
-  if (program == "lumrow") return {{"sub-menu", "1\r"}, {"any-key", "3\r"}, {"next-step", "kkk"}, {"entry", "12"}};
-  if (program == "quorrel") return {{"sub-menu", "1\r"}, {"any-key", "1\r"}, {"next-step", "k"}, {"entry", "12"}};
-  if (program == "pellmere")
-    return {{"sub-menu", "1\r"}, {"any-key", "1\r"}, {"next-step", "kkkkkkkkkkkkkkkkkkk2\rk"}, {"entry", "12"}};
-  return {};
-}
-
-struct WaitPath {
-  std::string wait;
-  std::vector<std::string> keys;
-};
+using benchkeys::KeyToFrameDigit;
+using benchkeys::WaitPath;
 
 // What a start types after the digits for key to frame: the walk through
 // every unit, then from the main menu the way to each kind of wait in turn.
@@ -681,24 +605,22 @@ struct Plan {
   std::vector<WaitPath> waits;
 };
 
-Plan PlanOf(const Options& opt, const std::string& subject, const std::vector<std::string>& walk) {
-  Plan plan;
-  if (subject == "bare") {
-    if (opt.walk) plan.walk.assign(150, "5");
-    return plan;
+// The plan of each subject, read before anything starts: a fault in a key
+// script ends the benchmark at once rather than after the starts before it.
+// The bare window's walk is as many digits as a walk has keys, about.
+bool ReadPlans(const Options& opt, const std::vector<std::string>& subjects, std::map<std::string, Plan>& plans,
+               std::string& error) {
+  for (const std::string& subject : subjects) {
+    Plan& plan = plans[subject];
+    if (subject == "bare") {
+      if (opt.walk) plan.walk.assign(150, "5");
+      continue;
+    }
+    if (opt.walk && !benchkeys::ReadWalk(opt.walks, subject, plan.walk, error)) return false;
+    if (!benchkeys::ReadWaits(opt.waits, subject, plan.waits, error)) return false;
   }
-  plan.walk = walk;
-  for (const WaitStep& step : WaitsOf(subject)) {
-    WaitPath path{step.name, {}};
-    for (const char* c = step.keys; *c; ++c) path.keys.emplace_back(1, *c);
-    plan.waits.push_back(path);
-  }
-  return plan;
+  return true;
 }
-
-// The digit typed at the main menu for the `i`th measure of key to frame
-// (each is cleared with Backspace before the next).
-std::string KeyToFrameDigit(int i) { return std::string(1, static_cast<char>('1' + i % 9)); }
 
 // ---------------------------------------------------------------------------
 // One start.
@@ -893,7 +815,7 @@ std::string Figure(const std::vector<double>& v, double bareMedian, const char* 
 void ListKeys(const Options& opt, const std::string& subject, const Plan& plan) {
   auto line = [&](const std::string& step, const std::vector<std::string>& keys) {
     std::string text;
-    for (const std::string& key : keys) text += KeyName(key);
+    for (const std::string& key : keys) text += benchkeys::KeyName(key);
     std::printf("%s %s %s\n", subject.c_str(), step.c_str(), text.c_str());
   };
   std::vector<std::string> digits;
@@ -910,7 +832,9 @@ void Usage(std::FILE* to) {
                "sees frames through DAMAGE and prints start-up, key to frame, CPU and wake-ups at each kind of\n"
                "wait and resident memory, each as a median [min-max] and its ratio to bare_window.\n"
                "  --bin DIR       where the programs and bare_window are (default: the tool's folder)\n"
-               "  --walks FILE    the key scripts (default: DIR/../scripts/drawing/walks.txt)\n"
+               "  --walks FILE    the key scripts of the walks (default: DIR/../scripts/drawing/walks.txt)\n"
+               "  --waits FILE    the ways from the main menu to each kind of wait\n"
+               "                  (default: DIR/../scripts/drawing/waits.txt)\n"
                "  --runs N        full runs of each (default 3)\n"
                "  --starts N      starts of each in all for the start-up figures: those beyond --runs\n"
                "                  measure start-up alone (default: --runs)\n"
@@ -946,6 +870,7 @@ int main(int argc, char** argv) {
     };
     if (a == "--bin") opt.bin = next();
     else if (a == "--walks") opt.walks = next();
+    else if (a == "--waits") opt.waits = next();
     else if (a == "--runs") opt.runs = std::max(1, std::atoi(next().c_str()));
     else if (a == "--keys") opt.keys = std::max(1, std::atoi(next().c_str()));
     else if (a == "--sample") opt.sample = std::max(0.2, std::atof(next().c_str()));
@@ -966,19 +891,14 @@ int main(int argc, char** argv) {
   }
   if (opt.programs.empty()) opt.programs = {"lumrow", "pellmere", "quorrel"};
   if (opt.walks.empty()) opt.walks = opt.bin + "/../scripts/drawing/walks.txt";
+  if (opt.waits.empty()) opt.waits = opt.bin + "/../scripts/drawing/waits.txt";
   std::vector<std::string> subjects = {"bare"};
   subjects.insert(subjects.end(), opt.programs.begin(), opt.programs.end());
-  // Every walk is read before anything starts: a fault in one ends the
-  // benchmark at once rather than after the starts before it.
   std::map<std::string, Plan> plans;
-  for (const std::string& s : subjects) {
-    std::vector<std::string> walk;
-    std::string error;
-    if (opt.walk && s != "bare" && !ReadWalk(opt.walks, s, walk, error)) {
-      std::fprintf(stderr, "program_benchmark: %s\n", error.c_str());
-      return 2;
-    }
-    plans[s] = PlanOf(opt, s, walk);
+  std::string error;
+  if (!ReadPlans(opt, subjects, plans, error)) {
+    std::fprintf(stderr, "program_benchmark: %s\n", error.c_str());
+    return 2;
   }
   if (opt.dryRun) {
     for (const std::string& s : subjects) ListKeys(opt, s, plans[s]);
@@ -1060,7 +980,6 @@ int main(int argc, char** argv) {
       {"RSS at 3840x2160, MB", "%.1f", [](const Result& r, std::vector<double>& v) { v.push_back(r.rss4k); }},
       {"RSS back at 1440x720, MB", "%.1f", [](const Result& r, std::vector<double>& v) { v.push_back(r.rssBack); }},
   };
-  const char* waits[] = {"menu", "sub-menu", "any-key", "next-step", "entry"};
   for (const std::string& s : subjects) {
     if (results[s].empty()) continue;
     std::printf("\n%s\n", s == "bare" ? "bare_window" : s.c_str());
@@ -1075,7 +994,7 @@ int main(int argc, char** argv) {
     for (const Result& r : results[s]) allKeys.insert(allKeys.end(), r.keyMs.begin(), r.keyMs.end());
     std::printf("  %-36s %.2f / %.2f ms over %zu keys\n", "key to frame, all keys, median / p95", Median(allKeys),
                 Percentile(allKeys, 95), allKeys.size());
-    for (const char* w : waits) {
+    for (const std::string& w : benchkeys::WaitKinds()) {
       // The bare window has one kind of wait; the programs' are set against it.
       auto cpu = [w](const Result& r, std::vector<double>& v) {
         auto it = r.cpuPercent.find(w);
