@@ -34,15 +34,15 @@
 #include <string>
 #include <vector>
 
+#include "lessons/lumrow/lumrow.h"
+#include "lessons/pellmere/pellmere.h"
+#include "lessons/quorrel/quorrel.h"
 #include "runtime/cairo_renderer.h"
 #include "runtime/display_list.h"
 #include "runtime/runtime.h"
 #include "runtime/scripted_backend.h"
 #include "runtime/text.h"
 #include "shell/shell.h"
-#include "lessons/lumrow/lumrow.h"
-#include "lessons/pellmere/pellmere.h"
-#include "lessons/quorrel/quorrel.h"
 #include "tools/key_script.h"
 
 namespace {
