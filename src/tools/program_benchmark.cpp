@@ -607,7 +607,7 @@ struct Plan {
 
 // The plan of each subject, read before anything starts: a fault in a key
 // script ends the benchmark at once rather than after the starts before it.
-// The bare window's walk is as many digits as a walk has keys, about.
+// The bare window, which has no units, is given 150 digits for its walk.
 bool ReadPlans(const Options& opt, const std::vector<std::string>& subjects, std::map<std::string, Plan>& plans,
                std::string& error) {
   for (const std::string& subject : subjects) {
