@@ -79,6 +79,6 @@ void RunMainMenu(const MainMenuDefinition& menu, const std::function<void(long d
 
 void RunMainMenu(const MainMenuDefinition& menu) {
   RunMainMenu(menu, [&menu](long dispatch) {
-    if (UnitEntry unit = MainMenuUnitFor(menu, dispatch)) unit();
+    if (UnitEntry unit = MainMenuUnitFor(menu, dispatch)) RunUnit(*unit);
   });
 }

@@ -7,7 +7,24 @@
 #include <string>
 #include <vector>
 
-using UnitEntry = void (*)();
+// A unit, as the main menu enters it: its goals screen, drawn on each entry
+// (none where the unit has none), then its sub-menu: the item line, the
+// highest choice the line admits, and the screens of its items, as
+// RunSubMenu takes them (screens[k - 1] is item k; the item after the last,
+// "終了", leaves).
+struct UnitDefinition {
+  void (*goals)() = nullptr;
+  std::string itemLine;
+  int bound = 0;
+  std::vector<std::function<void()>> screens;
+};
+// The unit's sub-menu loop; returns when its last item is chosen.
+void RunUnitMenu(const UnitDefinition& unit);
+// The unit's entry: its goals screen, if it has one, then its sub-menu loop.
+void RunUnit(const UnitDefinition& unit);
+
+// The unit a dispatch number enters.
+using UnitEntry = const UnitDefinition*;
 
 // One line of the menu panel, drawn with DrawMarkup at x 44.
 struct MainMenuLine {
@@ -24,11 +41,11 @@ enum class MenuDispatch {
 
 struct MainMenuDefinition {
   std::vector<MainMenuLine> lines;
-  int endItem;                  // this value ends the program; values 1 to endItem pass the range test
-  MenuDispatch dispatch;
-  bool promptDrawnFirst;        // the prompt is drawn as plain text once before the entry draws it
-  std::vector<UnitEntry> units; // units[n - 1] is the entry of dispatch number n; a null entry redraws
-  bool othersEnterFirstUnit;    // a dispatch number with no entry falls into units[0]; else the menu is drawn again
+  int endItem = 0;               // this value ends the program; values 1 to endItem pass the range test
+  MenuDispatch dispatch = MenuDispatch::LeadingNumber;
+  bool promptDrawnFirst = false; // the prompt is drawn as plain text once before the entry draws it
+  std::vector<UnitEntry> units;  // units[n - 1] is the unit of dispatch number n; a null entry redraws
+  bool othersEnterFirstUnit = false;  // a dispatch number with no unit enters units[0]; else the menu is drawn again
 };
 
 // The unit entry for a dispatch number, or null when the menu is drawn again.
@@ -42,5 +59,5 @@ UnitEntry MainMenuUnitFor(const MainMenuDefinition& menu, long dispatch);
 // screen and hands the dispatch number to `enterUnit`, which returns when the
 // unit's last item is chosen. Ends only through PsEND.
 void RunMainMenu(const MainMenuDefinition& menu, const std::function<void(long dispatch)>& enterUnit);
-// The same, entering the unit that MainMenuUnitFor gives.
+// The same, running the unit that MainMenuUnitFor gives.
 void RunMainMenu(const MainMenuDefinition& menu);

@@ -1,5 +1,7 @@
-// The sub-menu loop that every unit runs in the bottom band.
+// The sub-menu loop that every unit runs in the bottom band, and a unit's
+// entry.
 #include "runtime/text.h"
+#include "shell/main_menu.h"
 #include "shell/shell.h"
 
 void RunSubMenu(const std::string& itemLine, int bound, const std::vector<std::function<void()>>& screens) {
@@ -17,4 +19,11 @@ void RunSubMenu(const std::string& itemLine, int bound, const std::vector<std::f
     const std::function<void()>& screen = screens[static_cast<size_t>(item - 1)];
     if (screen) screen();
   }
+}
+
+void RunUnitMenu(const UnitDefinition& unit) { RunSubMenu(unit.itemLine, unit.bound, unit.screens); }
+
+void RunUnit(const UnitDefinition& unit) {
+  if (unit.goals) unit.goals();
+  RunUnitMenu(unit);
 }

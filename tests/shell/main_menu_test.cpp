@@ -10,17 +10,17 @@
 
 namespace {
 
-void First() {}
-void Second() {}
-void Fourth() {}
+const UnitDefinition First, Second, Fourth;
 
 MainMenuDefinition Menu(MenuDispatch dispatch, bool othersEnterFirst, bool promptFirst) {
-  return {{{13, 120, "1　a"}, {15, 180, "2　b"}, {13, 240, "3　"}, {15, 300, "4　c"}, {13, 360, "5　終了"}},
-          5,
-          dispatch,
-          promptFirst,
-          {First, Second, nullptr, Fourth},
-          othersEnterFirst};
+  return {
+      .lines = {{13, 120, "1　a"}, {15, 180, "2　b"}, {13, 240, "3　"}, {15, 300, "4　c"}, {13, 360, "5　終了"}},
+      .endItem = 5,
+      .dispatch = dispatch,
+      .promptDrawnFirst = promptFirst,
+      .units = {&First, &Second, nullptr, &Fourth},
+      .othersEnterFirstUnit = othersEnterFirst,
+  };
 }
 
 class MainMenuTest : public StartedUpTest {
@@ -75,9 +75,9 @@ TEST_F(MainMenuTest, NumbersWithNoUnit) {
     long dispatch;
     UnitEntry toFirst, redraw;
   };
-  const Case cases[] = {{1, First, First},     {2, Second, Second}, {3, nullptr, nullptr},
-                        {4, Fourth, Fourth},   {5, First, nullptr}, {0, First, nullptr},
-                        {-999, First, nullptr}, {9999, First, nullptr}};
+  const Case cases[] = {{1, &First, &First},     {2, &Second, &Second}, {3, nullptr, nullptr},
+                        {4, &Fourth, &Fourth},   {5, &First, nullptr},  {0, &First, nullptr},
+                        {-999, &First, nullptr}, {9999, &First, nullptr}};
   for (const Case& c : cases) {
     EXPECT_EQ(MainMenuUnitFor(toFirst, c.dispatch), c.toFirst) << c.dispatch;
     EXPECT_EQ(MainMenuUnitFor(redraw, c.dispatch), c.redraw) << c.dispatch;

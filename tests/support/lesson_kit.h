@@ -24,6 +24,7 @@
 #include "formula_checks.h"
 #include "runtime/palette.h"
 #include "runtime/scripted_backend.h"
+#include "shell/main_menu.h"
 
 namespace lessontest {
 
@@ -359,6 +360,15 @@ inline std::vector<std::string> ShownBySignature(const ScriptedBackend& rt, cons
 
 // ---------------------------------------------------------------------------
 // Menus.
+
+// A unit's entry (its goals, then its sub-menu) and its sub-menu alone, as
+// routines to run against a key script.
+inline std::function<void()> EntryOf(const UnitDefinition& unit) {
+  return [&unit] { RunUnit(unit); };
+}
+inline std::function<void()> SubMenuOf(const UnitDefinition& unit) {
+  return [&unit] { RunUnitMenu(unit); };
+}
 
 // A main-menu loop that hands the dispatch number of each chosen unit to its
 // argument (as RunMainMenu does) and ends only through PsEND.

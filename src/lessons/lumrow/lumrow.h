@@ -2,16 +2,17 @@
 // values of expressions, and the textbook's basic and chapter problems.
 #pragma once
 
+#include "shell/main_menu.h"
+
 void LumrowMainMenu();
 // Runs Lumrow from its start-up to its end; returns the exit status.
 int LumrowMain();
 
-// Unit entries. Each shows its goals (where it has them) and runs its
-// sub-menu; it returns to the main menu when the last item is chosen.
-void UnitAddSub();
-void UnitDistribFormula();
-void UnitValueOfExpressions();
-void UnitBasicProblemsP62();
-void UnitUsingSquareRoots();
-void UnitChapterProblemsA();
-void UnitChapterProblemsB();
+// The units, as the main menu enters them (RunUnit).
+extern const UnitDefinition UnitAddSub;
+extern const UnitDefinition UnitDistribFormula;
+extern const UnitDefinition UnitValueOfExpressions;
+extern const UnitDefinition UnitBasicProblemsP62;
+extern const UnitDefinition UnitUsingSquareRoots;
+extern const UnitDefinition UnitChapterProblemsA;
+extern const UnitDefinition UnitChapterProblemsB;

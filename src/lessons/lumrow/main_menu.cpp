@@ -10,7 +10,7 @@ namespace {
 // an entry such as 8/2 or 7.6 can be such a number, as the range test reads
 // the entry's value.
 const MainMenuDefinition kLumrowMenu = {
-    {
+    .lines = {
         {13, 120, "1　平方根の加減"},
         {15, 180, "2　分配・公式計算"},
         {13, 240, "3　式の値"},
@@ -20,12 +20,12 @@ const MainMenuDefinition kLumrowMenu = {
         {13, 480, "7　P67(章の問題B)"},
         {15, 540, "8　終了"},
     },
-    8,
-    MenuDispatch::LeadingNumber,
-    false,
-    {UnitAddSub, UnitDistribFormula, UnitValueOfExpressions, UnitBasicProblemsP62, UnitUsingSquareRoots,
-     UnitChapterProblemsA, UnitChapterProblemsB},
-    true,
+    .endItem = 8,
+    .dispatch = MenuDispatch::LeadingNumber,
+    .promptDrawnFirst = false,
+    .units = {&UnitAddSub, &UnitDistribFormula, &UnitValueOfExpressions, &UnitBasicProblemsP62,
+              &UnitUsingSquareRoots, &UnitChapterProblemsA, &UnitChapterProblemsB},
+    .othersEnterFirstUnit = true,
 };
 
 }  // namespace
@@ -36,4 +36,6 @@ void RunLumrowMainMenu(const std::function<void(long dispatch)>& enterUnit) { Ru
 
 void LumrowMainMenu() { RunMainMenu(kLumrowMenu); }
 
-int LumrowMain() { return ProgramMain(ProgramDefinition{"Lumrow", LumrowMainMenu, true}); }
+int LumrowMain() {
+  return ProgramMain({.title = "Lumrow", .mainMenu = LumrowMainMenu, .reseedFromClock = true});
+}

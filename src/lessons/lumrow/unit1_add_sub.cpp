@@ -1,7 +1,5 @@
 // Unit 1: adding and subtracting roots. The unit offers its goals, the drill
 // on adding and subtracting two terms with the same root, and "終了".
-#include <functional>
-#include <vector>
 
 #include "lessons/lumrow/lumrow.h"
 #include "lessons/lumrow/unit1.h"
@@ -28,12 +26,14 @@ float SignedCoefficient() {
 
 }  // namespace
 
-void UnitAddSub() {
-  ShowAddSubGoals();
-  RunSubMenu(kAddSubMenuLine, 11,
-             {nullptr, nullptr, AddSubRootsDrill, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-              nullptr});
-}
+// Only item 3 has a screen; the line admits 1 to 11, and any other item
+// shows the line again.
+const UnitDefinition UnitAddSub = {
+    .goals = ShowAddSubGoals,
+    .itemLine = kAddSubMenuLine,
+    .bound = 11,
+    .screens = {nullptr, nullptr, AddSubRootsDrill, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+};
 
 void ShowAddSubGoals() { ShowGoals({{65, "! ﾝをふくむ式の加法と減法を計算しよう。"}}); }
 

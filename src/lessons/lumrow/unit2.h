@@ -7,8 +7,6 @@
 extern const std::string kDistribFormulaMenuLine;
 
 void ShowDistribFormulaGoals();
-// The sub-menu loop; returns when its last item is chosen.
-void DistribFormulaMenu();
 
 // The coefficient texts of an example from NumArr(1..20) and AuxArr(1..20):
 // NumText(i) before a root or a letter (1 and 0 empty, -1 a bare "-"),

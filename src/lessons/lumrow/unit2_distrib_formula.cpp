@@ -10,18 +10,14 @@
 const std::string kDistribFormulaMenuLine =
     " ①復習1　②課1 ③問1　④課2分配　⑤復習2　⑥課3　⑦問2　⑧問3　⑨課４　⑩問4　⑪終了";
 
-void UnitDistribFormula() {
-  ShowDistribFormulaGoals();
-  DistribFormulaMenu();
-}
-
-void DistribFormulaMenu() {
-  // Items 1 to 5 have no screens in this program: choosing them shows the line again.
-  RunSubMenu(kDistribFormulaMenuLine, 11,
-             {nullptr, nullptr, nullptr, nullptr, nullptr, ProductFormulaDrills,
-              ShowDistribFormulaQuestion2Answers, ShowDistribFormulaQuestion3Answers, CombinedExpressionDrill,
-              ShowDistribFormulaQuestion4Answers});
-}
+// Items 1 to 5 have no screens in this program: choosing them shows the line again.
+const UnitDefinition UnitDistribFormula = {
+    .goals = ShowDistribFormulaGoals,
+    .itemLine = kDistribFormulaMenuLine,
+    .bound = 11,
+    .screens = {nullptr, nullptr, nullptr, nullptr, nullptr, ProductFormulaDrills, ShowDistribFormulaQuestion2Answers,
+                ShowDistribFormulaQuestion3Answers, CombinedExpressionDrill, ShowDistribFormulaQuestion4Answers},
+};
 
 void ShowDistribFormulaGoals() {
   ShowGoals({{65, "分配法則や乗法公式を使って、"}, {60, "! ﾝをふくむ式を計算しよう。"}});

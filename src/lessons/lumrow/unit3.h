@@ -9,9 +9,8 @@
 inline const std::string kValueOfExpressionsItemLine =
     " ①復習1　②課題  ③分配√a+√b　④公式４√a+√b　⑤乗法公式a+√b　⑥問5　⑦問6　⑧やって　⑨終了";
 
-// The frame (UnitValueOfExpressions itself is declared in lumrow.h).
+// The goals screen (UnitValueOfExpressions itself is declared in lumrow.h).
 void ShowValueOfExpressionsGoals();
-void ValueOfExpressionsMenu();
 
 // Item 1: x^2+xy and x(x+y) for x = -13, y = 3.
 void ShowSubstitutionReview();

@@ -14,12 +14,11 @@ const std::string kTitle = "P62基本の問題";
 
 }  // namespace
 
-void UnitBasicProblemsP62() { BasicProblemsP62Menu(); }
-
-void BasicProblemsP62Menu() {
-  RunSubMenu(kBasicProblemsP62Items, kBasicProblemsP62Bound,
-             {ShowBasicProblems1To3, ShowBasicProblem4, ShowBasicProblem5, ShowBasicProblem6});
-}
+const UnitDefinition UnitBasicProblemsP62 = {
+    .itemLine = kBasicProblemsP62Items,
+    .bound = kBasicProblemsP62Bound,
+    .screens = {ShowBasicProblems1To3, ShowBasicProblem4, ShowBasicProblem5, ShowBasicProblem6},
+};
 
 // Problems 1 to 3: a√b as √n, √n as a√b, rationalising. Problems 2 and 3
 // each come after a key press; problem 3 opens the right column.

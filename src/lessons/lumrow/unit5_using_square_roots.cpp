@@ -44,16 +44,14 @@ void CellsToUnits(int first, int last) {
 
 }  // namespace
 
-void UnitUsingSquareRoots() {
-  ShowUsingSquareRootsGoals();
-  UsingSquareRootsMenu();
-}
+const UnitDefinition UnitUsingSquareRoots = {
+    .goals = ShowUsingSquareRootsGoals,
+    .itemLine = kUsingSquareRootsItems,
+    .bound = kUsingSquareRootsBound,
+    .screens = {DrawB5RatioFigure, UnitSquareDiagonalTask},
+};
 
 void ShowUsingSquareRootsGoals() { ShowGoals({{65, "B5用紙の縦と横の長さの比を求めよう。"}}); }
-
-void UsingSquareRootsMenu() {
-  RunSubMenu(kUsingSquareRootsItems, kUsingSquareRootsBound, {DrawB5RatioFigure, UnitSquareDiagonalTask});
-}
 
 // The question on the B5 sheet, and its figure built a stage at a time: the
 // sheet, the square on its short side, the square's diagonal, the long side

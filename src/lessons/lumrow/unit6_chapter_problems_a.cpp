@@ -22,12 +22,11 @@ void StartProblem4Page() {
 
 }  // namespace
 
-void UnitChapterProblemsA() { ChapterProblemsAMenu(); }
-
-void ChapterProblemsAMenu() {
-  RunSubMenu(kChapterProblemsAItems, kChapterProblemsABound,
-             {ShowChapterAProblems1To3, ShowChapterAProblem4, ShowChapterAProblem5, SquarePrismVolumeFigure});
-}
+const UnitDefinition UnitChapterProblemsA = {
+    .itemLine = kChapterProblemsAItems,
+    .bound = kChapterProblemsABound,
+    .screens = {ShowChapterAProblems1To3, ShowChapterAProblem4, ShowChapterAProblem5, SquarePrismVolumeFigure},
+};
 
 // Problems 1 to 3: five true-or-false statements (the value under test in
 // colour 7, the answer in colour 5), the whole numbers between roots, and two

@@ -21,13 +21,12 @@ void StartProblemPage(float gap, const std::string& number) {
 
 }  // namespace
 
-void UnitChapterProblemsB() { ChapterProblemsBMenu(); }
-
 // The line offers five items but admits 6, which RunSubMenu sends to item 1.
-void ChapterProblemsBMenu() {
-  RunSubMenu(kChapterProblemsBItems, kChapterProblemsBBound,
-             {ShowChapterBProblem1, ShowChapterBProblem2, ShowChapterBProblem3, ShowChapterBProblem4});
-}
+const UnitDefinition UnitChapterProblemsB = {
+    .itemLine = kChapterProblemsBItems,
+    .bound = kChapterProblemsBBound,
+    .screens = {ShowChapterBProblem1, ShowChapterBProblem2, ShowChapterBProblem3, ShowChapterBProblem4},
+};
 
 // Problem 1: five calculations in two columns; (2), (4) and (5) each come
 // after a key press.

@@ -2,9 +2,9 @@
 // (page 62) and chapter problems A and B (pages 66 and 67), and the unit on
 // using square roots (the B5 sheet and the diagonal of a unit square).
 //
-// Each unit entry (lumrow.h) runs its sub-menu with RunSubMenu; the screens
-// below are its items. Every screen draws from its own start values and
-// returns with its picture left on the screen, the item line beneath it.
+// Each unit (lumrow.h) lists the screens below as its items. Every screen
+// draws from its own start values and returns with its picture left on the
+// screen, the item line beneath it.
 #pragma once
 
 #include <string>
@@ -23,7 +23,6 @@ inline const std::string kChapterProblemsBItems = "P67章の問題B　①　②�
 inline constexpr int kChapterProblemsBBound = 6;
 
 // Unit 4: basic problems, page 62.
-void BasicProblemsP62Menu();
 void ShowBasicProblems1To3();
 void ShowBasicProblem4();
 void ShowBasicProblem5();
@@ -31,19 +30,16 @@ void ShowBasicProblem6();
 
 // Unit 5: using square roots.
 void ShowUsingSquareRootsGoals();
-void UsingSquareRootsMenu();
 void DrawB5RatioFigure();
 void UnitSquareDiagonalTask();
 
 // Unit 6: chapter problems A, page 66.
-void ChapterProblemsAMenu();
 void ShowChapterAProblems1To3();
 void ShowChapterAProblem4();
 void ShowChapterAProblem5();
 void SquarePrismVolumeFigure();
 
 // Unit 7: chapter problems B, page 67.
-void ChapterProblemsBMenu();
 void ShowChapterBProblem1();
 void ShowChapterBProblem2();
 void ShowChapterBProblem3();

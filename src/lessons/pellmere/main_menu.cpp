@@ -9,7 +9,7 @@ namespace {
 // and the prompt stands once before the entry draws it again. A value from
 // 7.5 to 8 rounds to 8, which names no unit: it enters the first.
 const MainMenuDefinition kPellmereMenu = {
-    {
+    .lines = {
         {13, 120, "1　導入"},
         {15, 180, "2　平方根の意味"},
         {13, 240, "3　(!aﾝ)^2,!a^2ﾝ"},
@@ -19,12 +19,12 @@ const MainMenuDefinition kPellmereMenu = {
         {13, 480, "7　平方根の近似値"},
         {15, 540, "8　終了"},
     },
-    8,
-    MenuDispatch::RoundedValue,
-    true,
-    {UnitIntroduction, UnitMeaningOfRoots, UnitSquareOfRoot, UnitOrderOfRoots, UnitRationalIrrational,
-     UnitBasicProblemsP50, UnitRootApproximations},
-    true,
+    .endItem = 8,
+    .dispatch = MenuDispatch::RoundedValue,
+    .promptDrawnFirst = true,
+    .units = {&UnitIntroduction, &UnitMeaningOfRoots, &UnitSquareOfRoot, &UnitOrderOfRoots, &UnitRationalIrrational,
+              &UnitBasicProblemsP50, &UnitRootApproximations},
+    .othersEnterFirstUnit = true,
 };
 
 }  // namespace
@@ -32,4 +32,6 @@ const MainMenuDefinition kPellmereMenu = {
 void PellmereMainMenu() { RunMainMenu(kPellmereMenu); }
 
 // Pellmere carries no re-seeding routine: its generator is seeded once, at start-up.
-int PellmereMain() { return ProgramMain(ProgramDefinition{"Pellmere", PellmereMainMenu, false}); }
+int PellmereMain() {
+  return ProgramMain({.title = "Pellmere", .mainMenu = PellmereMainMenu, .reseedFromClock = false});
+}

@@ -3,16 +3,17 @@
 // irrational numbers, the basic problems of page 50 and approximate values.
 #pragma once
 
+#include "shell/main_menu.h"
+
 void PellmereMainMenu();
 // Runs Pellmere from its start-up to its end; returns the exit status.
 int PellmereMain();
 
-// Unit entries. Each shows its goals (where it has them) and runs its
-// sub-menu; it returns to the main menu when the last item is chosen.
-void UnitIntroduction();
-void UnitMeaningOfRoots();
-void UnitSquareOfRoot();
-void UnitOrderOfRoots();
-void UnitRationalIrrational();
-void UnitBasicProblemsP50();
-void UnitRootApproximations();
+// The units, as the main menu enters them (RunUnit).
+extern const UnitDefinition UnitIntroduction;
+extern const UnitDefinition UnitMeaningOfRoots;
+extern const UnitDefinition UnitSquareOfRoot;
+extern const UnitDefinition UnitOrderOfRoots;
+extern const UnitDefinition UnitRationalIrrational;
+extern const UnitDefinition UnitBasicProblemsP50;
+extern const UnitDefinition UnitRootApproximations;

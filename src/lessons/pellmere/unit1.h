@@ -11,8 +11,6 @@ inline constexpr int kIntroductionBound = 12;
 
 // The goals screen, drawn once on each entry from the main menu.
 void ShowIntroductionGoals();
-// The sub-menu loop; returns when ⑤ is chosen.
-void IntroductionMenu();
 
 // ① P42Q: squares of area 1, 2, 4, 5 and 9 on a grid, their areas and sides.
 // Leaves the pen width 5.

@@ -6,17 +6,14 @@
 #include "shell/lesson_script.h"
 #include "shell/shell.h"
 
-void UnitIntroduction() {
-  ShowIntroductionGoals();
-  IntroductionMenu();
-}
-
 void ShowIntroductionGoals() { ShowGoals({{65, "2乗して2になる数を調べよう。"}}); }
 
-void IntroductionMenu() {
-  RunSubMenu(kIntroductionItems, kIntroductionBound,
-             {SquaresOnGridTask, DecimalPlaceDrills, ExploreXSquaredEqualsTwo, ExplainRadicalSign});
-}
+const UnitDefinition UnitIntroduction = {
+    .goals = ShowIntroductionGoals,
+    .itemLine = kIntroductionItems,
+    .bound = kIntroductionBound,
+    .screens = {SquaresOnGridTask, DecimalPlaceDrills, ExploreXSquaredEqualsTwo, ExplainRadicalSign},
+};
 
 // Section 1: x is an endless decimal that no fraction gives; its first 30
 // places are written out as they stand in the textbook. Section 2, after a

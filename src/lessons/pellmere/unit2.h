@@ -12,8 +12,6 @@ inline constexpr int kMeaningOfRootsBound = 6;
 
 // The goals screen, on an erased window, drawn once on each entry from the main menu.
 void ShowMeaningGoals();
-// The sub-menu loop; returns when ⑥ is chosen.
-void MeaningOfRootsMenu();
 
 // ① P45Q: which numbers give 9 when squared, what a square root is, and
 // three drills on the roots of squares. Leaves the pen width 5.

@@ -7,20 +7,17 @@
 #include "shell/lesson_script.h"
 #include "shell/shell.h"
 
-void UnitMeaningOfRoots() {
-  ShowMeaningGoals();
-  MeaningOfRootsMenu();
-}
-
 void ShowMeaningGoals() {
   EraseWholeScreen();
   ShowGoals({{65, "1 2乗してaになる数について考えよう。"}, {65, "2 平方根を求めよう。"}});
 }
 
-void MeaningOfRootsMenu() {
-  RunSubMenu(kMeaningOfRootsItems, kMeaningOfRootsBound,
-             {SquareRootPractice, Problem1Answers, RootNotationPractice, RootSignRules, MeaningOfRootsSummary});
-}
+const UnitDefinition UnitMeaningOfRoots = {
+    .goals = ShowMeaningGoals,
+    .itemLine = kMeaningOfRootsItems,
+    .bound = kMeaningOfRootsBound,
+    .screens = {SquareRootPractice, Problem1Answers, RootNotationPractice, RootSignRules, MeaningOfRootsSummary},
+};
 
 // The title, then after one key all three answers: each a number and its negative.
 void Problem1Answers() {

@@ -11,8 +11,6 @@ inline constexpr int kSquareOfRootBound = 4;
 
 // The goals screen, on an erased window, drawn once on each entry from the main menu.
 void ShowSquareOfRootGoals();
-// The sub-menu loop; returns when ④ is chosen.
-void SquareOfRootMenu();
 
 // ① Example 3 (the roots of 25 with the radical sign), its question, and
 // five drills on writing roots of squares without it. Leaves the pen width 5.

@@ -6,20 +6,17 @@
 #include "shell/lesson_script.h"
 #include "shell/shell.h"
 
-void UnitSquareOfRoot() {
-  ShowSquareOfRootGoals();
-  SquareOfRootMenu();
-}
-
 void ShowSquareOfRootGoals() {
   EraseWholeScreen();
   ShowGoals({{65, "! ﾝを使わずに表せる場合を考えよう。"}});
 }
 
-void SquareOfRootMenu() {
-  RunSubMenu(kSquareOfRootItems, kSquareOfRootBound,
-             {ShowSquareOfRootExample3, ShowSquareOfRootProblem3, ShowSquareOfRootExample4});
-}
+const UnitDefinition UnitSquareOfRoot = {
+    .goals = ShowSquareOfRootGoals,
+    .itemLine = kSquareOfRootItems,
+    .bound = kSquareOfRootBound,
+    .screens = {ShowSquareOfRootExample3, ShowSquareOfRootProblem3, ShowSquareOfRootExample4},
+};
 
 // Four roots of squares, the last the square of a negative number; each
 // answer after a key.

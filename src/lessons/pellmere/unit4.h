@@ -15,7 +15,6 @@ inline const std::string kOrderOfRootsItems = "①課題１　②復習　③Q�
 inline constexpr int kOrderOfRootsBound = 7;
 
 void ShowOrderGoals();
-void OrderOfRootsMenu();
 
 // ① √2 and the point as far from 0 on the other side; the signs of roots.
 void SignsOfRootsTask();

@@ -13,19 +13,16 @@ LessonLayoutRecord& L = LessonLayout;
 
 }  // namespace
 
-void UnitOrderOfRoots() {
-  ShowOrderGoals();
-  OrderOfRootsMenu();
-}
-
 // The radical over a full-width blank stands for any number with a root sign.
 void ShowOrderGoals() { ShowGoals({{65, "!　ﾝのついた数の大小関係を調べよう。"}}); }
 
-void OrderOfRootsMenu() {
-  RunSubMenu(kOrderOfRootsItems, kOrderOfRootsBound,
-             {SignsOfRootsTask, IntegerOrderReview, RootComparisonDrill, OrderOfRootsExample, OrderOfRootsSummary,
-              OrderOfRootsAnswers});
-}
+const UnitDefinition UnitOrderOfRoots = {
+    .goals = ShowOrderGoals,
+    .itemLine = kOrderOfRootsItems,
+    .bound = kOrderOfRootsBound,
+    .screens = {SignsOfRootsTask, IntegerOrderReview, RootComparisonDrill, OrderOfRootsExample, OrderOfRootsSummary,
+                OrderOfRootsAnswers},
+};
 
 // 課1: which number lies as far from 0 as √2, on the other side? The point ①
 // is named after a key; the three facts about signs follow after another.

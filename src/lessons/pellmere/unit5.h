@@ -15,7 +15,6 @@ inline const std::string kRationalIrrationalItems =
 inline constexpr int kRationalIrrationalBound = 8;
 
 void ShowRationalGoals();
-void RationalIrrationalMenu();
 
 // ① what rational and irrational numbers are, with twelve examples.
 void RationalDefinitions();

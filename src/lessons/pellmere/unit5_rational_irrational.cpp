@@ -22,18 +22,15 @@ void RevealExamplesFrom(float x, float y, std::initializer_list<const char*> exa
 
 }  // namespace
 
-void UnitRationalIrrational() {
-  ShowRationalGoals();
-  RationalIrrationalMenu();
-}
-
 void ShowRationalGoals() { ShowGoals({{65, "有理数と無理数を分類しよう。"}}); }
 
-void RationalIrrationalMenu() {
-  RunSubMenu(kRationalIrrationalItems, kRationalIrrationalBound,
-             {RationalDefinitions, RationalityTask, Question6Answers, ShowNumberSetDiagram, NumberLineTask,
-              Question7Answers, ShowRecurringDecimals});
-}
+const UnitDefinition UnitRationalIrrational = {
+    .goals = ShowRationalGoals,
+    .itemLine = kRationalIrrationalItems,
+    .bound = kRationalIrrationalBound,
+    .screens = {RationalDefinitions, RationalityTask, Question6Answers, ShowNumberSetDiagram, NumberLineTask,
+                Question7Answers, ShowRecurringDecimals},
+};
 
 // The rational examples follow the first " 例 ", the irrational ones the second.
 void RationalDefinitions() {

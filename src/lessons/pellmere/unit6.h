@@ -8,7 +8,6 @@
 inline const std::string kBasicProblemsP50Items = "P50基本の問題　①1,2,3　②4　③終了";
 inline constexpr int kBasicProblemsP50Bound = 3;
 
-void BasicProblemsP50Menu();
 // Item ①: problems 1, 2 and 3, each after a key press but the first.
 void BasicProblemsP50Answers();
 // Item ②: problem 4, drawn at once.

@@ -91,11 +91,11 @@ const std::vector<PageStep> kProblems1To3 = {
 
 }  // namespace
 
-void UnitBasicProblemsP50() { BasicProblemsP50Menu(); }
-
-void BasicProblemsP50Menu() {
-  RunSubMenu(kBasicProblemsP50Items, kBasicProblemsP50Bound, {BasicProblemsP50Answers, BasicProblemsP50Answer4});
-}
+const UnitDefinition UnitBasicProblemsP50 = {
+    .itemLine = kBasicProblemsP50Items,
+    .bound = kBasicProblemsP50Bound,
+    .screens = {BasicProblemsP50Answers, BasicProblemsP50Answer4},
+};
 
 void BasicProblemsP50Answers() {
   StartAnswerPage(kTitle);

@@ -12,7 +12,6 @@ inline const std::string kRootApproximationsItems =
 inline constexpr int kRootApproximationsBound = 8;
 
 void ShowRootApproximationsGoals();
-void RootApproximationsMenu();
 
 // ① 課1: the integer part of √5, with the areas of two squares typed in.
 void IntegerPartTask();

@@ -7,18 +7,15 @@
 #include "shell/shell.h"
 #include "typeset/typeset.h"
 
-void UnitRootApproximations() {
-  ShowRootApproximationsGoals();
-  RootApproximationsMenu();
-}
-
 void ShowRootApproximationsGoals() { ShowGoals({{65, " 平方根を近似値で表そう。"}}); }
 
-void RootApproximationsMenu() {
-  RunSubMenu(kRootApproximationsItems, kRootApproximationsBound,
-             {IntegerPartTask, FirstDecimalTask, ApproximationsSummary, IntegerPartExample, IntegerPartPractice,
-              RadicandRangeTask, IntegerBetweenRootsTask});
-}
+const UnitDefinition UnitRootApproximations = {
+    .goals = ShowRootApproximationsGoals,
+    .itemLine = kRootApproximationsItems,
+    .bound = kRootApproximationsBound,
+    .screens = {IntegerPartTask, FirstDecimalTask, ApproximationsSummary, IntegerPartExample, IntegerPartPractice,
+                RadicandRangeTask, IntegerBetweenRootsTask},
+};
 
 // The circled numbers and the two "<" are drawn again in colour 0 over the
 // first text; two blanks stand where √5 is.

@@ -12,7 +12,7 @@ namespace {
 // then picks the unit. Line 6 holds its digit only, and every number that
 // names no unit (6, 8 from 8/2, 9999 from 9999/9999) draws the menu again.
 const MainMenuDefinition kQuorrelMenu = {
-    {
+    .lines = {
         {13, 120, "1　! ﾝの積と商"},
         {15, 180, "2　a!bﾝ"},
         {13, 240, "3　近似値"},
@@ -21,11 +21,12 @@ const MainMenuDefinition kQuorrelMenu = {
         {15, 420, "6　"},
         {13, 480, "7　終了"},
     },
-    7,
-    MenuDispatch::LeadingNumber,
-    true,
-    {UnitProductsQuotients, UnitSimplifyForm, UnitApproximateCalculation, UnitRationalise, UnitMulDivTricks},
-    false,
+    .endItem = 7,
+    .dispatch = MenuDispatch::LeadingNumber,
+    .promptDrawnFirst = true,
+    .units = {&UnitProductsQuotients, &UnitSimplifyForm, &UnitApproximateCalculation, &UnitRationalise,
+              &UnitMulDivTricks},
+    .othersEnterFirstUnit = false,
 };
 
 }  // namespace
@@ -36,4 +37,6 @@ void RunQuorrelMainMenu(const std::function<void(long dispatch)>& enterUnit) { R
 
 void QuorrelMainMenu() { RunMainMenu(kQuorrelMenu); }
 
-int QuorrelMain() { return ProgramMain(ProgramDefinition{"Quorrel", QuorrelMainMenu, true}); }
+int QuorrelMain() {
+  return ProgramMain({.title = "Quorrel", .mainMenu = QuorrelMainMenu, .reseedFromClock = true});
+}

@@ -3,14 +3,15 @@
 // dividing roots.
 #pragma once
 
+#include "shell/main_menu.h"
+
 void QuorrelMainMenu();
 // Runs Quorrel from its start-up to its end; returns the exit status.
 int QuorrelMain();
 
-// Unit entries. Each shows its goals and runs its sub-menu; it returns to
-// the main menu when the last item is chosen.
-void UnitProductsQuotients();
-void UnitSimplifyForm();
-void UnitApproximateCalculation();
-void UnitRationalise();
-void UnitMulDivTricks();
+// The units, as the main menu enters them (RunUnit).
+extern const UnitDefinition UnitProductsQuotients;
+extern const UnitDefinition UnitSimplifyForm;
+extern const UnitDefinition UnitApproximateCalculation;
+extern const UnitDefinition UnitRationalise;
+extern const UnitDefinition UnitMulDivTricks;

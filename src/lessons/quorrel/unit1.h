@@ -12,8 +12,6 @@ inline const std::string kProductsQuotientsItemLine =
 // The goals screen, drawn on each entry from the main menu: LeftMargin 44,
 // LineY 370 and LineEndX at the end of the second aim on return.
 void ShowProductsQuotientsGoals();
-// The sub-menu loop; returns on ⑨.
-void ProductsQuotientsMenu();
 
 // ---------------------------------------------------------------------------
 // Item ①, 2乗: five drills in a row. ①, ② and ③ share the first screen (bands

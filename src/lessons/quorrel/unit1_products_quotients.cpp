@@ -4,11 +4,6 @@
 #include "shell/lesson_script.h"
 #include "shell/shell.h"
 
-void UnitProductsQuotients() {
-  ShowProductsQuotientsGoals();
-  ProductsQuotientsMenu();
-}
-
 void ShowProductsQuotientsGoals() {
   ShowGoals({
       {65, "1 !　ﾝをふくむ式の乗法・除法ができるようになろう。"},
@@ -18,8 +13,10 @@ void ShowProductsQuotientsGoals() {
 
 // The sub-menu reads the typed value, so 4/2 opens ② here while it opens
 // unit 4 on the main menu; 8.6 rounds to ⑨ and leaves the unit.
-void ProductsQuotientsMenu() {
-  RunSubMenu(kProductsQuotientsItemLine, 9,
-             {SquareDrills, ProductAreaFigure, QuotientAreaFigure, ProductsQuotientsSummary, ProductQuotientExamples,
-              AnswersProblem1, RootFromCoefficientDrill, AnswersProblem2});
-}
+const UnitDefinition UnitProductsQuotients = {
+    .goals = ShowProductsQuotientsGoals,
+    .itemLine = kProductsQuotientsItemLine,
+    .bound = 9,
+    .screens = {SquareDrills, ProductAreaFigure, QuotientAreaFigure, ProductsQuotientsSummary, ProductQuotientExamples,
+                AnswersProblem1, RootFromCoefficientDrill, AnswersProblem2},
+};

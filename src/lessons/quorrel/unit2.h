@@ -8,9 +8,8 @@
 // The sub-menu's item line, drawn as plain text.
 inline const std::string kSimplifyFormItemLine = " ①～③a!b変形　④説　⑤問3　⑥分数　⑦問4　⑧終了";
 
-// The frame (UnitSimplifyForm itself is declared in quorrel.h).
+// The goals screen (UnitSimplifyForm itself is declared in quorrel.h).
 void ShowSimplifyFormGoals();
-void SimplifyFormMenu();
 
 // Item 1, 例3①: √(a²b) = √(a²×b) = √(a²)×√b = a√b, a from 2 to 4, b one of
 // 2, 3, 5, 6. NumArr(1..4) = a, b, a², a²b.

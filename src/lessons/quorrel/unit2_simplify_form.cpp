@@ -6,16 +6,13 @@
 #include "shell/lesson_script.h"
 #include "shell/shell.h"
 
-void UnitSimplifyForm() {
-  ShowSimplifyFormGoals();
-  SimplifyFormMenu();
-}
-
 void ShowSimplifyFormGoals() { ShowGoals({{65, " !kﾝ⇒a!bﾝ の変形ができるようになろう。"}}); }
 
 // Items 1 to 7 run their screens; item 8 leaves for the main menu.
-void SimplifyFormMenu() {
-  RunSubMenu(kSimplifyFormItemLine, 8,
-             {SquareFactorDrill, TwoSquaresDrill, PrimeFactorDrill, ShowSimplifyFormRules, ShowProblem3Answers,
-              FractionDecimalDrills, ShowProblem4Answers});
-}
+const UnitDefinition UnitSimplifyForm = {
+    .goals = ShowSimplifyFormGoals,
+    .itemLine = kSimplifyFormItemLine,
+    .bound = 8,
+    .screens = {SquareFactorDrill, TwoSquaresDrill, PrimeFactorDrill, ShowSimplifyFormRules, ShowProblem3Answers,
+                FractionDecimalDrills, ShowProblem4Answers},
+};

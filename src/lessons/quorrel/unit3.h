@@ -10,9 +10,8 @@
 // The sub-menu's item line, drawn as plain text.
 inline const std::string kApproximateCalculationItemLine = " ①近似値1個　②問5　③近似値2個　④問6　⑤終了";
 
-// The frame (UnitApproximateCalculation itself is declared in quorrel.h).
+// The goals screen (UnitApproximateCalculation itself is declared in quorrel.h).
 void ShowApproximateCalculationGoals();
-void ApproximateCalculationMenu();
 
 // Item 1: the four approximation drills on one screen, one after another.
 void ApproximationDrills();

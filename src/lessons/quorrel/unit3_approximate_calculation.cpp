@@ -7,19 +7,16 @@
 #include "shell/lesson_script.h"
 #include "shell/shell.h"
 
-void UnitApproximateCalculation() {
-  ShowApproximateCalculationGoals();
-  ApproximateCalculationMenu();
-}
-
 // The aim's radical holds one full-width blank: an empty root sign.
 void ShowApproximateCalculationGoals() { ShowGoals({{65, " !　ﾝのついた数の近似値を求めよう。"}}); }
 
 // Items 1 to 4 run their screens; item 5 leaves for the main menu.
-void ApproximateCalculationMenu() {
-  RunSubMenu(kApproximateCalculationItemLine, 5,
-             {ApproximationDrills, ShowProblem5Answers, ShowTwoValuesProblem, ShowProblem6Answers});
-}
+const UnitDefinition UnitApproximateCalculation = {
+    .goals = ShowApproximateCalculationGoals,
+    .itemLine = kApproximateCalculationItemLine,
+    .bound = 5,
+    .screens = {ApproximationDrills, ShowProblem5Answers, ShowTwoValuesProblem, ShowProblem6Answers},
+};
 
 // The one-root drills on whole numbers and decimals, then the two-root drills.
 void ApproximationDrills() {

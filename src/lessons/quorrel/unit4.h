@@ -10,9 +10,8 @@
 inline const std::string kRationaliseItemLine = " ①②課1　③課2　④問７　⑤終了";
 inline constexpr int kRationaliseBound = 5;
 
-// The frame (UnitRationalise itself is declared in quorrel.h).
+// The goals screen (UnitRationalise itself is declared in quorrel.h).
 void ShowRationaliseGoals();
-void RationaliseMenu();
 
 // Item 1, 課1①: b/√a = b√a/a for two different primes, then the working
 // of the last example explained. GenWholeOverRoot draws a into NumArr(1)

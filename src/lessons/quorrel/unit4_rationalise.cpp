@@ -6,15 +6,12 @@
 #include "shell/lesson_script.h"
 #include "shell/shell.h"
 
-void UnitRationalise() {
-  ShowRationaliseGoals();
-  RationaliseMenu();
-}
-
 // The opening bracket is half-width, the closing one full-width.
 void ShowRationaliseGoals() { ShowGoals({{65, "分母の有理化(整数にする）ができるようになろう。"}}); }
 
-void RationaliseMenu() {
-  RunSubMenu(kRationaliseItemLine, kRationaliseBound,
-             {WholeOverRootDrill, RootsOverRootsDrills, Q2Drills, ShowProblem7Answers});
-}
+const UnitDefinition UnitRationalise = {
+    .goals = ShowRationaliseGoals,
+    .itemLine = kRationaliseItemLine,
+    .bound = kRationaliseBound,
+    .screens = {WholeOverRootDrill, RootsOverRootsDrills, Q2Drills, ShowProblem7Answers},
+};

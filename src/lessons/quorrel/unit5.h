@@ -11,9 +11,8 @@ inline const std::string kMulDivTricksItemLine =
     " ①例７a√b　②例８a^2　③問８　④例９a√b　⑤例説明　⑥問９　⑦まとめ　⑧終了";
 inline constexpr int kMulDivTricksBound = 8;
 
-// The frame (UnitMulDivTricks itself is declared in quorrel.h).
+// The goals screen (UnitMulDivTricks itself is declared in quorrel.h).
 void ShowMulDivTricksGoals();
-void MulDivTricksMenu();
 
 // Item 1, 例7: -3√2×5√3 and √12×√20, fixed, with the rules ① and ②.
 void ShowExample7();

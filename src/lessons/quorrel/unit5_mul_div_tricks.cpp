@@ -6,16 +6,13 @@
 #include "shell/lesson_script.h"
 #include "shell/shell.h"
 
-void UnitMulDivTricks() {
-  ShowMulDivTricksGoals();
-  MulDivTricksMenu();
-}
-
 // The aim opens with an empty root sign over a full-width blank.
 void ShowMulDivTricksGoals() { ShowGoals({{65, " !　ﾝをふくむ式を工夫して計算しよう。"}}); }
 
-void MulDivTricksMenu() {
-  RunSubMenu(kMulDivTricksItemLine, kMulDivTricksBound,
-             {ShowExample7, Example8Drill, ShowProblem8Answers, DivisionByRootDrills, ShowExample9Explained,
-              ShowProblem9Answers, ShowMulDivSummary});
-}
+const UnitDefinition UnitMulDivTricks = {
+    .goals = ShowMulDivTricksGoals,
+    .itemLine = kMulDivTricksItemLine,
+    .bound = kMulDivTricksBound,
+    .screens = {ShowExample7, Example8Drill, ShowProblem8Answers, DivisionByRootDrills, ShowExample9Explained,
+                ShowProblem9Answers, ShowMulDivSummary},
+};

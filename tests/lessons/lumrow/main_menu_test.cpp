@@ -89,10 +89,10 @@ TEST_F(LumrowMainMenuTest, UnitEntries) {
     long dispatch;
     UnitEntry entry;
   };
-  const Case cases[] = {{1, UnitAddSub},           {2, UnitDistribFormula},   {3, UnitValueOfExpressions},
-                        {4, UnitBasicProblemsP62}, {5, UnitUsingSquareRoots}, {6, UnitChapterProblemsA},
-                        {7, UnitChapterProblemsB}, {8, UnitAddSub},           {0, UnitAddSub},
-                        {-3, UnitAddSub},          {9999, UnitAddSub}};
+  const Case cases[] = {{1, &UnitAddSub},           {2, &UnitDistribFormula},   {3, &UnitValueOfExpressions},
+                        {4, &UnitBasicProblemsP62}, {5, &UnitUsingSquareRoots}, {6, &UnitChapterProblemsA},
+                        {7, &UnitChapterProblemsB}, {8, &UnitAddSub},           {0, &UnitAddSub},
+                        {-3, &UnitAddSub},          {9999, &UnitAddSub}};
   for (const Case& c : cases) EXPECT_EQ(LumrowUnitFor(c.dispatch), c.entry) << c.dispatch;
 }
 

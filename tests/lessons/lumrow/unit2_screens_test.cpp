@@ -143,7 +143,7 @@ TEST_F(DistribScreensTest, Question3RevealsThreeLinesOnTheFirstKey) {
 // The goals come with the entry; the sub-menu line follows without a key.
 TEST_F(DistribScreensTest, EntryShowsGoalsThenTheSubMenu) {
   rt.TypeKeys("11\r");
-  UnitDistribFormula();
+  RunUnit(UnitDistribFormula);
   EXPECT_EQ(rt.KeysLeft(), 0u);
   EXPECT_EQ(rt.Formulas().at(0).text, "<めあて>");
   EXPECT_NE(DrawnText().find("⑪終了"), std::string::npos);
@@ -159,7 +159,7 @@ TEST_F(DistribScreensTest, SubMenuChoicesThatShowTheLineAgain) {
     rt.ClearOps();
     rt.ClearFormulas();
     rt.TypeKeys(std::string(choice) + "\r11\r");
-    DistribFormulaMenu();
+    RunUnitMenu(UnitDistribFormula);
     EXPECT_EQ(rt.KeysLeft(), 0u);
     EXPECT_EQ(MenuLines(DrawnText()), 2);
     EXPECT_TRUE(LessonFormulas(rt).empty());
@@ -180,7 +180,7 @@ TEST_F(DistribScreensTest, SubMenuChoicesThatOpenAScreen) {
     ResetAllRecords();
     rt.ClearFormulas();
     rt.TypeKeys(std::string(c.choice) + "\r");
-    EXPECT_THROW(DistribFormulaMenu(), ScriptExhausted);  // stopped at the screen's first wait
+    EXPECT_THROW(RunUnitMenu(UnitDistribFormula), ScriptExhausted);  // stopped at the screen's first wait
     const std::vector<FormulaNote> f = LessonFormulas(rt);
     ASSERT_FALSE(f.empty());
     EXPECT_EQ(f[0].text, c.firstText);
@@ -191,7 +191,7 @@ TEST_F(DistribScreensTest, SubMenuChoicesThatOpenAScreen) {
     ResetAllRecords();
     rt.ClearOps();
     rt.TypeKeys(std::string(choice) + "\r");
-    DistribFormulaMenu();
+    RunUnitMenu(UnitDistribFormula);
     EXPECT_EQ(rt.KeysLeft(), 0u) << choice;
     EXPECT_EQ(MenuLines(DrawnText()), 1) << choice;
   }
@@ -200,7 +200,7 @@ TEST_F(DistribScreensTest, SubMenuChoicesThatOpenAScreen) {
 // A finished screen goes back to the sub-menu, not to the goals.
 TEST_F(DistribScreensTest, ScreensReturnToTheSubMenu) {
   rt.TypeKeys("8\r" + Keys(4) + "11\r");
-  UnitDistribFormula();
+  RunUnit(UnitDistribFormula);
   EXPECT_EQ(rt.KeysLeft(), 0u);
   EXPECT_EQ(lessontest::CountOf(rt, "<めあて>"), 1);
   EXPECT_EQ(MenuLines(DrawnText()), 2);

@@ -16,7 +16,7 @@ class Unit3MenuTest : public ScriptedTest {};
 
 TEST_F(Unit3MenuTest, GoalsThenTheItemLine) {
   rt.TypeKeys("9\r");
-  UnitValueOfExpressions();
+  RunUnit(UnitValueOfExpressions);
   EXPECT_EQ(rt.KeysLeft(), 0u);
   auto f = LessonFormulas(rt);
   ASSERT_EQ(f.size(), 3u);
@@ -35,7 +35,7 @@ TEST_F(Unit3MenuTest, GoalsThenTheItemLine) {
 TEST_F(Unit3MenuTest, Dispatch) {
   using lessontest::kLeaves;
   using lessontest::kRefused;
-  lessontest::ExpectChoices(rt, ValueOfExpressionsMenu, "9",
+  lessontest::ExpectChoices(rt, lessontest::SubMenuOf(UnitValueOfExpressions), "9",
                             {
                                 {"1", "<式の値復習>"},
                                 {"2", "課題"},
@@ -59,7 +59,7 @@ TEST_F(Unit3MenuTest, Dispatch) {
   // Item 4 is the second worked example, not the first.
   rt.ClearFormulas();
   rt.TypeKeys("4\r");
-  EXPECT_THROW(ValueOfExpressionsMenu(), ScriptExhausted);
+  EXPECT_THROW(RunUnitMenu(UnitValueOfExpressions), ScriptExhausted);
   auto f = LessonFormulas(rt);
   ASSERT_EQ(f.size(), 3u);
   EXPECT_EQ(f[2].text, "② x^2-y^2");
@@ -67,7 +67,7 @@ TEST_F(Unit3MenuTest, Dispatch) {
 
 TEST_F(Unit3MenuTest, ChoiceIsKeptAsTyped) {
   rt.TypeKeys("1.4\r");
-  EXPECT_THROW(ValueOfExpressionsMenu(), ScriptExhausted);
+  EXPECT_THROW(RunUnitMenu(UnitValueOfExpressions), ScriptExhausted);
   EXPECT_FLOAT_EQ(AnswerField.MenuChoice, 1.4f);
   EXPECT_EQ(AnswerField.AnswerValue, 10);
 }
@@ -75,7 +75,7 @@ TEST_F(Unit3MenuTest, ChoiceIsKeptAsTyped) {
 // A screen comes back to the item line, not to the goals.
 TEST_F(Unit3MenuTest, GoalsOncePerEntry) {
   rt.TypeKeys("1\r" + std::string(8, ' ') + "6\r" + std::string(10, ' ') + "9\r");
-  UnitValueOfExpressions();
+  RunUnit(UnitValueOfExpressions);
   EXPECT_EQ(rt.KeysLeft(), 0u);
   int goals = 0;
   for (const FormulaNote& f : LessonFormulas(rt)) goals += f.text == "<めあて>";

@@ -14,7 +14,7 @@ using namespace lumrowtest;  // Lumrow's screens and walk
 class SubMenuTest : public ScriptedTest {};
 
 TEST_F(SubMenuTest, BasicProblemsP62) {
-  ExpectSubMenu(rt, UnitBasicProblemsP62, "5", AllScreens(),
+  ExpectSubMenu(rt, lessontest::EntryOf(UnitBasicProblemsP62), "5", AllScreens(),
                 {{"1", "BasicProblems1To3"},
                  {"2", "BasicProblem4"},
                  {"3", "BasicProblem5"},
@@ -32,7 +32,7 @@ TEST_F(SubMenuTest, BasicProblemsP62) {
 }
 
 TEST_F(SubMenuTest, UsingSquareRoots) {
-  ExpectSubMenu(rt, UnitUsingSquareRoots, "3", AllScreens(),
+  ExpectSubMenu(rt, lessontest::EntryOf(UnitUsingSquareRoots), "3", AllScreens(),
                 {{"1", "B5RatioFigure"},
                  {"2", "SquareDiagonalTask"},
                  {"3", kLeaves},
@@ -46,7 +46,7 @@ TEST_F(SubMenuTest, UsingSquareRoots) {
 }
 
 TEST_F(SubMenuTest, ChapterProblemsA) {
-  ExpectSubMenu(rt, UnitChapterProblemsA, "5", AllScreens(),
+  ExpectSubMenu(rt, lessontest::EntryOf(UnitChapterProblemsA), "5", AllScreens(),
                 {{"1", "ChapterAProblems1To3"},
                  {"2", "ChapterAProblem4"},
                  {"3", "ChapterAProblem5"},
@@ -63,7 +63,7 @@ TEST_F(SubMenuTest, ChapterProblemsA) {
 
 // The check admits 1 to 6 for five items: whatever rounds to 6 shows problem 1.
 TEST_F(SubMenuTest, ChapterProblemsBAdmitsSixForFiveItems) {
-  ExpectSubMenu(rt, UnitChapterProblemsB, "5", AllScreens(),
+  ExpectSubMenu(rt, lessontest::EntryOf(UnitChapterProblemsB), "5", AllScreens(),
                 {{"1", "ChapterBProblem1"},
                  {"2", "ChapterBProblem2"},
                  {"3", "ChapterBProblem3"},
@@ -82,20 +82,20 @@ TEST_F(SubMenuTest, ChapterProblemsBAdmitsSixForFiveItems) {
 }
 
 TEST_F(SubMenuTest, ChapterProblemsBSixDrawsExactlyWhatOneDraws) {
-  ASSERT_TRUE(RunWithKeys(rt, UnitChapterProblemsB, Typed("1") + AnyKeys(3) + Typed("5")));
+  ASSERT_TRUE(RunWithKeys(rt, lessontest::EntryOf(UnitChapterProblemsB), Typed("1") + AnyKeys(3) + Typed("5")));
   const Recording one = RecordingOf(rt);
   ResetAllRecords();
   rt.ClearOps();
   rt.ClearFormulas();
-  ASSERT_TRUE(RunWithKeys(rt, UnitChapterProblemsB, Typed("6") + AnyKeys(3) + Typed("5")));
+  ASSERT_TRUE(RunWithKeys(rt, lessontest::EntryOf(UnitChapterProblemsB), Typed("6") + AnyKeys(3) + Typed("5")));
   ExpectSameRecording(one, RecordingOf(rt), OpsCompared::Count);
 }
 
 // The goals of unit 5 are drawn once on entry, not again when a screen
 // returns to the sub-menu.
 TEST_F(SubMenuTest, UsingSquareRootsGoalsOnlyOnEntry) {
-  ASSERT_TRUE(RunWithKeys(rt, UnitUsingSquareRoots, Typed("1") + AnyKeys(4) + Typed("2") + AnyKeys(11) + Typed("0") +
-                                                    Typed("3")));
+  ASSERT_TRUE(RunWithKeys(rt, lessontest::EntryOf(UnitUsingSquareRoots),
+                          Typed("1") + AnyKeys(4) + Typed("2") + AnyKeys(11) + Typed("0") + Typed("3")));
   EXPECT_EQ(CountOf(rt, "<めあて>"), 1);
   EXPECT_EQ(ScreensShown(rt), (std::vector<std::string>{"B5RatioFigure", "SquareDiagonalTask"}));
 }

@@ -11,7 +11,7 @@ using lessontest::ExpectPlaced;
 class Unit1Introduction : public ScriptedTest {};
 
 TEST_F(Unit1Introduction, SubMenu) {
-  ExpectUnitSubMenu(rt, 1, UnitIntroduction,
+  ExpectUnitSubMenu(rt, 1, lessontest::EntryOf(UnitIntroduction),
                     {
                         {"1", "SquaresOnGrid"},
                         {"2", "DecimalPlaces"},
@@ -45,7 +45,7 @@ TEST_F(Unit1Introduction, SubMenu) {
 // The goals above the item line, which starts with a blank: its ① stands one
 // plain character (16 units) right of x 16.
 TEST_F(Unit1Introduction, GoalsAndItemLine) {
-  ASSERT_TRUE(lessontest::RunWithKeys(rt, UnitIntroduction, Typed("5")));
+  ASSERT_TRUE(lessontest::RunWithKeys(rt, lessontest::EntryOf(UnitIntroduction), Typed("5")));
   ExpectPlaced(rt, {{"<めあて>", 0, 44, 240, 3}, {"2乗して2になる数を調べよう。", 0, 76, 305, 0}});
   EXPECT_EQ(rt.Formulas().size(), 2u) << "the goals screen draws on the erased screen and erases nothing";
   EXPECT_TRUE(lessontest::FilledBoxesAt(rt, 0, 0, 1760, 1800).empty());

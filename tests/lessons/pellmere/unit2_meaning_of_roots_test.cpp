@@ -12,7 +12,7 @@ using V = std::vector<std::string>;
 class Unit2MeaningOfRoots : public ScriptedTest {};
 
 TEST_F(Unit2MeaningOfRoots, SubMenu) {
-  ExpectUnitSubMenu(rt, 2, UnitMeaningOfRoots,
+  ExpectUnitSubMenu(rt, 2, lessontest::EntryOf(UnitMeaningOfRoots),
                     {
                         {"1", "SquareRootPractice"},
                         {"2", "Problem1"},
@@ -38,7 +38,8 @@ TEST_F(Unit2MeaningOfRoots, SubMenu) {
 // while the item line waits.
 TEST_F(Unit2MeaningOfRoots, GoalsAndWhatStaysBehindTheItemLine) {
   lessontest::ResetAsStarted();  // the answer field where the start-up puts it
-  ASSERT_TRUE(lessontest::RunWithKeys(rt, UnitMeaningOfRoots, Typed("2") + AnyKeys(1) + Typed("6")));
+  ASSERT_TRUE(
+      lessontest::RunWithKeys(rt, lessontest::EntryOf(UnitMeaningOfRoots), Typed("2") + AnyKeys(1) + Typed("6")));
   ExpectPlaced(rt, {{"<めあて>", 0, 44, 240, 3},
                     {"1 2乗してaになる数について考えよう。", 0, 76, 305, 0},
                     {"2 平方根を求めよう。", 0, 76, 370, 0}});

@@ -11,7 +11,7 @@ using V = std::vector<std::string>;
 class Unit3SquareOfRoot : public ScriptedTest {};
 
 TEST_F(Unit3SquareOfRoot, SubMenu) {
-  ExpectUnitSubMenu(rt, 3, UnitSquareOfRoot,
+  ExpectUnitSubMenu(rt, 3, lessontest::EntryOf(UnitSquareOfRoot),
                     {
                         {"1", "Example3"},
                         {"2", "Problem3"},
@@ -34,7 +34,7 @@ TEST_F(Unit3SquareOfRoot, SubMenu) {
 }
 
 TEST_F(Unit3SquareOfRoot, Goals) {
-  ASSERT_TRUE(lessontest::RunWithKeys(rt, UnitSquareOfRoot, Typed("4")));
+  ASSERT_TRUE(lessontest::RunWithKeys(rt, lessontest::EntryOf(UnitSquareOfRoot), Typed("4")));
   EXPECT_EQ(rt.Ops().front().x2, 1760) << "the goals erase the whole screen first";
   EXPECT_EQ(rt.Ops().front().y2, 1800);
   lessontest::ExpectPlaced(rt, {{"<めあて>", 0, 44, 240, 3}, {"! ﾝを使わずに表せる場合を考えよう。", 0, 76, 305, 0}});

@@ -1,6 +1,7 @@
 // Units 4 and 5 from Pellmere's main menu: a walk through every item of
 // both, every text on the way readable on what lies under it, and how each
 // sub-menu answers what is typed.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,13 +58,13 @@ TEST_F(Units45WalkTest, EveryTextReadsOnWhatLiesUnderIt) {
 TEST_F(Units45WalkTest, SubMenuChoices) {
   struct Unit {
     const char* name;
-    void (*unit)();
+    std::function<void()> unit;
     const char* lastItem;
     std::vector<MenuRow> rows;
   };
   const std::vector<Unit> units = {
       {"unit 4",
-       UnitOrderOfRoots,
+       lessontest::EntryOf(UnitOrderOfRoots),
        "7",
        {{"0", ""},
         {"8", ""},
@@ -75,7 +76,7 @@ TEST_F(Units45WalkTest, SubMenuChoices) {
         {"6.8", kLeaves},
         {"34/5", kLeaves}}},
       {"unit 5",
-       UnitRationalIrrational,
+       lessontest::EntryOf(UnitRationalIrrational),
        "8",
        {{"0", ""},
         {"9", ""},

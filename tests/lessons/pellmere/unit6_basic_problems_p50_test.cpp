@@ -13,7 +13,7 @@ class BasicProblemsP50Test : public Units6To7Test {};
 // Which entry opens which page; 1.5 opens ②, and the range test takes the
 // value before it is rounded.
 TEST_F(BasicProblemsP50Test, SubMenuEntries) {
-  ExpectSubMenu(UnitBasicProblemsP50, "3",
+  ExpectSubMenu(lessontest::EntryOf(UnitBasicProblemsP50), "3",
                 {{"1", "P50Answers"},
                  {"2", "P50Answer4"},
                  {"3", kLeaves},
@@ -30,7 +30,7 @@ TEST_F(BasicProblemsP50Test, SubMenuEntries) {
 
 // The unit opens on its item line alone: no goals, nothing drawn above the band.
 TEST_F(BasicProblemsP50Test, EntryIsTheItemLineAlone) {
-  ASSERT_TRUE(Run(UnitBasicProblemsP50, Typed("3")));
+  ASSERT_TRUE(Run(lessontest::EntryOf(UnitBasicProblemsP50), Typed("3")));
   EXPECT_TRUE(LessonFormulas(rt).empty());
   EXPECT_NE(DrawnText().find("基本の問題　①"), std::string::npos);
 }

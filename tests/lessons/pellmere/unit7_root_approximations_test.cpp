@@ -10,7 +10,7 @@ using units67::Units6To7Test;
 class RootApproximationsTest : public Units6To7Test {};
 
 TEST_F(RootApproximationsTest, GoalsOnceThenTheItemLine) {
-  ASSERT_TRUE(Run(UnitRootApproximations, Typed("0") + Typed("8")));
+  ASSERT_TRUE(Run(lessontest::EntryOf(UnitRootApproximations), Typed("0") + Typed("8")));
   ExpectPlaced(rt, {{"<めあて>", 0, 44, 240, 3}, {" 平方根を近似値で表そう。", 0, 76, 305, 0}});
   EXPECT_EQ(LessonFormulas(rt).size(), 2u);  // an entry out of range does not draw them again
   EXPECT_NE(DrawnText().find("②小数１位"), std::string::npos);
@@ -18,7 +18,7 @@ TEST_F(RootApproximationsTest, GoalsOnceThenTheItemLine) {
 
 // Halves round away from zero; the range test takes the value before it is rounded.
 TEST_F(RootApproximationsTest, SubMenuEntries) {
-  ExpectSubMenu(RootApproximationsMenu, "8",
+  ExpectSubMenu(lessontest::SubMenuOf(UnitRootApproximations), "8",
                 {{"1", "IntegerPartTask"},
                  {"2", "FirstDecimalTask"},
                  {"3", "ApproximationsSummary"},

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -96,7 +97,7 @@ inline std::vector<int> UnitsEntered(const ScriptedBackend& rt) {
 // Each row typed at the sub-menu of unit `unit`, run from its entry
 // (`entry`): the screen it opens, once, or none, the caller reached again
 // (after the last item) with the goals drawn once.
-inline void ExpectUnitSubMenu(ScriptedBackend& rt, int unit, void (*entry)(),
+inline void ExpectUnitSubMenu(ScriptedBackend& rt, int unit, const std::function<void()>& entry,
                               const std::vector<lessontest::MenuRow>& rows) {
   lessontest::ExpectSubMenu(rt, entry, LastItem(unit), AllScreens(), rows,
                             [&](const lessontest::MenuRow&) { EXPECT_EQ(UnitsEntered(rt), std::vector<int>{unit}); });

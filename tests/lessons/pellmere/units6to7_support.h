@@ -80,7 +80,8 @@ class Units6To7Test : public ScriptedTest {
   // Each row typed at `menu` on a fresh start, then the keys of the screen it
   // should open and `lastItem` (the kit's ExpectSubMenu); a refused entry
   // leaves the screen above the band as it was: nothing is drawn there.
-  void ExpectSubMenu(void (*menu)(), const std::string& lastItem, const std::vector<lessontest::MenuRow>& rows) {
+  void ExpectSubMenu(const std::function<void()>& menu, const std::string& lastItem,
+                     const std::vector<lessontest::MenuRow>& rows) {
     lessontest::ExpectSubMenu(rt, menu, lastItem, AllScreens(), rows, [&](const lessontest::MenuRow& row) {
       if (row.screen.empty()) {
         EXPECT_TRUE(lessontest::LessonFormulas(rt).empty());

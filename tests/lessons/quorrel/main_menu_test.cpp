@@ -113,8 +113,8 @@ TEST_F(QuorrelMainMenuTest, UnitEntries) {
     long dispatch;
     UnitEntry entry;
   };
-  const Case cases[] = {{1, UnitProductsQuotients}, {2, UnitSimplifyForm}, {3, UnitApproximateCalculation},
-                        {4, UnitRationalise},       {5, UnitMulDivTricks}, {6, nullptr},
+  const Case cases[] = {{1, &UnitProductsQuotients}, {2, &UnitSimplifyForm}, {3, &UnitApproximateCalculation},
+                        {4, &UnitRationalise},       {5, &UnitMulDivTricks}, {6, nullptr},
                         {7, nullptr},               {8, nullptr},          {0, nullptr},
                         {-999, nullptr},            {9999, nullptr}};
   for (const Case& c : cases) EXPECT_EQ(QuorrelUnitFor(c.dispatch), c.entry) << c.dispatch;

@@ -45,10 +45,11 @@ TEST_F(Unit1MenuTest, GoalsScreen) {
 TEST_F(Unit1MenuTest, RefusedChoicesShowTheLineAgain) {
   std::vector<lessontest::MenuRow> rows;
   for (const char* entry : {"", "0", "-1", "10", "11", "9.2", "0.6", "4/0"}) rows.push_back({entry, ""});
-  lessontest::ExpectSubMenu(rt, ProductsQuotientsMenu, "9", Items(), rows, [&](const lessontest::MenuRow&) {
-    EXPECT_EQ(ItemLinesDrawn(rt), 2);
-    for (const DrawOp& op : Ops()) EXPECT_GE(Top(op), 639) << "op at y " << op.y1;
-  });
+  lessontest::ExpectSubMenu(rt, lessontest::SubMenuOf(UnitProductsQuotients), "9", Items(), rows,
+                            [&](const lessontest::MenuRow&) {
+                              EXPECT_EQ(ItemLinesDrawn(rt), 2);
+                              for (const DrawOp& op : Ops()) EXPECT_GE(Top(op), 639) << "op at y " << op.y1;
+                            });
 }
 
 // Each choice opens the item its rounded value names, or leaves the unit; the
@@ -56,7 +57,7 @@ TEST_F(Unit1MenuTest, RefusedChoicesShowTheLineAgain) {
 TEST_F(Unit1MenuTest, ChoicesOpenTheirItems) {
   using lessontest::kLeaves;
   lessontest::ExpectSubMenu(
-      rt, ProductsQuotientsMenu, "9", Items(),
+      rt, lessontest::SubMenuOf(UnitProductsQuotients), "9", Items(),
       {{"1", "SquareDrills"},
        {"2", "ProductAreaFigure"},
        {"3", "QuotientAreaFigure"},

@@ -16,14 +16,13 @@ class Units2To3MenuTest : public ScriptedTest {};
 
 struct Frame {
   const char* name;
-  void (*unit)();
-  void (*menu)();
+  const UnitDefinition& unit;
   const char* aim;
   const char* lastItem;
 };
 const Frame kFrames[] = {
-    {"unit 2", UnitSimplifyForm, SimplifyFormMenu, " !kﾝ⇒a!bﾝ の変形ができるようになろう。", "8"},
-    {"unit 3", UnitApproximateCalculation, ApproximateCalculationMenu, " !　ﾝのついた数の近似値を求めよう。", "5"},
+    {"unit 2", UnitSimplifyForm, " !kﾝ⇒a!bﾝ の変形ができるようになろう。", "8"},
+    {"unit 3", UnitApproximateCalculation, " !　ﾝのついた数の近似値を求めよう。", "5"},
 };
 
 // The goals are drawn at once, with no key wait, and the item line follows.
@@ -34,7 +33,7 @@ TEST_F(Units2To3MenuTest, GoalsThenTheItemLine) {
     rt.ClearFormulas();
     rt.ClearOps();
     rt.TypeKeys(Typed(frame.lastItem));
-    frame.unit();
+    RunUnit(frame.unit);
     EXPECT_EQ(rt.KeysLeft(), 0u);
     ASSERT_EQ(LessonFormulas(rt).size(), 2u);
     ExpectPlaced(rt, {{"<めあて>", 0, 44, 240, 3}, {frame.aim, 0, 76, 305, 0}});
@@ -46,7 +45,7 @@ TEST_F(Units2To3MenuTest, GoalsThenTheItemLine) {
 TEST_F(Units2To3MenuTest, Dispatch) {
   using lessontest::kLeaves;
   using lessontest::kRefused;
-  lessontest::ExpectChoices(rt, SimplifyFormMenu, "8",
+  lessontest::ExpectChoices(rt, lessontest::SubMenuOf(UnitSimplifyForm), "8",
                             {
                                 {"1", "例3① a!bﾝ の形にしなさい。"},
                                 {"1.4", "例3① a!bﾝ の形にしなさい。"},
@@ -67,7 +66,7 @@ TEST_F(Units2To3MenuTest, Dispatch) {
                                 {"-1", kRefused},
                                 {"3/0", kRefused},
                             });
-  lessontest::ExpectChoices(rt, ApproximateCalculationMenu, "5",
+  lessontest::ExpectChoices(rt, lessontest::SubMenuOf(UnitApproximateCalculation), "5",
                             {
                                 {"1", "例5 !2ﾝ=1.414として、次の数の値を求めなさい。"},
                                 {"2", "問5 解答"},

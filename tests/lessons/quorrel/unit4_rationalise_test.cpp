@@ -23,7 +23,7 @@ class Unit4Test : public ScriptedTest {};
 
 TEST_F(Unit4Test, GoalsThenTheItemLine) {
   rt.TypeKeys(Typed("5"));
-  UnitRationalise();
+  RunUnit(UnitRationalise);
   EXPECT_EQ(rt.KeysLeft(), 0u);
   auto f = LessonFormulas(rt);
   ASSERT_EQ(f.size(), 2u);
@@ -38,7 +38,7 @@ TEST_F(Unit4Test, GoalsThenTheItemLine) {
 TEST_F(Unit4Test, Dispatch) {
   using lessontest::kLeaves;
   using lessontest::kRefused;
-  lessontest::ExpectChoices(rt, RationaliseMenu, "5",
+  lessontest::ExpectChoices(rt, lessontest::SubMenuOf(UnitRationalise), "5",
                             {
                                 {"1", "課1① 次の数の分母を有理化しなさい。"},
                                 {"2", "課1② 次の数の分母を有理化しなさい。"},
@@ -62,7 +62,7 @@ TEST_F(Unit4Test, Dispatch) {
 // An item ends on the item line under its screen; the goals are not drawn again.
 TEST_F(Unit4Test, ItemsReturnToTheItemLine) {
   rt.TypeKeys(Typed("4") + AnyKeys(21) + Typed("4") + AnyKeys(21) + Typed("5"));
-  UnitRationalise();
+  RunUnit(UnitRationalise);
   EXPECT_EQ(rt.KeysLeft(), 0u);
   EXPECT_EQ(CountOf(rt, "<めあて>"), 1);
   EXPECT_EQ(CountOf(rt, "問7 解答"), 4);

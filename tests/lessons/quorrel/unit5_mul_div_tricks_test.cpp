@@ -38,7 +38,7 @@ class Unit5Test : public ScriptedTest {
 
 TEST_F(Unit5Test, GoalsThenTheItemLine) {
   rt.TypeKeys(Typed("8"));
-  UnitMulDivTricks();
+  RunUnit(UnitMulDivTricks);
   EXPECT_EQ(rt.KeysLeft(), 0u);
   ASSERT_EQ(LessonFormulas(rt).size(), 2u);
   ExpectPlaced(rt, {{"<めあて>", 0, 44, 240, 3}, {" !　ﾝをふくむ式を工夫して計算しよう。", 0, 76, 305, 0}});
@@ -51,7 +51,7 @@ TEST_F(Unit5Test, GoalsThenTheItemLine) {
 TEST_F(Unit5Test, Dispatch) {
   using lessontest::kLeaves;
   using lessontest::kRefused;
-  lessontest::ExpectChoices(rt, MulDivTricksMenu, "8",
+  lessontest::ExpectChoices(rt, lessontest::SubMenuOf(UnitMulDivTricks), "8",
                             {
                                 {"1", "例7 次の計算をしなさい。", "(1) -3!2ﾝ*5!3ﾝ"},
                                 {"2", "例8 次の計算をしなさい。"},
@@ -76,13 +76,13 @@ TEST_F(Unit5Test, Dispatch) {
   rt.ClearFormulas();
   rt.PushRandoms({0, 0});
   rt.TypeKeys(Typed("4"));
-  EXPECT_THROW(MulDivTricksMenu(), ScriptExhausted);
+  EXPECT_THROW(RunUnitMenu(UnitMulDivTricks), ScriptExhausted);
   EXPECT_EQ(LessonFormulas(rt).at(1).text, "(1) !3ﾝ/!2ﾝ");
 }
 
 TEST_F(Unit5Test, ItemsReturnToTheItemLine) {
   rt.TypeKeys(Typed("7") + Typed("1") + AnyKeys(6) + Typed("7") + Typed("8"));
-  UnitMulDivTricks();
+  RunUnit(UnitMulDivTricks);
   EXPECT_EQ(rt.KeysLeft(), 0u);
   EXPECT_EQ(CountOf(rt, "<めあて>"), 1);
   EXPECT_EQ(CountOf(rt, " <乗除まとめ>"), 2);
