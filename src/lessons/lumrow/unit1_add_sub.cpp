@@ -1,6 +1,5 @@
 // Unit 1: adding and subtracting roots. The unit offers its goals, the drill
 // on adding and subtracting two terms with the same root, and "終了".
-
 #include "lessons/lumrow/lumrow.h"
 #include "lessons/lumrow/unit1.h"
 #include "numbers/numbers.h"
