@@ -30,10 +30,12 @@ void TextAt(float colour, float x, float y, const std::string& text);
 void TextOn(float colour, const std::string& text);
 
 // ---------------------------------------------------------------------------
-// The three placements of a lesson's texts. Each keeps the pen. Each may take
-// an offset first, in the order of its row place below: Continued(gap, …) is
-// OnLine(gap), AtMargin(dx, step, …) is FromMargin(dx, step) and
-// AtLabel(dx, step, …) is FromLabel(dx, step).
+// The placements of a lesson's texts: continued, at the margin plus d and at
+// the label column plus d, and a new line at a column of the screen's own.
+// Each keeps the pen. The first three may take an offset first, in the order
+// of their row place below: Continued(gap, …) is OnLine(gap),
+// AtMargin(dx, step, …) is FromMargin(dx, step) and AtLabel(dx, step, …) is
+// FromLabel(dx, step).
 
 // Continued on the line, `gap` after the end of the last text: (LineEndX + gap, LineY).
 void Continued(float colour, const std::string& text);
