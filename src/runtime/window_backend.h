@@ -23,8 +23,12 @@
 //
 // Closing the window (the window manager's close, or another client
 // destroying it), SIGTERM and SIGINT make the next wait throw WindowClosed,
-// and the run ends with status 0. A lost X server ends the process at once
-// with one line on standard error and status 1.
+// and the run ends with status 0, asking nothing more of the server after a
+// stop signal or the window's loss. A stop signal while the window manager
+// has yet to show the window ends the process at once; one that no wait
+// sees (a round trip to a server that stopped answering) ends it half a
+// second later. A lost X server ends the process at once with one line on
+// standard error and status 1.
 #pragma once
 
 #include <memory>

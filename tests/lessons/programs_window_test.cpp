@@ -147,6 +147,89 @@ INSTANTIATE_TEST_SUITE_P(Programs, ProgramWindowTest,
                          [](const ::testing::TestParamInfo<Program>& param) { return std::string(param.param.binary); });
 
 // ---------------------------------------------------------------------------
+// A start whose window is never shown, and a server that stops answering:
+// a stop signal still ends the run with status 0 within a second.
+
+class ProgramStartTest : public ::testing::TestWithParam<Program> {
+ protected:
+  std::unique_ptr<Child> Start() {
+    return std::make_unique<Child>(std::vector<std::string>{std::string(SR_BINARY_DIR) + "/" + GetParam().binary},
+                                   x.Display(), true);
+  }
+  // Sends the signal and checks the end: status 0 within a second, nothing said.
+  void ExpectPromptEnd(Child& app, int signal) {
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(kill(app.Pid(), signal), 0);
+    int status = -1;
+    ASSERT_TRUE(app.WaitForExit(status, 10s)) << GetParam().binary << " did not end";
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(status, 0);
+    EXPECT_LT(seconds, 1.0);
+    EXPECT_EQ(WithoutSanitizerNote(app.Output()), "");
+  }
+
+  XvfbServer x;
+};
+
+TEST_P(ProgramStartTest, AStopSignalEndsARunWhoseWindowIsNeverMapped) {
+  ASSERT_TRUE(x.Running()) << x.Error();
+  UnmappingWindowManager wm(x.Display());
+  ASSERT_TRUE(wm.Running());
+  for (int signal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGINT");
+    std::unique_ptr<Child> app = Start();
+    ASSERT_TRUE(wm.WaitForMapRequest(20s)) << "the window was never asked to be mapped";
+    // The program has drawn its menu and waits, its window still unmapped.
+    ASSERT_TRUE(WaitUntilAsleep(app->Pid(), 300ms, 20s));
+    ExpectPromptEnd(*app, signal);
+  }
+}
+
+TEST_P(ProgramStartTest, AWindowMappedLateIsDrawnAsUsual) {
+  ASSERT_TRUE(x.Running()) << x.Error();
+  UnmappingWindowManager wm(x.Display());
+  ASSERT_TRUE(wm.Running());
+  std::unique_ptr<Child> app = Start();
+  ASSERT_TRUE(wm.WaitForMapRequest(20s));
+  ASSERT_TRUE(WaitUntilAsleep(app->Pid(), 300ms, 20s));
+  wm.MapRequestedWindows();
+  unsigned long id = 0;
+  ASSERT_TRUE(FindWindow(x.Display(), GetParam().title, id, 20s));
+  Screenshot shot;
+  bool shown = false;
+  const auto deadline = std::chrono::steady_clock::now() + 15s;
+  while (!shown && std::chrono::steady_clock::now() < deadline)
+    shown = TakeScreenshot(x.Display(), id, shot) && ShowsMainMenu(shot, GetParam().lines);
+  EXPECT_TRUE(shown) << "the main menu did not appear";
+  ASSERT_TRUE(CloseWindow(x.Display(), id));
+  int status = -1;
+  ASSERT_TRUE(app->WaitForExit(status, 15s));
+  EXPECT_EQ(status, 0);
+}
+
+TEST_P(ProgramStartTest, OneStopSignalEndsARunWhoseServerIsStopped) {
+  ASSERT_TRUE(x.Running()) << x.Error();
+  std::unique_ptr<Child> app = Start();
+  unsigned long id = 0;
+  ASSERT_TRUE(FindWindow(x.Display(), GetParam().title, id, 20s));
+  Screenshot shot;
+  bool shown = false;
+  const auto deadline = std::chrono::steady_clock::now() + 15s;
+  while (!shown && std::chrono::steady_clock::now() < deadline)
+    shown = TakeScreenshot(x.Display(), id, shot) && ShowsMainMenu(shot, GetParam().lines);
+  ASSERT_TRUE(shown) << "the main menu did not appear";
+  ASSERT_TRUE(WaitUntilAsleep(app->Pid(), 300ms, 20s));
+  x.Pause();
+  ExpectPromptEnd(*app, SIGTERM);
+  x.Resume();
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, ProgramStartTest,
+                         ::testing::Values(Program{"lumrow", "Lumrow", 8}, Program{"pellmere", "Pellmere", 8},
+                                           Program{"quorrel", "Quorrel", 7}),
+                         [](const ::testing::TestParamInfo<Program>& param) { return std::string(param.param.binary); });
+
+// ---------------------------------------------------------------------------
 // Ending at every kind of wait.
 
 // How a wait is reached: the keys from the start, and a point of the plane

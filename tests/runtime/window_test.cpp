@@ -269,12 +269,17 @@ TEST(WindowMemoryTest, ALargeWindowsMemoryIsGivenBack) {
 // the time to end, and what is said on standard error.
 struct EndCase {
   const char* name;
-  const char* mode;  // the probe's: "" entry wait, "idle"
+  const char* mode;  // the probe's: "" entry wait, "idle", "stall" (drawing, no wait)
   int status;
   const char* said;  // on standard error, "" for nothing
 };
 
-void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name << (*c.mode ? " at the idle loop" : " at the entry wait"); }
+std::string Where(const EndCase& c) {
+  const std::string mode = c.mode;
+  return mode == "idle" ? "AtTheIdleLoop" : mode == "stall" ? "WhileDrawing" : "AtTheEntryWait";
+}
+
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name << " " << Where(c); }
 
 class WindowEndTest : public ::testing::TestWithParam<EndCase> {};
 
@@ -301,7 +306,8 @@ TEST_P(WindowEndTest, EndsPromptlyWithItsStatus) {
   ASSERT_TRUE(probe.WaitForExit(status, 10s)) << "the probe did not end";
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   EXPECT_EQ(status, c.status);
-  EXPECT_LT(seconds, 3.0);
+  // A stop signal ends the run within a second, wherever the program is.
+  EXPECT_LT(seconds, way.rfind("SIG", 0) == 0 ? 1.0 : 3.0);
   // Standard error says what it should and nothing else: no X error dump.
   std::string said;
   size_t from = 0, end;
@@ -319,12 +325,38 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EndCase{"destroyed", "", 0, ""}, EndCase{"destroyed", "idle", 0, ""},
                       EndCase{"cut", "", 0, ""}, EndCase{"SIGTERM", "", 0, ""}, EndCase{"SIGTERM", "idle", 0, ""},
                       EndCase{"SIGINT", "", 0, ""}, EndCase{"SIGINT", "idle", 0, ""},
+                      EndCase{"SIGTERM", "stall", 0, ""},
                       EndCase{"serverGone", "", 1, "SR end test: the display was lost (the connection to the X server broke)\n"},
                       EndCase{"serverGone", "idle", 1,
                               "SR end test: the display was lost (the connection to the X server broke)\n"}),
-    [](const ::testing::TestParamInfo<EndCase>& p) {
-      return std::string(p.param.name) + (*p.param.mode ? "AtTheIdleLoop" : "AtTheEntryWait");
-    });
+    [](const ::testing::TestParamInfo<EndCase>& p) { return std::string(p.param.name) + Where(p.param); });
+
+// A stop signal that the program was started ignoring (the SIGINT of a
+// background job) stays ignored: the probe takes the key typed after it.
+// The other still ends the run.
+TEST(WindowStartTest, ASignalIgnoredFromTheStartStaysIgnored) {
+  XvfbServer x;
+  ASSERT_TRUE(x.Running()) << x.Error();
+  struct sigaction ignore {}, previous {};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGINT, &ignore, &previous);  // inherited by the probe
+  Child probe({std::string(SR_BINARY_DIR) + "/window_probe", "SR ignore test"}, x.Display());
+  sigaction(SIGINT, &previous, nullptr);
+  ASSERT_TRUE(probe.Started());
+  std::string line;
+  ASSERT_TRUE(probe.WaitForLine("window ", line, 20s)) << probe.Output();
+  unsigned long id = 0;
+  ASSERT_TRUE(FindWindow(x.Display(), "SR ignore test", id, 10s));
+  ASSERT_TRUE(FocusWindow(x.Display(), id));
+  ASSERT_EQ(kill(probe.Pid(), SIGINT), 0);
+  ASSERT_TRUE(TypeText(x.Display(), "7"));
+  ASSERT_TRUE(probe.WaitForLine("key", line, 10s)) << "the SIGINT ended the run: " << probe.Output();
+  EXPECT_EQ(line, "key 37");
+  ASSERT_EQ(kill(probe.Pid(), SIGTERM), 0);
+  int status = -1;
+  ASSERT_TRUE(probe.WaitForExit(status, 10s));
+  EXPECT_EQ(status, 0);
+}
 
 // Without a session bus address there is no bus to reach: the window opens
 // without starting a bus launcher (the bus library would fork one, found on
