@@ -126,7 +126,7 @@ struct WindowBackend::Impl {
   // event comes, and shows the window again if it was exposed meanwhile.
   void AwaitEvent() {
     Present();
-    events.Wait(WindowEvents::kWaitSleepMs, stop);
+    events.Wait(stop);
     if (events.Ended()) throw WindowClosed{};
     if (events.exposed) Present();
   }

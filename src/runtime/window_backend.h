@@ -18,8 +18,8 @@
 //
 // Every typed key is kept, in order, however far behind the program is.
 // A poll that finds no key shows what changed and sleeps on the window's
-// connection until an event comes (half a second at most), so a waiting
-// program uses no CPU; a key ends the sleep at once.
+// connection until an event or a stop signal comes, so a waiting program
+// neither wakes nor uses CPU; a key ends the sleep at once.
 //
 // Closing the window (the window manager's close, or another client
 // destroying it), SIGTERM and SIGINT make the next wait throw WindowClosed,

@@ -316,13 +316,10 @@ std::string RunEndCase(const EndCase& c) {
     reached = TakeScreenshot(x.Display(), id, shot) && shot.width > 0 && PixelAt(shot, reach.x, reach.y, reach.colour);
   if (!reached) return "the wait was not reached";
 
-  // The wait sleeps: a few wake-ups a second, where polling wakes 62 times.
-  const long before = ContextSwitches(app.Pid());
-  const auto measured = std::chrono::steady_clock::now();
-  std::this_thread::sleep_for(1s);  // the span measured, not a wait for an effect
-  const long wakeUps = ContextSwitches(app.Pid()) - before;
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - measured).count();
-  if (before < 0 || wakeUps > 8 * seconds + 4) fault << wakeUps << " wake-ups in " << seconds << " s at the wait; ";
+  // The wait sleeps: once asleep, no thread wakes (a time-out would, and
+  // polling would 62 times a second).
+  if (!WaitUntilAsleep(app.Pid(), 300ms, 10s)) fault << "never asleep at the wait; ";
+  else if (const long wakeUps = WakeUpsOver(app.Pid(), 1s); wakeUps != 0) fault << wakeUps << " wake-ups in 1 s at the wait; ";
 
   const auto start = std::chrono::steady_clock::now();
   bool done = false;

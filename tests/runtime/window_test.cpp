@@ -17,7 +17,6 @@
 #include <fstream>
 #include <ostream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "runtime/cairo_renderer.h"
@@ -178,21 +177,16 @@ TEST_F(IdleWindowTest, ClosingTheIdlingWindowEndsWithStatusZero) {
   EXPECT_EQ(probe->Output().find("key"), std::string::npos);
 }
 
-// A wait sleeps on the window until something comes: over two seconds at
-// the entry loop, or at the idle loop of the error screen, the probe wakes a
-// few times (the sleep's time-out is half a second), where polling every
-// 16 ms would wake over 120 times. A key still ends the sleep.
+// A wait sleeps on the window until something comes: once asleep at the
+// entry loop, or at the idle loop of the error screen, no thread of the
+// probe wakes over two seconds (a time-out of half a second would wake it
+// four times, polling every 16 ms over 120 times). A key still ends the sleep.
 TEST_F(WindowTest, AWaitSleepsUntilAKeyComes) {
   // Once a key has come back the probe is at its wait.
   ASSERT_TRUE(TypeText(x.Display(), "1"));
   ASSERT_EQ(NextKeys(1), std::vector<std::string>{"1"});
-  const long before = ContextSwitches(probe->Pid());
-  const auto start = std::chrono::steady_clock::now();
-  std::this_thread::sleep_for(2s);  // the span measured, not a wait for an effect
-  const long after = ContextSwitches(probe->Pid());
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  ASSERT_GE(before, 0);
-  EXPECT_LE(after - before, 8 * seconds + 4) << "wake-ups in " << seconds << " s at the entry wait";
+  ASSERT_TRUE(WaitUntilAsleep(probe->Pid(), 300ms, 10s));
+  EXPECT_EQ(WakeUpsOver(probe->Pid(), 2s), 0) << "at the entry wait";
   ASSERT_TRUE(TypeText(x.Display(), "2"));
   EXPECT_EQ(NextKeys(1), std::vector<std::string>{"2"});
 }
@@ -203,13 +197,8 @@ class IdleSleepWindowTest : public WindowTest {
 };
 
 TEST_F(IdleSleepWindowTest, TheIdleLoopSleepsToo) {
-  const long before = ContextSwitches(probe->Pid());
-  const auto start = std::chrono::steady_clock::now();
-  std::this_thread::sleep_for(2s);  // the span measured
-  const long after = ContextSwitches(probe->Pid());
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  ASSERT_GE(before, 0);
-  EXPECT_LE(after - before, 8 * seconds + 4) << "wake-ups in " << seconds << " s at the idle loop";
+  ASSERT_TRUE(WaitUntilAsleep(probe->Pid(), 300ms, 10s));
+  EXPECT_EQ(WakeUpsOver(probe->Pid(), 2s), 0) << "at the idle loop";
 }
 
 // A program busy drawing (the probe's "stall") while 400 digits are typed:

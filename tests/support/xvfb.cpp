@@ -320,6 +320,13 @@ bool WaitUntilAsleep(pid_t pid, Millis quiet, Millis timeout) {
   return false;
 }
 
+long WakeUpsOver(pid_t pid, Millis span) {
+  const long before = ContextSwitches(pid);
+  std::this_thread::sleep_for(span);
+  const long after = ContextSwitches(pid);
+  return before < 0 || after < 0 ? -1 : after - before;
+}
+
 // ---------------------------------------------------------------------------
 
 bool FindWindow(const std::string& display, const std::string& title, unsigned long& id, Millis timeout) {

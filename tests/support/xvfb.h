@@ -118,6 +118,9 @@ class UnmappingWindowManager {
 // Waits until the process sleeps: none of its threads switches in or out
 // for `quiet` (it has reached a wait, or hangs in one).
 bool WaitUntilAsleep(pid_t pid, Millis quiet, Millis timeout);
+// How often the threads of the process switched in or out over `span`
+// (-1 when it cannot be read): the span is measured, not waited for.
+long WakeUpsOver(pid_t pid, Millis span);
 
 // The first top-level window titled `title`, found within `timeout`.
 bool FindWindow(const std::string& display, const std::string& title, unsigned long& id, Millis timeout = 10s);
