@@ -13,7 +13,9 @@
 //
 // SIGTERM and SIGINT are noted, and a byte on a pipe wakes a wait that
 // sleeps; a signal the process was started ignoring stays ignored. Held up
-// where no wait sees it, the run still ends half a second later, status 0.
+// where no wait sees it, the run still ends half a second later, status 0
+// (SIGALRM is the window layer's for that: a tool that wants to end itself
+// after a while sends itself SIGTERM).
 #pragma once
 
 #include <X11/Xlib.h>

@@ -167,6 +167,16 @@ class ProgramStartTest : public ::testing::TestWithParam<Program> {
     EXPECT_LT(seconds, 1.0);
     EXPECT_EQ(WithoutSanitizerNote(app.Output()), "");
   }
+  // The program's window once it shows the main menu; 0 when it did not.
+  unsigned long WindowShowingTheMenu() {
+    unsigned long id = 0;
+    if (!FindWindow(x.Display(), GetParam().title, id, 20s)) return 0;
+    Screenshot shot;
+    const auto deadline = std::chrono::steady_clock::now() + 15s;
+    while (std::chrono::steady_clock::now() < deadline)
+      if (TakeScreenshot(x.Display(), id, shot) && ShowsMainMenu(shot, GetParam().lines)) return id;
+    return 0;
+  }
 
   XvfbServer x;
 };
@@ -193,14 +203,8 @@ TEST_P(ProgramStartTest, AWindowMappedLateIsDrawnAsUsual) {
   ASSERT_TRUE(wm.WaitForMapRequest(20s));
   ASSERT_TRUE(WaitUntilAsleep(app->Pid(), 300ms, 20s));
   wm.MapRequestedWindows();
-  unsigned long id = 0;
-  ASSERT_TRUE(FindWindow(x.Display(), GetParam().title, id, 20s));
-  Screenshot shot;
-  bool shown = false;
-  const auto deadline = std::chrono::steady_clock::now() + 15s;
-  while (!shown && std::chrono::steady_clock::now() < deadline)
-    shown = TakeScreenshot(x.Display(), id, shot) && ShowsMainMenu(shot, GetParam().lines);
-  EXPECT_TRUE(shown) << "the main menu did not appear";
+  const unsigned long id = WindowShowingTheMenu();
+  ASSERT_NE(id, 0u) << "the main menu did not appear";
   ASSERT_TRUE(CloseWindow(x.Display(), id));
   int status = -1;
   ASSERT_TRUE(app->WaitForExit(status, 15s));
@@ -210,14 +214,7 @@ TEST_P(ProgramStartTest, AWindowMappedLateIsDrawnAsUsual) {
 TEST_P(ProgramStartTest, OneStopSignalEndsARunWhoseServerIsStopped) {
   ASSERT_TRUE(x.Running()) << x.Error();
   std::unique_ptr<Child> app = Start();
-  unsigned long id = 0;
-  ASSERT_TRUE(FindWindow(x.Display(), GetParam().title, id, 20s));
-  Screenshot shot;
-  bool shown = false;
-  const auto deadline = std::chrono::steady_clock::now() + 15s;
-  while (!shown && std::chrono::steady_clock::now() < deadline)
-    shown = TakeScreenshot(x.Display(), id, shot) && ShowsMainMenu(shot, GetParam().lines);
-  ASSERT_TRUE(shown) << "the main menu did not appear";
+  ASSERT_NE(WindowShowingTheMenu(), 0u) << "the main menu did not appear";
   ASSERT_TRUE(WaitUntilAsleep(app->Pid(), 300ms, 20s));
   x.Pause();
   ExpectPromptEnd(*app, SIGTERM);
