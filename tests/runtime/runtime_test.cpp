@@ -205,6 +205,31 @@ TEST_F(RuntimeTest, KeyScriptEndsTheRunInsteadOfHanging) {
   EXPECT_EQ(PfTIME24(), "23:59:59");
 }
 
+// The scripted input method: a poll changes what is composed; a commit
+// ends the composition as its first key arrives; letting text input go
+// leaves nothing composed.
+TEST_F(RuntimeTest, TheScriptPlaysAnInputMethod) {
+  StartTextInput(1056, 640, 16, 30);
+  EXPECT_TRUE(rt.TextInputOn());
+  EXPECT_EQ(rt.TextInputCursor().x1, 1072);
+  rt.Compose("３");
+  rt.Compose("３・");
+  rt.Commit("3/");
+  rt.Compose("４");
+  std::vector<std::pair<std::string, std::string>> seen;
+  for (int i = 0; i < 5; ++i) {
+    const std::string key = PfINKEY24();
+    seen.emplace_back(key, ComposedText());
+  }
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"", "３"}, {"", "３・"}, {"3", ""}, {"/", ""}, {"", "４"}};
+  EXPECT_EQ(seen, expected);
+  StopTextInput();
+  EXPECT_FALSE(rt.TextInputOn());
+  EXPECT_EQ(ComposedText(), "");
+  EXPECT_EQ(rt.TextInputStarts(), 1);
+}
+
 TEST(KeyMapping, InputMethodCharactersArriveAsHalfWidthKeys) {
   const char* fullWidth[][2] = {{"０", "0"}, {"５", "5"}, {"９", "9"}, {"－", "-"}, {"．", "."},
                                 {"／", "/"}, {"−", "-"}, {"ー", "-"}};
