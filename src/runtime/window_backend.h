@@ -14,7 +14,7 @@
 // work: Enter (either key) gives "\r", Backspace "\b", Escape "\x1b", Tab
 // "\t". The full-width digits, "－", "．", "／" (and the minus sign "−" and
 // the long vowel mark "ー" that a Japanese input method gives for the minus
-// key) arrive as their half-width keys.
+// key) arrive as their half-width keys (HalfWidthKey, window_events.h).
 //
 // Every typed key is kept, in order, however far behind the program is.
 // A poll that finds no key shows what changed and sleeps on the window's
@@ -62,8 +62,3 @@ class WindowBackend : public Runtime {
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
-
-// Maps a typed character to the key the programs take: the full-width
-// digits and signs of an input method to their half-width forms; anything
-// else unchanged.
-std::string HalfWidthKey(const std::string& ch);

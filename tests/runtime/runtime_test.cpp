@@ -10,7 +10,7 @@
 
 #include "runtime/runtime.h"
 #include "runtime/scripted_backend.h"
-#include "runtime/window_backend.h"
+#include "runtime/window_events.h"
 
 namespace {
 
