@@ -180,21 +180,21 @@ void WindowEvents::Drain() {
 }
 
 void WindowEvents::Pump() {
-  if (takingKeys_ && keys.empty()) order_.OpenGate();
-  SDL_PumpEvents();
-  Drain();
-  order_.CloseGate();
-  if (takingKeys_) FeedHeldKeys();
+  PumpWith([this] {
+    SDL_PumpEvents();
+    Drain();
+  });
   lastPump_ = SDL_GetTicks64();
 }
 
-// One held key event a pass, until a key comes of them: each pass ends with
-// what the input method made of its key.
-void WindowEvents::FeedHeldKeys() {
-  while (keys.empty() && order_.PutBackNext()) {
-    SDL_PumpEvents();
-    Drain();
-  }
+void WindowEvents::PumpWith(const std::function<void()>& pass, const std::function<void(XEvent&)>& putBack) {
+  if (takingKeys_ && keys.empty()) order_.OpenGate();
+  pass();
+  order_.CloseGate();
+  if (!takingKeys_) return;
+  // One held key event a pass, until a key comes of them: each pass ends
+  // with what the input method made of its key.
+  while (keys.empty() && order_.PutBackNext(putBack)) pass();
 }
 
 bool WindowEvents::PumpDue() const { return SDL_GetTicks64() - lastPump_ >= kDrawPumpMs; }

@@ -19,6 +19,7 @@
 #include <X11/Xlib.h>
 
 #include <deque>
+#include <functional>
 #include <string>
 
 #include "runtime/key_order.h"
@@ -72,13 +73,18 @@ class WindowEvents {
   std::deque<std::string> keys;  // typed ahead of the program, every one kept
   bool exposed = false;          // the window needs its pixels again
 
-  // Handles one event as SDL gives it (the filter calls it for each).
+  // The steps of a pump, for tests that play SDL and an input method:
+  // handling one event as SDL gives it (the filter calls it for each); a key
+  // event as the window library reads it (true: it goes on to be handled,
+  // false: it is held); and a pump whose passes over the events are `pass`,
+  // held key events put back with `putBack`.
   void Handle(const SDL_Event& e);
+  bool KeyEventRead(const XEvent& key) { return order_.Pass(key); }
+  void PumpWith(const std::function<void()>& pass, const std::function<void(XEvent&)>& putBack = {});
 
  private:
   static int Filter(void* self, SDL_Event* event);
   void Drain();
-  void FeedHeldKeys();
   void QueueKey(const std::string& key) { keys.push_back(key); }
 
   bool closed_ = false;

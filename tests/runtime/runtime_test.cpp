@@ -230,11 +230,17 @@ TEST_F(RuntimeTest, TheScriptPlaysAnInputMethod) {
   EXPECT_EQ(rt.TextInputStarts(), 1);
 }
 
+// Every form that Mozc (hiragana, katakana, half-width katakana, full-width
+// alphanumeric) and Anthy (with its punctuation styles) commit for "-", ".",
+// "/" or a digit is that key; what is no key of the programs stays as it is.
 TEST(KeyMapping, InputMethodCharactersArriveAsHalfWidthKeys) {
-  const char* fullWidth[][2] = {{"０", "0"}, {"５", "5"}, {"９", "9"}, {"－", "-"}, {"．", "."},
-                                {"／", "/"}, {"−", "-"}, {"ー", "-"}};
+  const char* fullWidth[][2] = {
+      {"０", "0"}, {"１", "1"}, {"２", "2"}, {"３", "3"}, {"４", "4"}, {"５", "5"}, {"６", "6"}, {"７", "7"},
+      {"８", "8"}, {"９", "9"}, {"ー", "-"}, {"ｰ", "-"}, {"－", "-"}, {"−", "-"}, {"。", "."}, {"｡", "."},
+      {"．", "."}, {"・", "/"}, {"･", "/"}, {"／", "/"},
+  };
   for (const auto& m : fullWidth) EXPECT_EQ(HalfWidthKey(m[0]), m[1]) << m[0];
-  for (const char* same : {"5", "a", "あ", "＋", "\r", "\b", " "}) EXPECT_EQ(HalfWidthKey(same), same);
+  for (const char* same : {"5", "a", "あ", "＋", "、", "，", "､", "\r", "\b", " "}) EXPECT_EQ(HalfWidthKey(same), same);
 }
 
 }  // namespace
