@@ -20,5 +20,25 @@ if [ "$jobs" -gt 8 ]; then jobs=8; fi
 cmake -S . -B build >/dev/null
 cmake --build build -j"$jobs" --target program_benchmark bare_window lumrow pellmere quorrel >/dev/null
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
-build/program_benchmark --bin build --walks scripts/drawing/walks.txt --runs "$runs" --starts $((runs * 5)) "$@"
+# Run in the background and waited for, so that a signal to this script is
+# handled at once: the benchmark is asked to stop, and it ends every X
+# server and program it started before it goes.
+bench=
+stop() {
+  if [ -n "$bench" ]; then
+    kill -TERM "$bench" 2>/dev/null || true
+    wait "$bench" 2>/dev/null || true
+    bench=
+  fi
+}
+trap stop EXIT
+trap 'stop; exit 130' INT
+trap 'stop; exit 143' TERM
+trap 'stop; exit 129' HUP
+build/program_benchmark --bin build --walks scripts/drawing/walks.txt --runs "$runs" --starts $((runs * 5)) "$@" &
+bench=$!
+status=0
+wait "$bench" || status=$?
+bench=
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
+exit "$status"

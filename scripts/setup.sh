@@ -10,6 +10,7 @@ packages=(
   libgtest-dev
   xvfb xdotool x11-utils x11-apps
   libxdamage-dev libxtst-dev
+  dbus-x11
 )
 
 missing=()

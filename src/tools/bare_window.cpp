@@ -4,13 +4,18 @@
 // draws one line with Cairo into the window's surface and shows it, then
 // sleeps on the event queue; each key moves the line and shows the frame
 // again, and a new size draws it again. Closing the window ends it with
-// status 0.
+// status 0. Its window library starts within the fences of the environment
+// that the programs' opening puts up (runtime/window_opening.h: no session
+// bus to start for the display when the user has none, no compose table
+// unless the user names one), so that the floor pays what they pay.
 //
 //   bare_window [TITLE]     (needs a display)
 #include <SDL.h>
 #include <cairo.h>
 
 #include <cstdio>
+
+#include "runtime/window_opening.h"
 
 namespace {
 
@@ -40,6 +45,8 @@ void DrawFrame(SDL_Window* window, int step) {
 
 int main(int argc, char** argv) {
   const char* title = argc > 1 ? argv[1] : "bare_window";
+  WindowOpening opening;
+  opening.FenceEnvironment();
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "bare_window: %s\n", SDL_GetError());
@@ -51,6 +58,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bare_window: %s\n", SDL_GetError());
     return 1;
   }
+  opening.EndFences();
   int step = 0;
   DrawFrame(window, step);
   SDL_Event e;

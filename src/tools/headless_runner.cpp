@@ -7,9 +7,8 @@
 // none, a small built-in scene of every drawing operation runs ("fault" is a
 // built-in program that fails at its first Enter, to show the error screen).
 // The key script is given with --keys or --keys-file; each character is one
-// key press, with these escapes: \n or \r Enter, \b Backspace, \t Tab,
-// \e Escape, \f character 12, \s a blank, \\ a backslash, \_ a poll that
-// finds no key, \xHH the byte HH.
+// key press, with the escapes of tools/key_script.h (\n Enter, \_ a poll that
+// finds no key, ...).
 //
 // Into the output folder go a PNG of the screen at each key wait (the
 // picture just before the key is taken, named after the keys that led
@@ -41,6 +40,7 @@
 #include "runtime/scripted_backend.h"
 #include "runtime/text.h"
 #include "shell/shell.h"
+#include "tools/key_script.h"
 
 #if defined(SR_HAVE_LUMROW)
 #include "lessons/lumrow/lumrow.h"
@@ -79,54 +79,6 @@ const std::vector<Program>& Programs() {
 #endif
   };
   return programs;
-}
-
-// ---------------------------------------------------------------------------
-// The key script.
-
-// Splits a key script into poll results; false with a message on a bad escape.
-bool ParseKeys(const std::string& script, std::vector<std::string>& polls, std::string& error) {
-  for (size_t i = 0; i < script.size(); ++i) {
-    char c = script[i];
-    if (c != '\\') {
-      // A whole UTF-8 character is one key.
-      size_t n = SplitChars(script.substr(i, 4)).front().size();
-      polls.push_back(script.substr(i, n));
-      i += n - 1;
-      continue;
-    }
-    if (++i >= script.size()) {
-      error = "the key script ends with a lone backslash";
-      return false;
-    }
-    switch (script[i]) {
-      case 'n':
-      case 'r': polls.push_back("\r"); break;
-      case 'b': polls.push_back("\b"); break;
-      case 't': polls.push_back("\t"); break;
-      case 'e': polls.push_back("\x1b"); break;
-      case 'f': polls.push_back("\f"); break;
-      case 's': polls.push_back(" "); break;
-      case '\\': polls.push_back("\\"); break;
-      case '_': polls.push_back(""); break;
-      case 'x': {
-        std::string hex = script.substr(i + 1, 2);
-        char* end = nullptr;
-        long v = std::strtol(hex.c_str(), &end, 16);
-        if (hex.size() != 2 || *end != '\0') {
-          error = "\\x needs two hexadecimal digits";
-          return false;
-        }
-        polls.push_back(std::string(1, static_cast<char>(v)));
-        i += 2;
-        break;
-      }
-      default:
-        error = std::string("unknown escape \\") + script[i];
-        return false;
-    }
-  }
-  return true;
 }
 
 // A key as it reads in a file name or the log.
@@ -509,9 +461,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::vector<std::string> polls;
-  std::string error;
-  if (!ParseKeys(o.keys, polls, error)) {
-    std::fprintf(stderr, "headless_runner: %s\n", error.c_str());
+  keyscript::Error error;
+  if (!keyscript::Parse(o.keys, polls, error)) {
+    std::fprintf(stderr, "headless_runner: --keys, %s\n", keyscript::Describe(error).c_str());
     return 2;
   }
   if (!o.keysFile.empty()) {
@@ -520,13 +472,22 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "headless_runner: cannot read %s\n", o.keysFile.c_str());
       return 2;
     }
+    // The lines make one script (an escape may go on over a line break);
+    // where each begins tells the line of an error.
     std::string script, line;
+    std::vector<size_t> lineStarts;  // in characters
+    size_t chars = 0;
     while (std::getline(in, line)) {
       if (!line.empty() && line.back() == '\r') line.pop_back();
+      lineStarts.push_back(chars);
+      for (size_t i = 0; i < line.size(); i += keyscript::CharLength(line, i)) ++chars;
       script += line;
     }
-    if (!ParseKeys(script, polls, error)) {
-      std::fprintf(stderr, "headless_runner: %s: %s\n", o.keysFile.c_str(), error.c_str());
+    if (!keyscript::Parse(script, polls, error)) {
+      size_t n = std::upper_bound(lineStarts.begin(), lineStarts.end(), error.position - 1) - lineStarts.begin();
+      error.position -= lineStarts[n - 1];
+      std::fprintf(stderr, "headless_runner: %s, line %zu, %s\n", o.keysFile.c_str(), n,
+                   keyscript::Describe(error).c_str());
       return 2;
     }
   }

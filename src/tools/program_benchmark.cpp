@@ -16,6 +16,15 @@
 //     --no-walk       skip the walk through every unit (and memory after it)
 //     --verbose       one line for each run
 //     --shots DIR     a PNG of the window at each wait of the first run (SUBJECT-WAIT.png)
+//     --help          these options
+//
+// Each X server, and each program under test in a process group of its own,
+// is ended on every way out: the end of a start, a failure, a signal, a lost
+// connection to the server. What a program starts in a session of its own
+// (a message bus's daemon, say) leaves its group; the benchmark is the
+// subreaper of its descendants, so such processes become its children once
+// their parents end, and are ended too. Windows that cannot be watched
+// (input-only ones, or ones already gone) are passed over.
 //
 // For each start it measures
 //   start     exec to the last drawing before the program settles at its
@@ -36,6 +45,7 @@
 //             many digits), and back at 1440x720 after a 3840x2160 window.
 // and prints each as a median with its range and its ratio to the bare
 // window's median.
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
@@ -47,10 +57,14 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -63,6 +77,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "tools/key_script.h"
 
 extern char** environ;
 
@@ -84,7 +100,150 @@ struct Options {
   bool walk = true;
   bool verbose = false;
   std::string shots;
+  std::map<std::string, std::vector<std::string>> walkKeys;  // of each program, read from `walks`
 };
+
+// ---------------------------------------------------------------------------
+// What the benchmark started, and ending it. Everything here may run in a
+// signal handler: no allocation, no stdio, only system calls.
+
+volatile sig_atomic_t g_serverPid = 0;     // the X server of the start in hand
+volatile sig_atomic_t g_programGroup = 0;  // the process group of the program under test
+pid_t g_self = 0;
+
+void PauseMs(long ms) {
+  timespec t{ms / 1000, (ms % 1000) * 1000000};
+  while (nanosleep(&t, &t) != 0 && errno == EINTR) {
+  }
+}
+
+// Waits up to `ms` for a child to end and reaps it; true when it is gone.
+bool ReapWithin(pid_t pid, long ms) {
+  for (long waited = 0;; waited += 5) {
+    pid_t done = waitpid(pid, nullptr, WNOHANG);
+    if (done == pid || (done < 0 && errno == ECHILD)) return true;
+    if (waited >= ms) return false;
+    PauseMs(5);
+  }
+}
+
+// The processes whose parent is this one, living or not yet reaped (at most
+// `max`); read from /proc.
+int Children(pid_t* out, int max) {
+  int fd = open("/proc", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  int n = 0;
+  alignas(8) char entries[4096];
+  long got = 0;
+  while (n < max && (got = syscall(SYS_getdents64, fd, entries, sizeof entries)) > 0) {
+    for (long at = 0; at < got && n < max;) {
+      // struct linux_dirent64: inode, offset, record length, type, name.
+      unsigned short length = 0;
+      std::memcpy(&length, entries + at + 16, sizeof length);
+      const char* name = entries + at + 19;
+      at += length;
+      pid_t pid = 0;
+      for (const char* c = name; *c; ++c) pid = *c >= '0' && *c <= '9' ? pid * 10 + (*c - '0') : -1;
+      if (pid <= 0) continue;
+      char path[32] = "/proc/";
+      char digits[16];
+      int d = 0;
+      for (pid_t v = pid; v > 0; v /= 10) digits[d++] = static_cast<char>('0' + v % 10);
+      int p = 6;
+      while (d > 0) path[p++] = digits[--d];
+      std::memcpy(path + p, "/stat", 6);
+      int statFd = open(path, O_RDONLY | O_CLOEXEC);
+      if (statFd < 0) continue;
+      char text[512];
+      ssize_t len = read(statFd, text, sizeof text - 1);
+      close(statFd);
+      if (len <= 0) continue;
+      text[len] = '\0';
+      // "pid (name) state ppid ...": the name may hold blanks and brackets.
+      const char* nameEnd = nullptr;
+      for (const char* c = text; *c; ++c)
+        if (*c == ')') nameEnd = c;
+      if (!nameEnd || nameEnd[1] != ' ' || !nameEnd[2] || nameEnd[3] != ' ') continue;
+      pid_t parent = 0;
+      for (const char* c = nameEnd + 4; *c >= '0' && *c <= '9'; ++c) parent = parent * 10 + (*c - '0');
+      if (parent == g_self) out[n++] = pid;
+    }
+  }
+  close(fd);
+  return n;
+}
+
+// Ends the program under test with every process of its group, then the X
+// server (asked first, so that it takes its socket and lock file away), then
+// whatever else is left: processes that left the program's group and came
+// to the benchmark when their parents ended. Reaps them all.
+void EndEverything() {
+  if (pid_t group = g_programGroup; group > 0) kill(-group, SIGKILL);
+  g_programGroup = 0;
+  if (pid_t server = g_serverPid; server > 0) {
+    kill(server, SIGTERM);
+    if (!ReapWithin(server, 3000)) {
+      kill(server, SIGKILL);
+      waitpid(server, nullptr, 0);
+    }
+  }
+  g_serverPid = 0;
+  // Each round may hand down the children of the processes it ended.
+  for (int round = 0; round < 100; ++round) {
+    pid_t children[256];
+    int n = Children(children, 256);
+    if (n == 0) break;
+    for (int i = 0; i < n; ++i) kill(children[i], SIGKILL);
+    for (int i = 0; i < n; ++i) waitpid(children[i], nullptr, 0);
+  }
+}
+
+const int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+void OnStopSignal(int sig) {
+  // A child between its fork and its exec has nothing to end.
+  if (getpid() != g_self) _exit(128 + sig);
+  EndEverything();
+  static const char note[] = "program_benchmark: stopped by a signal; the X server and programs it started are ended\n";
+  ssize_t ignored = write(2, note, sizeof note - 1);
+  (void)ignored;
+  signal(sig, SIG_DFL);
+  raise(sig);  // delivered as the handler returns: the benchmark ends by the signal
+}
+
+int OnLostServer(Display*) {
+  EndEverything();
+  std::fprintf(stderr, "program_benchmark: lost the connection to an X server; everything it started is ended\n");
+  std::exit(1);
+}
+
+// The stop signals, blocked while a child is started and its id not yet kept.
+class StopSignalsHeld {
+ public:
+  StopSignalsHeld() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (int sig : kStopSignals) sigaddset(&held, sig);
+    sigprocmask(SIG_BLOCK, &held, &before_);
+  }
+  ~StopSignalsHeld() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
+
+ private:
+  sigset_t before_;
+};
+
+// Whether a child still runs (an ended one is left to reap).
+bool Running(pid_t pid) {
+  siginfo_t info{};
+  return waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0;
+}
+
+// The status of a child that ended (128 + the signal that ended it), or -1.
+int EndStatus(pid_t pid) {
+  siginfo_t info{};
+  if (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid == 0) return -1;
+  return info.si_code == CLD_EXITED ? info.si_status : 128 + info.si_status;
+}
 
 // ---------------------------------------------------------------------------
 // The process: CPU, wake-ups, memory, state.
@@ -145,6 +304,81 @@ bool Asleep(pid_t pid) {
 }
 
 // ---------------------------------------------------------------------------
+// Keys.
+
+// The X key symbol that types a key of a key script, or NoSymbol for one
+// the benchmark cannot type (a character beyond ASCII, a control character
+// other than Enter, Backspace, Tab and Escape, a poll that finds no key).
+KeySym KeySymOf(const std::string& key) {
+  if (key.size() != 1) return NoSymbol;
+  unsigned char c = static_cast<unsigned char>(key[0]);
+  switch (c) {
+    case '\r': return XK_Return;
+    case '\b': return XK_BackSpace;
+    case '\t': return XK_Tab;
+    case 0x1b: return XK_Escape;
+    default: break;
+  }
+  // The printable ASCII characters are their own key symbols.
+  return c >= 0x20 && c < 0x7f ? static_cast<KeySym>(c) : NoSymbol;
+}
+
+// A key as a message names it: in the escapes of a key script.
+std::string KeyName(const std::string& key) {
+  if (key.empty()) return "\\_";
+  if (key.size() == 1) {
+    unsigned char c = static_cast<unsigned char>(key[0]);
+    if (c == '\r') return "\\n";
+    if (c < 0x20 || c >= 0x7f) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\x%02X", c);
+      return buf;
+    }
+  }
+  return key;
+}
+
+// The first walk of `program` in the key scripts of `walksFile`, less its
+// final phrase (the key that ends the program and its Enter); none when the
+// file has no walk of it. False, with a message, when the file cannot be
+// read or the walk is not a sound key script of keys the benchmark can type.
+bool ReadWalk(const std::string& walksFile, const std::string& program, std::vector<std::string>& walk,
+              std::string& error) {
+  std::ifstream in(walksFile);
+  if (!in) {
+    error = "cannot read " + walksFile;
+    return false;
+  }
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    std::istringstream ls(line);
+    std::string prog, clock, keys;
+    if (!(ls >> prog >> clock >> keys) || prog != program) continue;
+    std::string where = walksFile + ", line " + std::to_string(number) + ", the keys: ";
+    keyscript::Error bad;
+    std::vector<std::string> polls;
+    if (!keyscript::Parse(keys, polls, bad)) {
+      error = where + keyscript::Describe(bad);
+      return false;
+    }
+    walk.clear();
+    for (size_t i = 0; i < polls.size(); ++i) {
+      if (polls[i].empty()) continue;  // the benchmark's keys come one after the other anyway
+      if (KeySymOf(polls[i]) == NoSymbol) {
+        error = where + "key " + std::to_string(i + 1) + ", " + KeyName(polls[i]) + ", cannot be typed here";
+        return false;
+      }
+      walk.push_back(polls[i]);
+    }
+    if (!walk.empty() && walk.back() == "\r") walk.pop_back();
+    while (!walk.empty() && walk.back().size() == 1 && walk.back()[0] >= '0' && walk.back()[0] <= '9') walk.pop_back();
+    return true;
+  }
+  walk.clear();
+  return true;
+}
+
+// ---------------------------------------------------------------------------
 // The X server.
 
 struct Server {
@@ -156,8 +390,24 @@ Server StartServer() {
   Server server;
   int fds[2];
   if (pipe(fds) != 0) return server;
-  pid_t pid = fork();
+  pid_t pid = -1;
+  {
+    StopSignalsHeld held;
+    pid = fork();
+    if (pid > 0) g_serverPid = pid;
+  }
   if (pid == 0) {
+    // A group of its own, so that a Ctrl-C at the terminal reaches the
+    // benchmark alone, which then ends the server; and ended with the
+    // benchmark should that be killed outright.
+    setpgid(0, 0);
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    for (int sig : kStopSignals) signal(sig, SIG_DFL);
+    signal(SIGPIPE, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    if (getppid() != g_self) _exit(127);
     close(fds[0]);
     int null = open("/dev/null", O_RDWR);
     dup2(null, 0);
@@ -169,6 +419,10 @@ Server StartServer() {
     _exit(127);
   }
   close(fds[1]);
+  if (pid < 0) {
+    close(fds[0]);
+    return server;
+  }
   // Xvfb writes its display number once it takes connections.
   char buf[32] = {};
   ssize_t n = 0, got = 0;
@@ -182,25 +436,23 @@ Server StartServer() {
   return server;
 }
 
-void StopServer(Server& server) {
-  if (server.pid <= 0) return;
-  kill(server.pid, SIGTERM);
-  waitpid(server.pid, nullptr, 0);
-  server.pid = -1;
-}
-
 struct Damage {
   Clock::time_point at;
   Window window;
   long area;
 };
 
+class Watcher;
+Watcher* g_watcher = nullptr;  // the connection that the X error handler reports to
+
 class Watcher {
  public:
   bool Open(const std::string& name) {
     display_ = XOpenDisplay(name.c_str());
     if (!display_) return false;
-    int error = 0;
+    g_watcher = this;
+    int error = 0, event = 0;
+    if (!XQueryExtension(display_, "DAMAGE", &damageRequest_, &event, &error)) return false;
     if (!XDamageQueryExtension(display_, &damageEvent_, &error)) return false;
     int testEvent = 0, major = 0, minor = 0;
     if (!XTestQueryExtension(display_, &testEvent, &error, &major, &minor)) return false;
@@ -214,7 +466,26 @@ class Watcher {
   void Disconnect() {
     if (display_) XCloseDisplay(display_);
     display_ = nullptr;
+    if (g_watcher == this) g_watcher = nullptr;
   }
+
+  // From the X error handler. A window that cannot be watched (an input-only
+  // one, such as a bus launcher's, or one gone before it was asked for) fails
+  // its DAMAGE request: it is passed over. Any other error fails the start.
+  void NoteError(Display* display, const XErrorEvent& e) {
+    if (e.request_code == damageRequest_) {
+      ++unwatched_;
+      return;
+    }
+    if (!error_.empty()) return;
+    char text[160] = {};
+    XGetErrorText(display, e.error_code, text, sizeof text);
+    error_ = std::string("X error ") + text + " on request " + std::to_string(e.request_code) + "." +
+             std::to_string(e.minor_code);
+  }
+  // The first X error the start met, if any.
+  const std::string& Error() const { return error_; }
+  int Unwatched() const { return unwatched_; }
 
   // Handles what the server sent, waiting up to `ms` for the first event.
   void Pump(int ms) {
@@ -247,7 +518,7 @@ class Watcher {
       Pump(quietMs / 4 + 1);
       Clock::time_point now = Clock::now();
       if (now > limit) return false;
-      if (kill(pid, 0) != 0) return false;
+      if (!Running(pid)) return false;
       Clock::time_point last = LastDamage(since);
       bool seen = last != Clock::time_point{};
       if (needDamage && !seen) continue;
@@ -284,30 +555,30 @@ class Watcher {
     XSync(display_, False);
   }
 
-  // Presses and releases the key of one character; returns when it was sent.
-  Clock::time_point Type(char c) {
-    KeySym sym = NoSymbol;
-    switch (c) {
-      case '\r':
-      case '\n': sym = XK_Return; break;
-      case '\b': sym = XK_BackSpace; break;
-      case ' ': sym = XK_space; break;
-      case '-': sym = XK_minus; break;
-      case '.': sym = XK_period; break;
-      case '/': sym = XK_slash; break;
-      default: sym = static_cast<KeySym>(static_cast<unsigned char>(c)); break;
-    }
+  // Presses and releases a key (Shift held for a character that needs it);
+  // returns when it was sent. A key that no key of the server's keyboard
+  // types fails the start.
+  Clock::time_point Type(const std::string& key) {
+    KeySym sym = KeySymOf(key);
     KeyCode code = XKeysymToKeycode(display_, sym);
+    if (code == 0) {
+      if (error_.empty()) error_ = "no key of the X server's keyboard types " + KeyName(key);
+      return Clock::now();
+    }
+    bool shift = XkbKeycodeToKeysym(display_, code, 0, 0) != sym && XkbKeycodeToKeysym(display_, code, 0, 1) == sym;
+    KeyCode shiftCode = XKeysymToKeycode(display_, XK_Shift_L);
+    if (shift) XTestFakeKeyEvent(display_, shiftCode, True, CurrentTime);
     XTestFakeKeyEvent(display_, code, True, CurrentTime);
     XTestFakeKeyEvent(display_, code, False, CurrentTime);
+    if (shift) XTestFakeKeyEvent(display_, shiftCode, False, CurrentTime);
     XFlush(display_);
     return Clock::now();
   }
 
   // Types a key and waits for what it draws to settle (a key that draws
   // nothing is given 150 ms).
-  void TypePaced(char c, pid_t pid) {
-    Clock::time_point sent = Type(c);
+  void TypePaced(const std::string& key, pid_t pid) {
+    Clock::time_point sent = Type(key);
     Clock::time_point limit = sent + std::chrono::milliseconds(150);
     while (Clock::now() < limit && FirstDamage(sent) == Clock::time_point{}) Pump(5);
     if (FirstDamage(sent) == Clock::time_point{}) return;
@@ -367,51 +638,15 @@ class Watcher {
   Display* display_ = nullptr;
   Window root_ = 0;
   Window window_ = 0;  // the first top-level window that draws
-  int damageEvent_ = 0;
+  int damageRequest_ = 0, damageEvent_ = 0;
   std::vector<Damage> damages_;
+  std::string error_;
+  int unwatched_ = 0;
 };
 
-// ---------------------------------------------------------------------------
-// Key scripts.
-
-// The keys of a script in the headless runner's escapes (a poll that finds
-// no key, \_, is left out).
-std::string Unescape(const std::string& s) {
-  std::string out;
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] != '\\' || i + 1 >= s.size()) {
-      out += s[i];
-      continue;
-    }
-    char c = s[++i];
-    if (c == 'n' || c == 'r') out += '\r';
-    else if (c == 'b') out += '\b';
-    else if (c == 's') out += ' ';
-    else if (c == '\\') out += '\\';
-    else if (c == '_') continue;
-    else if (c == 'x' && i + 2 < s.size()) {
-      out += static_cast<char>(std::strtol(s.substr(i + 1, 2).c_str(), nullptr, 16));
-      i += 2;
-    }
-  }
-  return out;
-}
-
-// The first walk of the program, less its final phrase (the key that ends
-// the program and its Enter).
-std::string WalkOf(const std::string& walksFile, const std::string& program) {
-  std::ifstream in(walksFile);
-  std::string line;
-  while (std::getline(in, line)) {
-    std::istringstream ls(line);
-    std::string prog, clock, keys;
-    if (!(ls >> prog >> clock >> keys) || prog != program) continue;
-    std::string k = Unescape(keys);
-    if (!k.empty() && k.back() == '\r') k.pop_back();
-    while (!k.empty() && k.back() >= '0' && k.back() <= '9') k.pop_back();
-    return k;
-  }
-  return std::string();
+int OnXError(Display* display, XErrorEvent* e) {
+  if (g_watcher) g_watcher->NoteError(display, *e);
+  return 0;
 }
 
 struct WaitStep {
@@ -443,6 +678,7 @@ struct Result {
   int walkKeys = 0, walkFrames = 0;
   int status = -1;
   double endMs = 0;
+  int unwatched = 0;  // windows passed over
 };
 
 void SampleAt(const char* name, pid_t pid, Watcher& x, double seconds, Result& r) {
@@ -458,24 +694,35 @@ void SampleAt(const char* name, pid_t pid, Watcher& x, double seconds, Result& r
 
 Result RunOnce(const Options& opt, const std::string& subject, bool shots, bool startOnly) {
   Result r;
+  Watcher x;
+  pid_t pid = -1;
+  // Every way out of a start: the window is closed as a learner closes it
+  // (the status it ends with is kept), then the program's group, the server
+  // and all else that is left are ended.
+  auto finish = [&](std::string error) -> Result& {
+    if (pid > 0 && x.window() && Running(pid)) {
+      Clock::time_point closing = Clock::now();
+      x.Close();
+      while (Running(pid) && Ms(Clock::now() - closing) < 3000) x.Pump(5);
+      r.status = EndStatus(pid);
+      if (r.status >= 0) r.endMs = Ms(Clock::now() - closing);
+    }
+    if (error.empty()) error = x.Error();
+    r.unwatched = x.Unwatched();
+    x.Disconnect();
+    EndEverything();
+    r.error = error;
+    r.ok = error.empty();
+    return r;
+  };
 
   bool bare = subject == "bare";
   Server server = StartServer();
-  if (server.display.empty()) {
-    r.error = "Xvfb did not start";
-    StopServer(server);
-    return r;
-  }
-  Watcher x;
+  if (server.display.empty()) return finish("Xvfb did not start");
   auto shot = [&](const std::string& name) {
     if (shots && !opt.shots.empty()) x.Shot(opt.shots + "/" + subject + "-" + name + ".png");
   };
-  if (!x.Open(server.display)) {
-    r.error = "no DAMAGE or XTEST on the server";
-    x.Disconnect();
-    StopServer(server);
-    return r;
-  }
+  if (!x.Open(server.display)) return finish("no DAMAGE or XTEST on the server");
   std::string path = opt.bin + "/" + (bare ? std::string("bare_window") : subject);
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e)
@@ -490,42 +737,37 @@ Result RunOnce(const Options& opt, const std::string& subject, bool shots, bool 
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  pid_t pid = -1;
+  // A process group of its own, to be ended with all it starts; the
+  // signals as a program started from a shell finds them.
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  posix_spawnattr_setpgroup(&attr, 0);
+  sigset_t none, defaults;
+  sigemptyset(&none);
+  posix_spawnattr_setsigmask(&attr, &none);
+  sigemptyset(&defaults);
+  for (int sig : kStopSignals) sigaddset(&defaults, sig);
+  sigaddset(&defaults, SIGPIPE);
+  posix_spawnattr_setsigdefault(&attr, &defaults);
   Clock::time_point t0 = Clock::now();
-  int rc = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, envp.data());
+  int rc = 0;
+  {
+    StopSignalsHeld held;
+    rc = posix_spawn(&pid, path.c_str(), &actions, &attr, argv, envp.data());
+    if (rc == 0) g_programGroup = pid;
+  }
   posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attr);
   if (rc != 0) {
-    r.error = "cannot start " + path;
-    x.Disconnect();
-    StopServer(server);
-    return r;
+    pid = -1;
+    return finish("cannot start " + path + ": " + std::strerror(rc));
   }
 
-  auto finish = [&](const std::string& error) {
-    r.error = error;
-    if (x.window()) {
-      Clock::time_point closing = Clock::now();
-      x.Close();
-      int status = 0;
-      pid_t done = 0;
-      while ((done = waitpid(pid, &status, WNOHANG)) == 0 && Ms(Clock::now() - closing) < 3000) x.Pump(5);
-      if (done == pid) {
-        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        r.endMs = Ms(Clock::now() - closing);
-      }
-    }
-    if (waitpid(pid, nullptr, WNOHANG) == 0) {
-      kill(pid, SIGKILL);
-      waitpid(pid, nullptr, 0);
-    }
-    x.Disconnect();
-    StopServer(server);
-    r.ok = error.empty();
-  };
-
   if (!x.Settle(pid, t0, opt.quietMs, 15000, true)) {
-    finish("did not settle at its first screen");
-    return r;
+    int ended = EndStatus(pid);
+    if (ended >= 0) return finish("ended with status " + std::to_string(ended) + " before its first screen");
+    return finish(x.window() ? "did not settle at its first screen" : "showed no window");
   }
   r.startMs = Ms(x.LastDamage(t0) - t0);
   r.firstPixelsMs = Ms(x.FirstDamage(t0) - t0);
@@ -533,32 +775,27 @@ Result RunOnce(const Options& opt, const std::string& subject, bool shots, bool 
   r.rssStart = RssMb(pid);
   r.picture = x.Picture();
   shot("menu");
-  if (startOnly) {
-    finish("");
-    return r;
-  }
+  if (startOnly) return finish("");
   x.Focus();
   SampleAt("menu", pid, x, opt.sample, r);
 
   // Key to changed frame at the menu.
   for (int i = 0; i < opt.keys; ++i) {
-    char digit = static_cast<char>('1' + i % 9);
+    std::string digit(1, static_cast<char>('1' + i % 9));
     Clock::time_point sent = x.Type(digit);
     while (x.FirstDamage(sent) == Clock::time_point{} && Ms(Clock::now() - sent) < 2000) x.Pump(2);
     Clock::time_point seen = x.FirstDamage(sent);
-    if (seen == Clock::time_point{}) {
-      finish("a digit at the menu changed nothing");
-      return r;
-    }
+    if (seen == Clock::time_point{}) return finish("a digit at the menu changed nothing");
     r.keyMs.push_back(Ms(seen - sent));
     x.Settle(pid, sent, 30, 3000, true);
-    x.TypePaced('\b', pid);
+    x.TypePaced("\b", pid);
   }
 
   if (opt.walk) {
-    std::string walk = bare ? std::string(150, '5') : WalkOf(opt.walks, subject);
+    std::vector<std::string> walk(150, "5");
+    if (!bare) walk = opt.walkKeys.count(subject) ? opt.walkKeys.at(subject) : std::vector<std::string>{};
     Clock::time_point walkStart = Clock::now();
-    for (char c : walk) x.TypePaced(c, pid);
+    for (const std::string& key : walk) x.TypePaced(key, pid);
     x.Settle(pid, Clock::now(), opt.quietMs, 10000, false);
     r.rssWalk = RssMb(pid);
     r.walkKeys = static_cast<int>(walk.size());
@@ -568,7 +805,7 @@ Result RunOnce(const Options& opt, const std::string& subject, bool shots, bool 
 
   if (!bare) {
     for (const WaitStep& step : WaitsOf(subject)) {
-      for (const char* c = step.keys; *c; ++c) x.TypePaced(*c, pid);
+      for (const char* c = step.keys; *c; ++c) x.TypePaced(std::string(1, *c), pid);
       x.Settle(pid, Clock::now(), opt.quietMs, 10000, false);
       shot(step.name);
       SampleAt(step.name, pid, x, opt.sample, r);
@@ -584,8 +821,7 @@ Result RunOnce(const Options& opt, const std::string& subject, bool shots, bool 
   x.Resize(1440, 720);
   x.Settle(pid, resized, opt.quietMs, 10000, true);
   r.rssBack = RssMb(pid);
-  finish("");
-  return r;
+  return finish("");
 }
 
 // ---------------------------------------------------------------------------
@@ -620,10 +856,27 @@ std::string Figure(const std::vector<double>& v, double bareMedian, const char* 
   return buf;
 }
 
-void Usage() {
-  std::fprintf(stderr,
-               "usage: program_benchmark [--bin DIR] [--walks FILE] [--runs N] [--keys N] [--sample S] [--quiet MS]\n"
-               "                         [--no-walk] [--verbose] [PROGRAM ...]\n");
+void Usage(std::FILE* to) {
+  std::fprintf(to,
+               "usage: program_benchmark [options] [PROGRAM ...]    (default: lumrow pellmere quorrel)\n"
+               "Starts each program and bare_window in turn under an Xvfb of its own, types keys through XTEST,\n"
+               "sees frames through DAMAGE and prints start-up, key to frame, CPU and wake-ups at each kind of\n"
+               "wait and resident memory, each as a median [min-max] and its ratio to bare_window.\n"
+               "  --bin DIR       where the programs and bare_window are (default: the tool's folder)\n"
+               "  --walks FILE    the key scripts (default: DIR/../scripts/drawing/walks.txt)\n"
+               "  --runs N        full runs of each (default 3)\n"
+               "  --starts N      starts of each in all for the start-up figures: those beyond --runs\n"
+               "                  measure start-up alone (default: --runs)\n"
+               "  --keys N        digits typed at the main menu for key to frame (default 20 a run)\n"
+               "  --sample S      seconds of CPU and wake-up count at each kind of wait (default 2)\n"
+               "  --quiet MS      no drawing for this long, and the process asleep, is a settled screen\n"
+               "                  (default 300)\n"
+               "  --no-walk       skip the walk through every unit (and memory after it)\n"
+               "  --verbose       one line for each run\n"
+               "  --shots DIR     a PNG of the window at each wait of the first run (SUBJECT-WAIT.png)\n"
+               "  -h, --help      this text\n"
+               "The exit status is 0 when every start ran to its end, 1 when one failed, 2 on bad arguments\n"
+               "or key scripts.\n");
 }
 
 }  // namespace
@@ -636,7 +889,8 @@ int main(int argc, char** argv) {
     std::string a = argv[i];
     auto next = [&]() -> std::string {
       if (i + 1 >= argc) {
-        Usage();
+        std::fprintf(stderr, "program_benchmark: %s needs a value\n", a.c_str());
+        Usage(stderr);
         std::exit(2);
       }
       return argv[++i];
@@ -652,16 +906,38 @@ int main(int argc, char** argv) {
     else if (a == "--verbose") opt.verbose = true;
     else if (a == "--shots") opt.shots = next();
     else if (a == "-h" || a == "--help") {
-      Usage();
+      Usage(stdout);
       return 0;
     } else if (!a.empty() && a[0] == '-') {
-      Usage();
+      std::fprintf(stderr, "program_benchmark: unknown option %s\n", a.c_str());
+      Usage(stderr);
       return 2;
     } else opt.programs.push_back(a);
   }
   if (opt.programs.empty()) opt.programs = {"lumrow", "pellmere", "quorrel"};
   if (opt.walks.empty()) opt.walks = opt.bin + "/../scripts/drawing/walks.txt";
+  // Every walk is read before anything starts: a fault in one ends the
+  // benchmark at once rather than after the starts before it.
+  if (opt.walk) {
+    for (const std::string& program : opt.programs) {
+      std::string error;
+      if (!ReadWalk(opt.walks, program, opt.walkKeys[program], error)) {
+        std::fprintf(stderr, "program_benchmark: %s\n", error.c_str());
+        return 2;
+      }
+    }
+  }
+
   signal(SIGPIPE, SIG_IGN);
+  g_self = getpid();
+  prctl(PR_SET_CHILD_SUBREAPER, 1);
+  struct sigaction stop {};
+  stop.sa_handler = OnStopSignal;
+  sigemptyset(&stop.sa_mask);
+  for (int sig : kStopSignals) sigaddset(&stop.sa_mask, sig);
+  for (int sig : kStopSignals) sigaction(sig, &stop, nullptr);
+  XSetErrorHandler(OnXError);
+  XSetIOErrorHandler(OnLostServer);
 
   std::vector<std::string> subjects = {"bare"};
   subjects.insert(subjects.end(), opt.programs.begin(), opt.programs.end());
@@ -677,9 +953,9 @@ int main(int argc, char** argv) {
       }
       if (opt.verbose) {
         std::printf("run %d %-9s start %.1f ms (first pixels %.1f, %d frames), key median %.2f ms, RSS %.1f/%.1f/%.1f MB, "
-                    "walk %d keys %d frames, end status %d in %.0f ms\n",
+                    "walk %d keys %d frames, end status %d in %.0f ms, %d windows passed over\n",
                     run + 1, s.c_str(), r.startMs, r.firstPixelsMs, r.frames, Median(r.keyMs), r.rssStart, r.rssWalk,
-                    r.rssBack, r.walkKeys, r.walkFrames, r.status, r.endMs);
+                    r.rssBack, r.walkKeys, r.walkFrames, r.status, r.endMs, r.unwatched);
         std::fflush(stdout);
       }
       results[s].push_back(r);

@@ -2,7 +2,7 @@
 // twelve lesson formulas against the scripted backend, and the time to render
 // that screen into a 1920x1080 image.
 //
-//   typeset_benchmark [output.png] [screens] [renders]
+//   typeset_benchmark [output.png] [screens] [renders]    (default: typeset_benchmark.png 2000 20)
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -48,14 +48,43 @@ void TypesetScreen() {
 
 double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
+void Usage(std::FILE* to) {
+  std::fprintf(to,
+               "usage: typeset_benchmark [output.png] [screens] [renders]\n"
+               "Times the typesetter on one screen of twelve lesson formulas (mean of `screens`, default 2000)\n"
+               "and the rendering of that screen into a 1920x1080 picture (mean of `renders`, default 20),\n"
+               "which it writes to output.png (default: typeset_benchmark.png).\n");
+}
+
+// A count of at least 1, the whole argument a number.
+bool Count(const char* text, int& n) {
+  char* end = nullptr;
+  long v = std::strtol(text, &end, 10);
+  if (end == text || *end != '\0' || v < 1 || v > 100000000) return false;
+  n = static_cast<int>(v);
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "-h" || a == "--help") {
+      Usage(stdout);
+      return 0;
+    }
+    // An option would otherwise be taken for the picture's name.
+    if (a.size() > 1 && a[0] == '-') {
+      std::fprintf(stderr, "typeset_benchmark: unknown option %s\n", a.c_str());
+      Usage(stderr);
+      return 2;
+    }
+  }
   const std::string output = argc > 1 ? argv[1] : "typeset_benchmark.png";
-  const int screens = argc > 2 ? std::atoi(argv[2]) : 2000;
-  const int renders = argc > 3 ? std::atoi(argv[3]) : 20;
-  if (screens < 1 || renders < 1) {
-    std::fprintf(stderr, "usage: %s [output.png] [screens >= 1] [renders >= 1]\n", argv[0]);
+  int screens = 2000, renders = 20;
+  if (argc > 4 || (argc > 2 && !Count(argv[2], screens)) || (argc > 3 && !Count(argv[3], renders))) {
+    Usage(stderr);
     return 2;
   }
 

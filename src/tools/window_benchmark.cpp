@@ -27,11 +27,31 @@ Cpu CpuNow() {
              static_cast<double>(u.ru_stime.tv_sec) + u.ru_stime.tv_usec / 1e6};
 }
 
+void Usage(std::FILE* to) {
+  std::fprintf(to,
+               "usage: window_benchmark [SECONDS]\n"
+               "Opens a window (it needs a display, e.g. xvfb-run -a), draws a screen like a main menu and\n"
+               "runs the programs' entry loop for SECONDS (default 5), then reports the CPU time the process\n"
+               "used as a share of one core, and how often the wait for a key returned.\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  double seconds = argc > 1 ? std::atof(argv[1]) : 5.0;
-  if (!(seconds > 0)) seconds = 5.0;
+  double seconds = 5.0;
+  if (argc > 1) {
+    const std::string a = argv[1];
+    if (a == "-h" || a == "--help") {
+      Usage(stdout);
+      return 0;
+    }
+    char* end = nullptr;
+    seconds = std::strtod(argv[1], &end);
+    if (argc > 2 || end == argv[1] || *end != '\0' || !(seconds > 0 && seconds <= 86400)) {
+      Usage(stderr);
+      return 2;
+    }
+  }
   WindowBackend window("window_benchmark");
   SetRuntime(&window);
   FE_SETFONTNAME("ｺﾞｼｯｸ");

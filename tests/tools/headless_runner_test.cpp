@@ -77,6 +77,16 @@ TEST(HeadlessRunner, RejectsBadArguments) {
   EXPECT_EQ(RunRunner("nosuchprogram 2>/dev/null").status, 2);
   EXPECT_EQ(RunRunner("--size 10 2>/dev/null").status, 2);
   EXPECT_EQ(RunRunner("--keys-file /nonexistent/keys 2>/dev/null").status, 2);
+  // A fault in a script is told with where it is: in a file, its line.
+  fs::path keys = fs::temp_directory_path() / ("sr_runner_bad_keys_" + std::to_string(::getpid()));
+  fs::path err = keys.string() + ".err";
+  std::ofstream(keys) << "12\\n\n5あ\\x4\n";
+  EXPECT_EQ(RunRunner("--keys-file " + keys.string() + " 2>" + err.string()).status, 2);
+  EXPECT_EQ(ReadFile(err), "headless_runner: " + keys.string() + ", line 2, position 3: \\x needs two hexadecimal digits\n");
+  EXPECT_EQ(RunRunner("-k '12\\q' 2>" + err.string()).status, 2);
+  EXPECT_EQ(ReadFile(err), "headless_runner: --keys, position 3: unknown escape \\q\n");
+  fs::remove(keys);
+  fs::remove(err);
 }
 
 // The exit status and the last line tell a used-up script, the program's end
