@@ -33,6 +33,9 @@ using Millis = std::chrono::milliseconds;
 class Child {
  public:
   Child(const std::vector<std::string>& argv, const std::string& display, bool withStderr = false);
+  // The same with these variables ("NAME=value") set in its environment.
+  Child(const std::vector<std::string>& argv, const std::string& display, bool withStderr,
+        const std::vector<std::string>& environment);
   ~Child();  // kills the program if it still runs
   Child(const Child&) = delete;
   Child& operator=(const Child&) = delete;
@@ -62,7 +65,7 @@ class Child {
 // Runs a command to its end (killed after `timeout`): its exit status, or
 // -1 when it could not be run or did not end in time.
 int RunCommand(const std::vector<std::string>& argv, const std::string& display, std::string* output = nullptr,
-               Millis timeout = 10s);
+               Millis timeout = 10s, const std::vector<std::string>& environment = {});
 
 // Xvfb on a display number that it picks itself, stopped when the object
 // goes. Waits (up to `timeout`) until the server accepts connections.
