@@ -1,6 +1,5 @@
 #include "input_method.h"
 
-#include <dirent.h>
 #include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -32,26 +31,6 @@ const char kFcitxProfile[] =
     "[Groups/0/Items/1]\nName=mozc\nLayout=\n\n[GroupOrder]\n0=Default\n";
 const char kFcitxConfig[] = "[Behavior]\nActiveByDefault=True\nShareInputState=No\n";
 const char kFcitxMozcConfig[] = "InitialMode=Hiragana\n";
-
-// The processes that carry `mark` in their environment.
-std::vector<pid_t> MarkedProcesses(const std::string& mark) {
-  std::vector<pid_t> out;
-  DIR* proc = opendir("/proc");
-  if (!proc) return out;
-  while (dirent* e = readdir(proc)) {
-    const pid_t pid = static_cast<pid_t>(std::strtol(e->d_name, nullptr, 10));
-    if (pid <= 0 || pid == getpid()) continue;
-    std::ifstream environ(std::string("/proc/") + e->d_name + "/environ", std::ios::binary);
-    std::string entry;
-    while (std::getline(environ, entry, '\0'))
-      if (entry == mark) {
-        out.push_back(pid);
-        break;
-      }
-  }
-  closedir(proc);
-  return out;
-}
 
 }  // namespace
 
@@ -188,10 +167,10 @@ std::unique_ptr<Child> InputMethodSession::Run(const std::vector<std::string>& a
 void InputMethodSession::EndAll() {
   if (home_.empty()) return;
   const std::string mark = kMark + home_;
-  for (pid_t pid : MarkedProcesses(mark)) kill(pid, SIGTERM);
+  for (pid_t pid : ProcessesWithEnvironment(mark)) kill(pid, SIGTERM);
   const auto deadline = Clock::now() + 3s;
-  while (!MarkedProcesses(mark).empty() && Clock::now() < deadline) std::this_thread::sleep_for(20ms);
-  for (pid_t pid : MarkedProcesses(mark)) kill(pid, SIGKILL);
+  while (!ProcessesWithEnvironment(mark).empty() && Clock::now() < deadline) std::this_thread::sleep_for(20ms);
+  for (pid_t pid : ProcessesWithEnvironment(mark)) kill(pid, SIGKILL);
   daemon_.reset();
   bus_.reset();
   std::error_code ignored;

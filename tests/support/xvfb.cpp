@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -437,6 +438,33 @@ std::string WithoutSanitizerNote(const std::string& text) {
   end += kRule.size() + 1;
   if (end < text.size() && text[end] == '\n') ++end;
   return text.substr(0, start) + text.substr(end);
+}
+
+std::vector<pid_t> ProcessesWithEnvironment(const std::string& entry) {
+  std::vector<pid_t> out;
+  DIR* proc = opendir("/proc");
+  if (!proc) return out;
+  while (dirent* e = readdir(proc)) {
+    const pid_t pid = static_cast<pid_t>(std::strtol(e->d_name, nullptr, 10));
+    if (pid <= 0 || pid == getpid()) continue;
+    FILE* f = std::fopen((std::string("/proc/") + e->d_name + "/environ").c_str(), "rb");
+    if (!f) continue;
+    std::string all;
+    char buf[4096];
+    size_t n = 0;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) all.append(buf, n);
+    std::fclose(f);
+    for (size_t at = 0; at < all.size();) {
+      const size_t end = std::min(all.find('\0', at), all.size());
+      if (all.compare(at, end - at, entry) == 0) {
+        out.push_back(pid);
+        break;
+      }
+      at = end + 1;
+    }
+  }
+  closedir(proc);
+  return out;
 }
 
 long ContextSwitches(pid_t pid) {

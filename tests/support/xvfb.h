@@ -115,6 +115,10 @@ bool TypeTextFast(const std::string& display, const std::string& text, int delay
 // system libraries' own leaks). Its reports of faults stay.
 std::string WithoutSanitizerNote(const std::string& text);
 
+// The processes (other than this one) whose environment holds `entry`
+// ("NAME=value"): those started by a child given it, and what they started.
+std::vector<pid_t> ProcessesWithEnvironment(const std::string& entry);
+
 // The context switches, voluntary and involuntary, of all the threads of a
 // process so far: how often it woke up (-1 when it cannot be read).
 long ContextSwitches(pid_t pid);
