@@ -181,11 +181,12 @@ class InputMethodTest : public ::testing::TestWithParam<Ime> {};
 // Pellmere's typed area (main menu 7, its first item): the menu's number
 // shows composed, Enter commits it and Enter submits; one key reveals each
 // line before the entry; "3/4" and ".5" draw what direct input draws; the
-// candidate window of a conversion opens beside the entry.
+// candidate window of a conversion opens beside the entry; Backspace and
+// Escape in a composition are the input method's.
 TEST_P(InputMethodTest, PellmereTypedAreaAsDirectInput) {
   struct Step {
     const char* name;
-    std::vector<std::string> typed;  // with the input method, composed first when `composes`
+    std::vector<std::string> typed;  // with the input method (then it composes, when `composes`)
     bool composes;
     std::vector<std::string> enter;  // then these keys (each Enter twice)
     std::vector<std::string> direct;
@@ -197,7 +198,11 @@ TEST_P(InputMethodTest, PellmereTypedAreaAsDirectInput) {
       {"and the next", {"y"}, false, {}, {"y"}},
       {"3/4", {"3", "slash", "4"}, true, {"Return", "Return"}, {"3", "slash", "4", "Return"}},
       {".5", {"period", "5"}, true, {"Return", "Return"}, {"period", "5", "Return"}},
+      // (after the candidate window)
+      {"Backspace and Escape in the composition", {"9", "8", "BackSpace", "Escape", "4"}, true, {"Return", "Return"},
+       {"4", "Return"}},
   };
+  const size_t candidatesBefore = 6;
   Direct direct;
   ASSERT_TRUE(direct.Start(kPellmere));
   std::vector<Screenshot> expected;
@@ -215,7 +220,7 @@ TEST_P(InputMethodTest, PellmereTypedAreaAsDirectInput) {
   ASSERT_TRUE(ime.Start(GetParam(), kPellmere)) << ime.error;
   Screenshot menu;
   ASSERT_TRUE(ime.w.Settled(menu, nullptr));
-  for (size_t i = 0; i < std::size(steps); ++i) {
+  auto step = [&](size_t i) {
     const Step& s = steps[i];
     SCOPED_TRACE(s.name);
     ASSERT_TRUE(ime.w.Keys(s.typed));
@@ -226,7 +231,8 @@ TEST_P(InputMethodTest, PellmereTypedAreaAsDirectInput) {
       ASSERT_TRUE(ime.w.Keys(s.enter));
     }
     EXPECT_TRUE(ime.w.Shows(expected[i])) << "the window does not show what direct input drew";
-  }
+  };
+  for (size_t i = 0; i < candidatesBefore; ++i) step(i);
 
   // A conversion's candidate window opens beside the entry's cursor (the
   // text-input rectangle at (1056, 640), 16 x 30, in the window's pixels).
@@ -249,7 +255,9 @@ TEST_P(InputMethodTest, PellmereTypedAreaAsDirectInput) {
                                   << " to " << bottom;
     }
   }
+  // Escape, as often as the conversion needs, takes it all away.
   ASSERT_TRUE(ime.w.Keys({"Escape", "Escape", "Escape"}));
+  for (size_t i = candidatesBefore; i < std::size(steps); ++i) step(i);
   ime.Close();
 }
 
