@@ -235,29 +235,44 @@ TEST_P(InputMethodTest, PellmereTypedAreaAsDirectInput) {
   for (size_t i = 0; i < candidatesBefore; ++i) step(i);
 
   // A conversion's candidate window opens beside the entry's cursor (the
-  // text-input rectangle at (1056, 640), 16 x 30, in the window's pixels).
-  ASSERT_TRUE(ime.w.Keys({"k", "a", "n", "j", "i", "space", "space"}));
-  const Placed win = RootPlace(ime.x.Display(), ime.w.id);
-  const PlaneTransform t = PlaneTransform::Fit(win.w, win.h);
-  const int cx = win.x + static_cast<int>(t.DeviceX(1056)), top = win.y + static_cast<int>(t.DeviceY(640)),
-            bottom = win.y + static_cast<int>(t.DeviceY(670));
-  std::vector<Placed> shown;
-  const auto deadline = Clock::now() + 10s;
-  while (shown.empty() && Clock::now() < deadline) shown = OtherWindows(ime.x.Display(), ime.w.id);
-  if (shown.empty()) {
-    std::cout << "no candidate window opened under " << GetParam().name << "\n";
-  } else {
+  // text-input rectangle at (1056, 640), 16 x 30, through the plane's fit
+  // to the window's pixels), at any size of the window.
+  auto candidatesBesideTheEntry = [&](const char* when) {
+    SCOPED_TRACE(when);
+    ASSERT_TRUE(ime.w.Keys({"k", "a", "n", "j", "i", "space", "space"}));
+    const Placed win = RootPlace(ime.x.Display(), ime.w.id);
+    const PlaneTransform t = PlaneTransform::Fit(win.w, win.h);
+    const int cx = win.x + static_cast<int>(t.DeviceX(1056)), top = win.y + static_cast<int>(t.DeviceY(640)),
+              bottom = win.y + static_cast<int>(t.DeviceY(670));
+    std::vector<Placed> shown;
+    auto deadline = Clock::now() + 10s;
+    while (shown.empty() && Clock::now() < deadline) shown = OtherWindows(ime.x.Display(), ime.w.id);
+    if (shown.empty()) std::cout << "no candidate window opened under " << GetParam().name << " " << when << "\n";
     for (const Placed& c : shown) {
       EXPECT_NEAR(c.x, cx, 80) << "the candidate window's left edge";
       const bool below = c.y >= bottom - 4 && c.y <= bottom + 60;
       const bool above = c.y + c.h <= top + 4 && c.y + c.h >= top - 60;
-      EXPECT_TRUE(below || above) << "the candidate window at y " << c.y << " to " << c.y + c.h << ", the entry at " << top
-                                  << " to " << bottom;
+      EXPECT_TRUE(below || above) << "the candidate window at y " << c.y << " to " << c.y + c.h << ", the entry at "
+                                  << top << " to " << bottom;
     }
-  }
-  // Escape, as often as the conversion needs, takes it all away.
-  ASSERT_TRUE(ime.w.Keys({"Escape", "Escape", "Escape"}));
+    // Escape, as often as the conversion needs, takes it all away.
+    ASSERT_TRUE(ime.w.Keys({"Escape", "Escape", "Escape"}));
+    deadline = Clock::now() + 10s;
+    while (!OtherWindows(ime.x.Display(), ime.w.id).empty() && Clock::now() < deadline) {
+    }
+  };
+  candidatesBesideTheEntry("at the window's first size");
   for (size_t i = candidatesBefore; i < std::size(steps); ++i) step(i);
+
+  // On to the next entry (the square of area 9); there the window changes
+  // its size.
+  Screenshot resized;
+  ASSERT_TRUE(ime.w.Keys({"z"}));
+  ASSERT_TRUE(ime.w.Settled(resized, &expected.back()));
+  ASSERT_TRUE(ResizeWindow(ime.x.Display(), ime.w.id, 1000, 800));
+  ASSERT_TRUE(ime.w.ShowsWhen([](const Screenshot& s) { return s.width == 1000 && s.height == 800; }));
+  ASSERT_TRUE(ime.w.Settled(resized, nullptr));
+  candidatesBesideTheEntry("after a change of size");
   ime.Close();
 }
 
