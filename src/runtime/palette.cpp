@@ -10,14 +10,16 @@ namespace {
 // box fill 13 (3.48). 13 has to stay between them: dark enough on white,
 // light enough behind black, the answers' colour and 3; and so 3 is a dark
 // teal. The approximation answer boxes and the names of the number sets
-// stand in 13 on the fills 2, 6 and 8, so those are dark: an olive green
-// (3.25, with a hue apart from the menu panel's 10 that it adjoins in the
-// set diagram), a dark brown (3.19) and a charcoal grey (4.1). A side label
+// stand in 13 on the fills 2, 6 and 8, so those are dark: an indigo (3.32;
+// the irrational numbers' box, which adjoins the rational numbers' box in
+// the menu panel's dark green 10, as dark as a green would be but of a hue
+// across the colour wheel from it, so that the two sets part at a glance),
+// a dark brown (3.19) and a charcoal grey (4.1). A side label
 // of the nested squares of x^2 = 2 stands in 7 on 13, so 7 is a dark red (3.19).
 constexpr std::array<PaletteColour, 16> kPalette = {{
     {0x00, 0x00, 0x00},  //  0 black: ordinary text
     {0x00, 0x00, 0xA8},  //  1 blue
-    {0x1A, 0x4A, 0x00},  //  2 olive green: a set box of the number-set diagram
+    {0x2C, 0x38, 0x80},  //  2 indigo: a set box of the number-set diagram
     {0x00, 0x42, 0x5A},  //  3 dark teal: working steps, problem-number boxes
     {0xFF, 0xC4, 0xC4},  //  4 light pink: press-any-key box
     {0x70, 0x00, 0x68},  //  5 deep magenta: answers, typed characters

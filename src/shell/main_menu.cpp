@@ -9,21 +9,44 @@
 
 namespace {
 
-// The program's name as the typesetter should show it: a name, not a
-// formula, so a small l stays an upright l (the full-width one) rather than
-// the script l of the formulas, which would also drop the bold of the
-// letters after it.
-std::string NameAsText(const std::string& name) {
-  std::string out;
-  for (char c : name) out += c == 'l' ? std::string("ｌ") : std::string(1, c);
-  return out;
+// The heading ＜name　メニュー＞, typeset. The typesetter makes a formula's
+// small l the script ℓ, in a font and at an advance of its own; a name's l is
+// a letter like those beside it, so it is drawn upright, as the typesetter
+// draws every other half-width letter (bold Gothic, stretched 3 x 3, a cell
+// 27 across), between the typeset runs of the rest of the heading.
+void DrawHeading(const std::string& name) {
+  constexpr float kX = 264, kY = 30, kColour = 15;
+  constexpr float kLetterAdvance = 27;
+  float x = kX;
+  std::string run = "＜";
+  auto typesetRun = [&] {
+    if (run.empty()) return;
+    TextAt(kColour, x, kY, run);
+    x = TextPen.PenX;
+    run.clear();
+  };
+  for (char c : name) {
+    if (c != 'l') {
+      run += c;
+      continue;
+    }
+    typesetRun();
+    FE_SETFONTNAME("ゴシック");
+    FE_SETFONTSIZE(16);
+    FE_SETFONTBOLD(-1);
+    PsSYMBOL40(x, kY, 3, 3, kColour, "l");
+    FE_SETFONTBOLD(0);
+    x += kLetterAdvance;
+  }
+  run += "　メニュー＞";
+  typesetRun();
 }
 
 void DrawMainMenu(const MainMenuDefinition& menu) {
   ClearWorkArea();
   EraseWholeScreen();
   PsLINE(22, 10, 1, 1320, 600, 15, 2, 10);
-  TextAt(15, 264, 30, "＜" + NameAsText(ProgramInfo.ProgramTitle) + "　メニュー＞");
+  DrawHeading(ProgramInfo.ProgramTitle);
   for (const MainMenuLine& line : menu.lines) TextAt(line.colour, 44, line.y, line.text);
   if (menu.promptDrawnFirst) DrawMenuPrompt();
 }

@@ -3,6 +3,7 @@
 
 #include <cairo.h>
 
+#include <array>
 #include <cmath>
 
 #include <cstdint>
@@ -433,10 +434,42 @@ TEST(PaletteTest, TextsReadOnTheirSurfaces) {
       {9, 4},  {9, 12},                                                         // prompts in their boxes
       {0, 11}, {5, 11}, {0, 13}, {5, 13},                                       // box ink on box fills
       {13, 3},                                                                  // problem numbers in their boxes
+      {13, 2}, {13, 6}, {13, 8}, {15, 2}, {15, 6}, {15, 8},                     // the number sets' names and examples
   };
   for (const Pair& p : pairs) EXPECT_GE(ContrastRatio(p.ink, p.surface), 3.0) << p.ink << " on " << p.surface;
   EXPECT_NEAR(ContrastRatio(0, 15), 21.0, 1e-9);
   EXPECT_DOUBLE_EQ(ContrastRatio(4, 4), 1.0);
+}
+
+// A palette colour in CIELAB (D65): lightness, then the red-green and the
+// yellow-blue axes.
+std::array<double, 3> Lab(int colour) {
+  const PaletteColour c = PaletteEntry(colour);
+  auto linear = [](std::uint8_t v) {
+    const double x = v / 255.0;
+    return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+  };
+  const double r = linear(c.r), g = linear(c.g), b = linear(c.b);
+  const double x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047;
+  const double y = 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  const double z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883;
+  auto f = [](double t) { return t > 216.0 / 24389 ? std::cbrt(t) : (24389.0 / 27 * t + 16) / 116; };
+  return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+}
+
+// Surfaces that adjoin and must part at a glance although a luminance ratio
+// cannot tell them apart (they are alike in lightness): the rational numbers'
+// box (10) and the irrational numbers' box (2) of the number-set diagram.
+// Their colour difference (CIE 1976 ΔE) is large and their hues lie at least
+// a quarter turn apart.
+TEST(PaletteTest, AdjoiningSetBoxesDifferInHue) {
+  const auto a = Lab(2), b = Lab(10);
+  const double deltaE = std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
+  EXPECT_GE(deltaE, 40);
+  const double hueA = std::atan2(a[2], a[1]), hueB = std::atan2(b[2], b[1]);
+  double apart = std::fabs(hueA - hueB) * 180 / std::acos(-1.0);
+  if (apart > 180) apart = 360 - apart;
+  EXPECT_GE(apart, 90);
 }
 
 }  // namespace

@@ -102,20 +102,42 @@ TEST_F(MainMenuTest, PromptDrawnTwiceWhereAsked) {
 
 namespace {
 
-// The title is the program's name: its small l is drawn upright (full
-// width), never as the formulas' script l.
+// The title is the program's name: its small l is drawn upright, a bold
+// half-width Gothic l stretched as the letters beside it and at their
+// advance (27), never as the formulas' script l nor as the full-width l.
 TEST_F(MainMenuTest, TitleShowsTheProgramsName) {
-  for (auto [title, shown] : {std::pair{"Lumrow", "＜Lumrow　メニュー＞"}, std::pair{"Pellmere", "＜Peｌｌmere　メニュー＞"},
-                              std::pair{"Quorrel", "＜Quorreｌ　メニュー＞"}}) {
+  for (const std::string title : {"Lumrow", "Pellmere", "Quorrel"}) {
+    SCOPED_TRACE(title);
     ProgramInfo.ProgramTitle = title;
     rt.ClearFormulas();
+    rt.ClearOps();
     rt.TypeKeys("5\r");
     EXPECT_THROW(RunMainMenu(Menu(MenuDispatch::RoundedValue, true, false)), ProgramEnd);
     ASSERT_FALSE(rt.Formulas().empty());
-    EXPECT_EQ(rt.Formulas()[0].text, shown);
+    EXPECT_EQ(rt.Formulas()[0].text.substr(0, 3), "＜");
     EXPECT_EQ(rt.Formulas()[0].x, 264);
     EXPECT_EQ(rt.Formulas()[0].y, 30);
     EXPECT_EQ(rt.Formulas()[0].colour, 15);
+    // The heading's glyphs, in order along its row.
+    std::vector<DrawOp> heading;
+    for (const DrawOp& op : OpsOf(OpKind::Text))
+      if (op.y1 == 30 && op.x1 >= 264) heading.push_back(op);
+    std::string spelt;
+    for (const DrawOp& op : heading) spelt += op.text;
+    EXPECT_EQ(spelt, "＜" + title + "　メニュー＞");
+    for (size_t i = 1; i + 1 < heading.size(); ++i) {
+      const DrawOp& op = heading[i];
+      if (op.text.size() != 1) continue;  // the full-width brackets and words
+      SCOPED_TRACE("letter " + op.text);
+      EXPECT_EQ(op.font.face, "ゴシック");
+      EXPECT_TRUE(op.font.bold);
+      EXPECT_FALSE(op.font.italic);
+      EXPECT_EQ(op.hs, 3);
+      EXPECT_EQ(op.vs, 3);
+      if (heading[i + 1].text.size() == 1) {
+        EXPECT_FLOAT_EQ(heading[i + 1].x1 - op.x1, 27);
+      }
+    }
   }
 }
 

@@ -38,10 +38,10 @@ const std::vector<Program>& Programs() {
       {"lumrow", LumrowMain, "＜Lumrow　メニュー＞", 7},
 #endif
 #if defined(SR_HAVE_PELLMERE)
-      {"pellmere", PellmereMain, "＜Peｌｌmere　メニュー＞", 7},
+      {"pellmere", PellmereMain, "＜Pe", 7},
 #endif
 #if defined(SR_HAVE_QUORREL)
-      {"quorrel", QuorrelMain, "＜Quorreｌ　メニュー＞", 5},
+      {"quorrel", QuorrelMain, "＜Quorre", 5},
 #endif
   };
   return programs;

@@ -10,4 +10,11 @@ void StartFigurePanel(float x, float y) {
   EraseFigurePanel();
 }
 
-void EraseFigurePanel() { Erase(FigurePanel.FigurePanelX, FigurePanel.FigurePanelY, 528, 880); }
+// The comparison squares' side arcs start on the panel's left edge, and
+// their first dots (radius 0.5 at pen 5) reach 3 units past it: the erase
+// takes them too, so that nothing of a figure is left beside the panel.
+constexpr float kLeftReach = 3;
+
+void EraseFigurePanel() {
+  Erase(FigurePanel.FigurePanelX - kLeftReach, FigurePanel.FigurePanelY, 528 + kLeftReach, 880);
+}

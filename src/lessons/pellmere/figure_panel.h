@@ -4,7 +4,8 @@
 #pragma once
 
 // The panel's top-left corner := (x, y) (FigurePanelX, FigurePanelY), and the
-// panel erased there.
+// panel erased there (EraseFigurePanel).
 void StartFigurePanel(float x, float y);
-// The panel erased at its place.
+// The panel erased at its place, with the 3 units left of it that the
+// figures' dots on its left edge reach.
 void EraseFigurePanel();

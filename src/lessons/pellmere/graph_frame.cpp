@@ -42,9 +42,22 @@ float Characters(const std::string& text) { return static_cast<float>(PfKLEN(tex
 
 bool ZeroWithin(float low, float high) { return (low <= 0 && 0 <= high) || (high <= 0 && 0 <= low); }
 
+// Where the heavy lines' numbers stand: the y axis's end at the y axis and
+// the x axis's hang from the x axis; an axis whose 0 lies outside its range
+// is not on the frame, and its numbers stand against the frame instead,
+// ending at its left edge or hanging from its bottom edge, outside it.
+struct NumberAnchors {
+  float yNumbersEnd, xNumbersTop;
+};
+NumberAnchors NumbersAnchored() {
+  return {ZeroWithin(G.GraphMinX, G.GraphMaxX) ? F.OriginX : F.GridLeft,
+          ZeroWithin(G.GraphMinY, G.GraphMaxY) ? F.OriginY : F.GridBottom};
+}
+
 void DrawFrameGrid() {
   const float cell = F.GridCell;
   const float size = G.GraphFontSize;
+  const NumberAnchors at = NumbersAnchored();
   graph::ForEachLine(G.GraphMinX, G.GraphMaxX, [&](float i) {
     FE_SETDRAWWIDTH(1);
     const float x = F.OriginX + cell * i - 0.5f;
@@ -60,7 +73,7 @@ void DrawFrameGrid() {
     const float x = F.OriginX + cell * i;
     PsLINE(x, F.GridTop, 0, x, F.GridBottom, 1, 0);
     const std::string number = FrameNumber(i);
-    if (!number.empty()) Label(x - size * Characters(number) / 2, F.OriginY, 2, 1, number);
+    if (!number.empty()) Label(x - size * Characters(number) / 2, at.xNumbersTop, 2, 1, number);
   });
   graph::ForEachLine(G.GraphMinY, G.GraphMaxY, [&](float i) {
     if (!graph::IsHeavyLine(i)) return;
@@ -68,7 +81,7 @@ void DrawFrameGrid() {
     const float y = F.OriginY - cell * i;
     PsLINE(F.GridLeft, y, 0, F.GridRight, y, 1, 0);
     const std::string number = FrameNumber(i);
-    if (!number.empty()) Label(F.OriginX - size * Characters(number), y - size / 2 - 4, 2, 1, number);
+    if (!number.empty()) Label(at.yNumbersEnd - size * Characters(number), y - size / 2 - 4, 2, 1, number);
   });
 }
 
@@ -154,17 +167,18 @@ void DrawGraphFrame() {
 void DrawScaledTickNumbers() {
   const float cell = F.GridCell;
   const float size = G.GraphFontSize;
+  const NumberAnchors at = NumbersAnchored();
   FE_SETFONTSIZE(size);
   graph::ForEachLine(G.GraphMinX, G.GraphMaxX, [&](float i) {
     if (i == 0 || !graph::IsHeavyLine(i)) return;
     const ScaledNumber n = ScaledNumberOf(i * G.GraphScaleX);
-    ScaledLabel(n, F.OriginX + cell * i - size * Characters(n.label) / 2, F.OriginY + 4, F.OriginY + 8);
+    ScaledLabel(n, F.OriginX + cell * i - size * Characters(n.label) / 2, at.xNumbersTop + 4, at.xNumbersTop + 8);
   });
   graph::ForEachLine(G.GraphMinY, G.GraphMaxY, [&](float i) {
     if (i == 0 || !graph::IsHeavyLine(i)) return;
     const ScaledNumber n = ScaledNumberOf(i * G.GraphScaleY);
     const float y = F.OriginY - cell * i - size / 2;
-    ScaledLabel(n, F.OriginX - size * Characters(n.label), y, y + 4);
+    ScaledLabel(n, at.yNumbersEnd - size * Characters(n.label), y, y + 4);
   });
   FE_SETFONTSIZE(16);
 }

@@ -41,7 +41,9 @@
 // (halves away from zero), is a multiple of 5. Thin lines: pen width 1,
 // colour 0, half a unit up and left of their place; heavy lines: width 3,
 // colour 1, with the number text of i (none at 0) in colour 0, scales 2 x 1,
-// centred below the x axis or ending at the y axis.
+// centred below the x axis or ending at the y axis; an axis that is not on the
+// frame (its 0 outside its range) has its numbers against the frame instead:
+// the x axis's hang from GridBottom, the y axis's end at GridLeft.
 // An axis is drawn (width 4, colour 0) only where its 0 lies within the other
 // axis's range: the y axis with its "y", the x axis with its "x" (italic
 // Times New Roman at 0.8 * GraphFontSize, scales 3 x 2), and the "0" at the
@@ -54,7 +56,9 @@ void DrawGraphFrame();
 // Writes at the heavy lines of the frame just drawn the values they stand
 // for, i * scale, with one decimal where the value has one: the whole part,
 // the tenths digit right after it, and a "." laid over their joint. The x
-// numbers stand 4 lower than the frame's own, the y numbers level with them.
+// numbers stand 4 lower than the frame's own, the y numbers level with them,
+// against the axes or, for an axis not on the frame, against the frame's
+// bottom and left edges, as the frame places its own.
 // In:  the ranges in cells, GraphScaleX, GraphScaleY, GraphFontSize,
 //      GridCell, OriginX, OriginY, as DrawGraphFrame leaves them. It draws no
 //      lines and does not look at LineColour or TickNumbersOff (draw the frame

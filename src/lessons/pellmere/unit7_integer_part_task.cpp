@@ -12,6 +12,7 @@
 #include "lessons/pellmere/unit7.h"
 #include "records/records.h"
 #include "runtime/runtime.h"
+#include "runtime/text.h"
 #include "shell/lesson_script.h"
 #include "shell/shell.h"
 #include "typeset/typeset.h"
@@ -20,20 +21,56 @@ namespace {
 
 LessonLayoutRecord& L = LessonLayout;
 
-// One square's entry loop. Its side and area labels are NumText(side) and
-// NumText(side + 1). Every pass draws the figure from the entry typed in the
-// pass before; the right area takes one key press more before its side
-// reads √4=2 (or √9=3), and the prompt is not asked again.
-void AskSquareArea(int side, const std::string& circled, const std::string& area, const std::string& root,
-                   const std::string& prompt) {
+float FormulaWidth(const std::string& formula) {
+  TextPen.WorkText = formula;
+  MeasureFormula();
+  return TextPen.MeasuredWidth;
+}
+
+// What a square shows of an entry: its longest start whose area text fits
+// between the area's place and the square's right border, and whose side
+// label √(start), centred on the side, stays inside the square, each 2 units
+// clear of the border (5 wide). A longer entry is cut there, in both labels
+// alike; it is judged whole all the same.
+std::string EntryShown(const std::string& typed, float squareSide, float areaRoom) {
+  constexpr float kBorderAndClearance = 5 + 2;
+  // The overline's round end reaches 1.5 past the label's advance, on
+  // either side of the centre once the label is centred.
+  constexpr float kOverlineEnd = 3;
+  std::string shown;
+  for (const std::string& ch : SplitChars(typed)) {
+    const std::string longer = shown + ch;
+    if (FormulaWidth(longer) > areaRoom - kBorderAndClearance ||
+        FormulaWidth("!" + longer + "ﾝ") > squareSide - 2 * kBorderAndClearance - kOverlineEnd)
+      break;
+    shown = longer;
+  }
+  return shown;
+}
+
+// One square: its side and area labels NumText(side), NumText(side + 1),
+// the length of its side, and the room from its area text's place to its
+// right edge.
+struct EntrySquare {
+  int side;
+  float length, areaRoom;
+};
+
+// One square's entry loop. Every pass draws the figure from the entry typed
+// in the pass before; the right area takes one key press more before its
+// side reads √4=2 (or √9=3), and the prompt is not asked again.
+void AskSquareArea(const EntrySquare& square, const std::string& circled, const std::string& area,
+                   const std::string& root, const std::string& prompt) {
   auto& label = NumberWork.NumText;
+  const int side = square.side;
   AreaEntryDone = 0;
   AnswerField.AnswerText = "";
   while (AreaEntryDone != -1) {
     Erase(NumberWork.FigX[31], NumberWork.FigY[31], 1320, 1300);
     const std::string typed = AnswerField.AnswerText;
-    label[side] = typed.empty() ? circled : "!" + typed + "ﾝ";
-    label[side + 1] = typed;
+    const std::string shown = EntryShown(typed, square.length, square.areaRoom);
+    label[side] = typed.empty() ? circled : "!" + shown + "ﾝ";
+    label[side + 1] = shown;
     DrawThreeSquares();
     if (typed == area) {
       AreaEntryDone = -1;
@@ -84,8 +121,11 @@ void DrawThreeSquares() {
   FramedFormulaAt(x[31], y[32], 308, 308, 13, 0, 15, "");
   FramedFormulaAt(x[31], y[33], 176, 176, 13, 7, 11, "");
 
-  SideArc(x[32], label[1], 0, 6, 1, 0, -50);
-  SideArc(x[33], label[3], 5, 4, -50, 40, -50);
+  // The two smaller sides' labels stand above the common edge, inside their
+  // squares: ①'s 70 above the foot of its arc and √5's 100 above it and 49
+  // to the right, clear of ①'s right edge, the common edge and the arcs.
+  SideArc(x[32], label[1], 0, 6, 1, 0, -70);
+  SideArc(x[33], label[3], 5, 4, -50, 49, -100);
   SideArc(x[34], label[5], 3, 2, -80, 50, 10);
 
   TextAt(0, x[31] + 66, y[33] + 44, label[2]);
@@ -110,8 +150,9 @@ void IntegerPartTask() {
   label[5] = "②";
   label[6] = "";
   DrawThreeSquares();
-  AskSquareArea(1, "①", "4", "2", "①の面積を入力;-1で次へ");
-  AskSquareArea(5, "②", "9", "3", "②の面積を入力;-1で次へ");
+  // ①'s area stands 66 into it, ②'s 44 into its part right of the middle square.
+  AskSquareArea({1, 176, 176 - 66}, "①", "4", "2", "①の面積を入力;-1で次へ");
+  AskSquareArea({5, 440, 132 - 44}, "②", "9", "3", "②の面積を入力;-1で次へ");
   WaitAnyKey();
 
   // The row of ①<√5<②, down to the same bottom edge, taken from 8 higher:

@@ -10,6 +10,9 @@
 // `fill`, its left edge at x, centred on the text line whose top is y (a box
 // 60 high reaches from y - 8 to y + 52, one 90 high from y - 23 to y + 67).
 // A drill that fills the box within one step keeps it in such a value.
+//
+// A circled placeholder in a box lower than kFullCircledBoxHeight is drawn
+// smaller than the typesetter draws it (48 high), centred in the box.
 struct DrillBox {
   float x, y, width, height, ink;
   float fill = 11;
@@ -17,6 +20,26 @@ struct DrillBox {
 // Draws the box with `text` and keeps the pen: LineEndX := the box's right
 // edge, LineY := y.
 void ShowDrillBox(const DrillBox& box, const std::string& text);
+
+// The heights of the boxes whose texts reach further than a line's 44 units:
+// each is the least that keeps 2 units of the fill between the text's ink
+// and the inside of a border 2 or 3 wide (the widths the drills draw with).
+// A fraction with a root over a whole number, whose denominator stands lower
+// than a plain fraction's (90 would put its feet on the border).
+constexpr float kRootFractionBoxHeight = 93;
+// A fraction with roots in its denominator too, whose root signs reach
+// lower still.
+constexpr float kRootOverRootBoxHeight = 99;
+// A plain fraction such as 1/10 or 2/100 (70 would cut its denominator).
+constexpr float kFractionBoxHeight = 79;
+// A low box of one line of digits, such as a factor or a given value (48
+// would put their feet on the border).
+constexpr float kDigitBoxHeight = 51;
+// The width of a box that may hold 1/100: its bar's ends clear of the sides.
+constexpr float kHundredthBoxWidth = 110;
+// The height from which a circled placeholder is drawn as the typesetter
+// draws it: its 48 units, and a border of 3 with 2 units of fill above and below.
+constexpr float kFullCircledBoxHeight = 58;
 
 // Box k of a worked line that is filled in a later step: shown as above, its
 // place remembered in FigX(k), FigY(k).

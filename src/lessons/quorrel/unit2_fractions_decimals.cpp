@@ -54,30 +54,31 @@ void FractionRootExample() {
   FractionBox(2, x + 10, y - 45, "②");
   FractionBox(1, x + 10, denominatorY + 5, "①");
   TextLine(0, L.LineEndX + 10, y, "=");
-  DrillBoxAt(3, L.LineEndX + 10, L.LineY, 180, 90, 5, 11, "③");
+  DrillBoxAt(3, L.LineEndX + 10, L.LineY, 180, kRootFractionBoxHeight, 5, 11, "③");
   WaitAnyKey();
   FillFractionBox(1, "!" + text[3] + "ﾝ");
   WaitAnyKey();
   FillFractionBox(2, "!" + text[1] + "ﾝ");
   WaitAnyKey();
-  FillDrillBox(3, 180, 90, 5, 11, "ﾀ!" + text[1] + "ﾝ/" + text[2] + "ﾀ");
+  FillDrillBox(3, 180, kRootFractionBoxHeight, 5, 11, "ﾀ!" + text[1] + "ﾝ/" + text[2] + "ﾀ");
 }
 
 // A row of 4② or 4③ at y, erased from eraseTop: the title, the question and
-// two empty boxes joined by "="; a key fills the first, another the second.
-void DecimalRow(float y, float eraseTop, const std::string& title, float firstWidth, const std::string& first,
-                const std::string& second) {
+// two empty boxes `height` high joined by "="; a key fills the first,
+// another the second.
+void DecimalRow(float y, float eraseTop, const std::string& title, float firstWidth, float height,
+                const std::string& first, const std::string& second) {
   Erase(0, eraseTop, 1320, 1300);
   L.LeftMargin = 44;
   TextLine(0, L.LeftMargin, y, title);
   Continued(0, "!" + NumberWork.NumText[3] + "ﾝ=");
-  DrillBoxAt(1, L.LineEndX + 10, y, firstWidth, 90, 5, 11, "");
+  DrillBoxAt(1, L.LineEndX + 10, y, firstWidth, height, 5, 11, "");
   TextLine(0, L.LineEndX + 10, y, "=");
-  DrillBoxAt(2, L.LineEndX + 10, y, 180, 90, 5, 11, "");
+  DrillBoxAt(2, L.LineEndX + 10, y, 180, height, 5, 11, "");
   WaitAnyKey();
-  FillDrillBox(1, firstWidth, 90, 5, 11, first);
+  FillDrillBox(1, firstWidth, height, 5, 11, first);
   WaitAnyKey();
-  FillDrillBox(2, 180, 90, 5, 11, second);
+  FillDrillBox(2, 180, height, 5, 11, second);
 }
 
 }  // namespace
@@ -142,7 +143,7 @@ void DecimalRootDrills() {
   RunDrill([tenthsRow] {
     GenTenthSquareExample();
     const auto& t = NumberWork.NumText;
-    DecimalRow(tenthsRow, tenthsRow, "例4② ", 180, "#ﾀ" + t[5] + "/100ﾀﾝ", t[4]);
+    DecimalRow(tenthsRow, tenthsRow, "例4② ", 180, 90, "#ﾀ" + t[5] + "/100ﾀﾝ", t[4]);
   });
   TextLine(3, L.LineEndX + 88, tenthsRow, text[2] + "でもよい");
   L.RowSaveY = L.LineY;
@@ -152,7 +153,9 @@ void DecimalRootDrills() {
   RunDrill([smallRow] {
     GenSmallDecimalExample();
     const auto& t = NumberWork.NumText;
-    DecimalRow(smallRow, smallRow - 40, "例4③ ", 216, "#ﾀ" + t[1] + "/" + t[5] + "ﾀﾝ", "ﾀ!" + t[1] + "ﾝ/" + t[2] + "ﾀ");
+    // √a/m, a root over a whole number, needs the taller boxes; both stay alike.
+    DecimalRow(smallRow, smallRow - 40, "例4③ ", 216, kRootFractionBoxHeight, "#ﾀ" + t[1] + "/" + t[5] + "ﾀﾝ",
+               "ﾀ!" + t[1] + "ﾝ/" + t[2] + "ﾀ");
   });
   WaitAnyKey();
   TextLine(7, 44, 570, "教科書P54 問4　をしなさい。");

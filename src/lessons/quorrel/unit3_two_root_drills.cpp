@@ -36,18 +36,18 @@ void TwoRootFormQuestion() {
   // Each box under an empty radical stands right of its root sign.
   const float rootEnd = L.LineEndX;
   TextAt(0, rootEnd, L.LineY, "#         ﾝ");
-  DrillBoxAt(1, rootEnd + 32, L.LineY + 6, 252, 70, 5, 11, "①");
+  DrillBoxAt(1, rootEnd + 32, L.LineY + 6, 252, kFractionBoxHeight, 5, 11, "①");
   TextLine(0, L.LineEndX + 20, L.LineY, "=");
-  DrillBoxAt(2, L.LineEndX + 10, L.LineY, 108, 70, 5, 11, "②");
+  DrillBoxAt(2, L.LineEndX + 10, L.LineY, kHundredthBoxWidth, kFractionBoxHeight, 5, 11, "②");
   const float coefficientEnd = L.LineEndX;
   TextAt(0, coefficientEnd, L.LineY, "!   ﾝ");
-  DrillBoxAt(3, coefficientEnd + 32, L.LineY + 4, 72, 48, 5, 11, "③");
+  DrillBoxAt(3, coefficientEnd + 32, L.LineY + 4, 72, kDigitBoxHeight, 5, 11, "③");
   WaitAnyKey();
-  FillDrillBox(1, 252, 70, 5, 11, NumberWork.AuxText[DrillMemory.DrillRadicand]);
+  FillDrillBox(1, 252, kFractionBoxHeight, 5, 11, NumberWork.AuxText[DrillMemory.DrillRadicand]);
   WaitAnyKey();
-  FillDrillBox(2, 108, 70, 5, 11, task[4]);
+  FillDrillBox(2, kHundredthBoxWidth, kFractionBoxHeight, 5, 11, task[4]);
   WaitAnyKey();
-  FillDrillBox(3, 72, 48, 5, 11, task[2]);
+  FillDrillBox(3, 72, kDigitBoxHeight, 5, 11, task[2]);
   DrillMemory.DrillRadicand += 1;
 }
 
@@ -63,25 +63,25 @@ void TwoRootValueQuestion() {
   TextLine(0, L.LeftMargin + 132, L.LineY + 60, "次の数の値を求めなさい。");
   AtMargin(120, 0, task[1] + "=");
   const float rootEnd = L.LineEndX;
-  DrillBoxAt(1, L.LineEndX + 10, L.LineY, 108, 70, 5, 11, "①");
+  DrillBoxAt(1, L.LineEndX + 10, L.LineY, kHundredthBoxWidth, kFractionBoxHeight, 5, 11, "①");
   Continued(0, "!    ﾝ");
-  DrillBoxAt(2, L.LineEndX - 108, L.LineY + 4, 100.8f, 48, 5, 11, "②");
+  DrillBoxAt(2, L.LineEndX - 108, L.LineY + 4, 100.8f, kDigitBoxHeight, 5, 11, "②");
   TextLine(0, rootEnd - 44, L.LineY + 150, "=");
-  DrillBoxAt(3, L.LineEndX + 10, L.LineY, 108, 70, 5, 11, "①");
+  DrillBoxAt(3, L.LineEndX + 10, L.LineY, kHundredthBoxWidth, kFractionBoxHeight, 5, 11, "①");
   Continued(0, "*");
-  DrillBoxAt(4, L.LineEndX + 10, L.LineY, 144, 48, 5, 11, "③");
+  DrillBoxAt(4, L.LineEndX + 10, L.LineY, 144, kDigitBoxHeight, 5, 11, "③");
   Continued(0, "=");
-  DrillBoxAt(5, L.LineEndX + 10, L.LineY, 216, 70, 5, 11, "④");
+  DrillBoxAt(5, L.LineEndX + 10, L.LineY, 216, kFractionBoxHeight, 5, 11, "④");
   WaitAnyKey();
-  FillDrillBox(1, 108, 70, 5, 11, task[4]);
+  FillDrillBox(1, kHundredthBoxWidth, kFractionBoxHeight, 5, 11, task[4]);
   WaitAnyKey();
-  FillDrillBox(2, 100.8f, 48, 5, 11, task[6]);
+  FillDrillBox(2, 100.8f, kDigitBoxHeight, 5, 11, task[6]);
   WaitAnyKey();
-  FillDrillBox(3, 108, 70, 5, 11, task[4]);
+  FillDrillBox(3, kHundredthBoxWidth, kFractionBoxHeight, 5, 11, task[4]);
   WaitAnyKey();
-  FillDrillBox(4, 144, 48, 5, 11, task[3]);
+  FillDrillBox(4, 144, kDigitBoxHeight, 5, 11, task[3]);
   WaitAnyKey();
-  FillDrillBox(5, 216, 70, 5, 11, task[5]);
+  FillDrillBox(5, 216, kFractionBoxHeight, 5, 11, task[5]);
   DrillMemory.DrillRadicand += 1;
 }
 

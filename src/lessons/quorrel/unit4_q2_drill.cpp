@@ -91,6 +91,8 @@ void Q2Drills() {
   L.LeftMargin = NumberWork.RowX[1];
   RunQ2Drill(GenProductRadicand, ProductRadicandLines);
 
-  // Low on the page: the item line's band cuts it when it is next cleared.
-  TextLine(6, 44, 620, "教科書P55 問7　をしなさい。");
+  // Beside the answer of (2), on its row and inside the page that the next
+  // item erases: under both columns there is no room between the answer of
+  // (1) and the item line's band, which would cut it when it is next cleared.
+  TextLine(6, 800, 560, "教科書P55 問7　をしなさい。");
 }

@@ -33,7 +33,7 @@ void StartTask1Example(const std::string& title, const std::string& question) {
 // The question's answer box, 10 right of the question: drawn empty, then,
 // after a key, with the answer. Returns the box's right edge.
 float RevealAnswerBox(float width, const std::string& answer) {
-  const DrillBox box{L.LineEndX + 10, L.LineY, width, 90, 5};
+  const DrillBox box{L.LineEndX + 10, L.LineY, width, kRootFractionBoxHeight, 5};
   ShowDrillBox(box, "");
   WaitAnyKey();
   ShowDrillBox(box, answer);
@@ -167,7 +167,7 @@ void ReducedRootOverRootRow(float rowY) {
     const DrillBox root{L.LineEndX, rowY - 32, 108, 58, 5};
     ShowDrillBox(root, "②");
     TextLine(0, barX, rowY + 38, k + "*");
-    const DrillBox factor{L.LineEndX, rowY + 38, 72, 48, 5};
+    const DrillBox factor{L.LineEndX, rowY + 38, 72, kDigitBoxHeight, 5};
     ShowDrillBox(factor, "①");
     const float barEnd = std::max(root.x + root.width, factor.x + factor.width);
     FE_SETDRAWWIDTH(4);
@@ -175,7 +175,7 @@ void ReducedRootOverRootRow(float rowY) {
     // Not the width found before the bar: later lines and box borders keep 2.
     FE_SETDRAWWIDTH(2);
     TextLine(0, barEnd + 10, rowY, "=");
-    const DrillBox result{L.LineEndX + 10, rowY, 180, 90, 5};
+    const DrillBox result{L.LineEndX + 10, rowY, 180, kRootFractionBoxHeight, 5};
     ShowDrillBox(result, "③");
     WaitAnyKey();
     ShowDrillBox(factor, a);

@@ -33,17 +33,18 @@ namespace {
 auto& L = LessonLayout;
 const auto& task = NumberWork.TaskText;
 
-// The boxes of the working: 90 high, text 0 on fill 11. Box i keeps its
+// The boxes of the working, as high as their fractions with roots need,
+// text 0 on fill 11. Box i keeps its
 // place in FigX(i), FigY(i), over the walk's list, so that it can be filled
 // later.
-void EmptyBoxAfterPen(int i, float width) { DrillBoxAt(i, L.LineEndX + 10, L.LineY, width, 90, 0, 11, ""); }
+void EmptyBoxAfterPen(int i, float width) { DrillBoxAt(i, L.LineEndX + 10, L.LineY, width, kRootOverRootBoxHeight, 0, 11, ""); }
 // A row of the working: "=" at the margin 100 below the row before, and an
 // empty box 10 right of it.
 void EmptyRow(int i, float width) {
   AtMargin(100, 0, "=");
   EmptyBoxAfterPen(i, width);
 }
-void FillBox(int i, float width, const std::string& text) { FillDrillBox(i, width, 90, 0, 11, text); }
+void FillBox(int i, float width, const std::string& text) { FillDrillBox(i, width, kRootOverRootBoxHeight, 0, 11, text); }
 
 // 例9 and 課5 (1), which differ only in their texts: with `negative` the
 // divisor is -√a and every box carries the minus sign before its fraction.

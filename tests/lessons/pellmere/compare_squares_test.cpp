@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "lessons/pellmere/compare_squares.h"
+#include "lessons/pellmere/figure_panel.h"
+#include "rendered.h"
 #include "units4to5_support.h"
 
 namespace {
@@ -40,7 +42,7 @@ TEST_F(CompareSquaresTest, SquaresAreasAndSides) {
   const std::vector<DrawOp> boxes = OpsOf(OpKind::FilledBox);
   ASSERT_GE(boxes.size(), 3u);
   EXPECT_EQ(std::vector<float>({boxes[0].x1, boxes[0].y1, boxes[0].x2, boxes[0].y2}),
-            std::vector<float>({880, 100, 1408, 980}));
+            std::vector<float>({877, 100, 1408, 980}));
   EXPECT_EQ(boxes[0].fill, 15);
   EXPECT_EQ(std::vector<float>({boxes[1].x1, boxes[1].y1, boxes[1].x2, boxes[1].y2}),
             std::vector<float>({880, 100, 1188, 408}));
@@ -89,15 +91,30 @@ TEST_F(CompareSquaresTest, SquaresAreasAndSides) {
   EXPECT_EQ(LessonLayout.LineY, 230);
 }
 
-// A second figure replaces the first: the panel is erased before each.
+// A second figure replaces the first: the panel is erased before each,
+// with the 3 units left of it that the arcs' first dots reach.
 TEST_F(CompareSquaresTest, SecondCallReplacesTheFirst) {
   ASSERT_TRUE(RunsWithExactly(rt, DrawCompareSquares, 2));
   const size_t firstEnd = Ops().size();
   ASSERT_TRUE(RunsWithExactly(rt, DrawCompareSquares, 2));
   const DrawOp& erase = Ops()[firstEnd];
   EXPECT_EQ(erase.kind, OpKind::FilledBox);
-  EXPECT_EQ(std::vector<float>({erase.x1, erase.y1, erase.x2, erase.y2}), std::vector<float>({880, 100, 1408, 980}));
+  EXPECT_EQ(std::vector<float>({erase.x1, erase.y1, erase.x2, erase.y2}), std::vector<float>({877, 100, 1408, 980}));
   EXPECT_EQ(erase.fill, 15);
+}
+
+// Erasing the panel after a whole figure leaves nothing of it on the screen:
+// every pixel around the panel is the background again.
+TEST_F(CompareSquaresTest, ErasingThePanelLeavesNothing) {
+  ASSERT_TRUE(RunsWithExactly(rt, DrawCompareSquares, 2));
+  EraseFigurePanel();
+  const Rendered picture(Ops(), Rect{860, 90, 1420, 990}, 4);
+  const PaletteColour background = PaletteEntry(kBackgroundColour);
+  int left = 0;
+  for (int y = 0; y < picture.Height(); ++y)
+    for (int x = 0; x < picture.Width(); ++x)
+      if (picture.DistanceTo(x, y, background) > 0) ++left;
+  EXPECT_EQ(left, 0) << "pixels of the figure left after the erase";
 }
 
 }  // namespace

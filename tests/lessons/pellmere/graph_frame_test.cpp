@@ -193,7 +193,10 @@ TEST_F(GraphFrameTest, ReversedRange) {
 }
 
 // A positive low end: the grid starts at the frame's edge, and the axis whose
-// 0 lies outside the range is not drawn, nor its letter, nor the "0".
+// 0 lies outside the range is not drawn, nor its letter, nor the "0"; the
+// other axis's numbers, the frame's own and the scaled ones alike, stand
+// against the frame where that axis would be: the y axis's end at the
+// frame's left edge, the x axis's hang from its bottom edge.
 TEST_F(GraphFrameTest, PositiveLowEnds) {
   WorkedInputs();
   GraphFrame.GraphMinX = 2;
@@ -216,6 +219,12 @@ TEST_F(GraphFrameTest, PositiveLowEnds) {
     if (op.penWidth == 4) axes.push_back(op);
   ASSERT_EQ(axes.size(), 1u);
   EXPECT_EQ(axes[0].y1, GridFrame.OriginY);
+  // The y numbers end at the frame's left edge, x 640, not at the origin's x 580.
+  ExpectLabels({{"5", 640 - 26, 330 - 150 - 13 - 4}, {"-5", 640 - 52, 330 + 150 - 13 - 4}, {"5", 640 + 90 - 13, 330}});
+  rt.ClearOps();
+  DrawScaledTickNumbers();
+  ExpectLabels({{"5", 640 - 26, 330 - 150 - 13}, {"-5", 640 - 52, 330 + 150 - 13}, {"5", 640 + 90 - 13, 334}});
+  EXPECT_EQ(Labels().size(), 3u);
 
   ResetAllRecords();
   rt.ClearOps();
@@ -227,6 +236,13 @@ TEST_F(GraphFrameTest, PositiveLowEnds) {
   EXPECT_FALSE(Drawn("x"));
   EXPECT_FALSE(Drawn("0"));
   EXPECT_TRUE(Drawn("y"));
+  // The x numbers hang from the frame's bottom edge, not from the origin's y 30 below it.
+  const float bottom = GridFrame.GridBottom;
+  ExpectLabels({{"-5", 790 - 150 - 26, bottom}, {"5", 790 + 150 - 13, bottom}});
+  rt.ClearOps();
+  DrawScaledTickNumbers();
+  ExpectLabels({{"-5", 790 - 150 - 26, bottom + 4}, {"5", 790 + 150 - 13, bottom + 4}, {"5", 790 - 26, 330 - 150 - 13}});
+  EXPECT_EQ(Labels().size(), 3u);
 }
 
 // A low end's fraction is kept; the heavy-line test rounds halves away from
@@ -317,15 +333,17 @@ TEST_F(GraphFrameTest, ScaledNumbersWithTenths) {
     }
     ASSERT_EQ(labels.size(), c.whole.empty() ? 1u : 2u);
     const float n = static_cast<float>(c.label.size());
-    // The one line is the range's low end, at the frame's left edge.
+    // The one line is the range's low end, at the frame's left edge; the x
+    // axis is not on the frame (0 lies below its y range), so the numbers
+    // hang from the frame's bottom edge.
     const float x = GridFrame.GridX0 - 26 * n / 2;
     EXPECT_EQ(labels[0].text, c.label);
     EXPECT_TRUE(Near(labels[0].x, x)) << labels[0].x;
-    EXPECT_FLOAT_EQ(labels[0].y, GridFrame.OriginY + 4);
+    EXPECT_FLOAT_EQ(labels[0].y, GridFrame.GridBottom + 4);
     if (!c.whole.empty()) {
       EXPECT_EQ(labels[1].text, ".");
       EXPECT_TRUE(Near(labels[1].x, x + 26 * static_cast<float>(c.whole.size()) - 6)) << labels[1].x;
-      EXPECT_FLOAT_EQ(labels[1].y, GridFrame.OriginY + 8);
+      EXPECT_FLOAT_EQ(labels[1].y, GridFrame.GridBottom + 8);
     }
   }
 }

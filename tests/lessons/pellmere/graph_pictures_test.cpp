@@ -69,11 +69,13 @@ TEST_F(GraphPictures, DISABLED_TenthsAndOffsetRanges) {
   DrawScaledTickNumbers();
 
   ResetAllRecords();
-  GridFrame.GridX0 = 1150;
+  // Far enough right of the middle frame for its y numbers, which end at
+  // its left edge (its y axis is not on the frame).
+  GridFrame.GridX0 = 1206;
   GridFrame.GridY0 = 60;
   GridFrame.GridCell = 24;
   GraphFrame.GraphMinX = 2;
-  GraphFrame.GraphMaxX = 11;
+  GraphFrame.GraphMaxX = 10;
   GraphFrame.GraphMinY = -4.5f;
   GraphFrame.GraphMaxY = 8;
   FramedBox.LineColour = 1;

@@ -26,13 +26,16 @@ class PellmereMainMenuTest : public StartedUpTest {
     }
     return false;
   }
-  int MenusDrawn() const { return lessontest::CountOf(rt, "＜Peｌｌmere　メニュー＞"); }
+  int MenusDrawn() const { return lessontest::CountOf(rt, "＜Pe"); }
 };
 
 TEST_F(PellmereMainMenuTest, PanelTitleAndItems) {
   ASSERT_TRUE(Ends(Typed("8")));
   lessontest::ExpectPlaced(rt, {
-                                   {"＜Peｌｌmere　メニュー＞", 0, 264, 30, 15},
+                                   // The heading in two runs about the upright l's: "＜Pe" 88 wide,
+                                   // then the two l's 27 each.
+                                   {"＜Pe", 0, 264, 30, 15},
+                                   {"mere　メニュー＞", 0, 264 + 88 + 2 * 27, 30, 15},
                                    {"1　導入", 0, 44, 120, 13},
                                    {"2　平方根の意味", 0, 44, 180, 15},
                                    {"3　(!aﾝ)^2,!a^2ﾝ", 0, 44, 240, 13},
@@ -42,7 +45,7 @@ TEST_F(PellmereMainMenuTest, PanelTitleAndItems) {
                                    {"7　平方根の近似値", 0, 44, 480, 13},
                                    {"8　終了", 0, 44, 540, 15},
                                });
-  EXPECT_EQ(rt.Formulas().size(), 9u);
+  EXPECT_EQ(rt.Formulas().size(), 10u);
   // The work area, the whole screen, then the panel (border 15, fill 10).
   const std::vector<DrawOp> boxes = OpsOf(OpKind::FilledBox);
   ASSERT_GE(boxes.size(), 3u);

@@ -139,7 +139,7 @@ TEST_F(Unit4DrillsTest, RootComparisonPageAndClosing) {
   ExpectPlaced(rt, {{kRootComparisonTitle, 0, 40, 30, 0}});
   EXPECT_EQ(FilledBoxesAt(rt, 0, 90, 600, 690).size(), 2u);
   // Per example the figure's own erase and the one after the prompt, then the closing figure's.
-  EXPECT_EQ(FilledBoxesAt(rt, 880, 100, 1408, 980).size(), 5u);
+  EXPECT_EQ(FilledBoxesAt(rt, 877, 100, 1408, 980).size(), 5u);
   EXPECT_EQ(DrawnAt(140, 110).first, "!12ﾝ,!13ﾝ");
   ExpectPlaced(rt, {{"a", 0, 880 + (176 - EndX("a", 0)) / 2, 298, 0},
                     {"b", 0, 1012, 166, 0},
@@ -243,7 +243,7 @@ TEST_F(Unit4DrillsTest, Example5PageAndLoops) {
   ExpectPlaced(rt, {{kExample5Title, 0, 40, 30, 0}});
   EXPECT_EQ(FilledBoxesAt(rt, 0, 90, 760, 690).size(), 2u);
   EXPECT_EQ(FilledBoxesAt(rt, 0, 290, 760, 890).size(), 2u);
-  EXPECT_EQ(FilledBoxesAt(rt, 880, 100, 1408, 980).size(), 3u);
+  EXPECT_EQ(FilledBoxesAt(rt, 877, 100, 1408, 980).size(), 3u);
   EXPECT_EQ(DrawnAt(140, 230).first, "5<!26ﾝ");
   EXPECT_EQ(DrawnAt(140, 490).first, "-!11ﾝ<-!10ﾝ");
   EXPECT_EQ(CountOf(rt, "① "), 2);

@@ -1,6 +1,7 @@
 // Unit 7, 課1: the three squares, the typed areas compared as text with "4"
 // and "9" (-1 by value gives up), and the closing reveal of 2<√5<3.
 
+#include "rendered.h"
 #include "units6to7_support.h"
 
 namespace {
@@ -11,7 +12,7 @@ using units67::Units6To7Test;
 class IntegerPartTaskTest : public Units6To7Test {
  protected:
   // How many times the figure was drawn: each drawing erases its panel first.
-  size_t FigureDrawings() const { return FilledBoxesAt(rt, 880, 100, 1408, 980).size(); }
+  size_t FigureDrawings() const { return FilledBoxesAt(rt, 877, 100, 1408, 980).size(); }
 };
 
 TEST_F(IntegerPartTaskTest, ThreeSquaresFigure) {
@@ -48,12 +49,14 @@ TEST_F(IntegerPartTaskTest, ThreeSquaresFigure) {
     FormulaNote side = OnlyInSight(rt, text);
     EXPECT_EQ(side.colour, colour) << text;
   }
-  // √3 under the small square's arc (16 deep), lifted 50: its top at 470 + 16 - 50.
-  EXPECT_FLOAT_EQ(OnlyInSight(rt, "!3ﾝ").y, 436);
+  // √3 over the small square's arc (16 deep), lifted 70 to stand inside the
+  // square on its bottom edge: its top at 470 + 16 - 70.
+  EXPECT_FLOAT_EQ(OnlyInSight(rt, "!3ﾝ").y, 416);
   EXPECT_FLOAT_EQ(OnlyInSight(rt, "!3ﾝ").x, 880 - EndX("!3ﾝ", 0) / 2);
-  // √5 under an arc 50 deep, shifted (40, -50); ② under one 80 deep, shifted (50, 10).
-  EXPECT_FLOAT_EQ(OnlyInSight(rt, "!5ﾝ").y, 470);
-  EXPECT_FLOAT_EQ(OnlyInSight(rt, "!5ﾝ").x, 946 + 40 - EndX("!5ﾝ", 0) / 2);
+  // √5 over an arc 50 deep, shifted (49, -100), inside the middle square right
+  // of the small one; ② under one 80 deep, shifted (50, 10).
+  EXPECT_FLOAT_EQ(OnlyInSight(rt, "!5ﾝ").y, 420);
+  EXPECT_FLOAT_EQ(OnlyInSight(rt, "!5ﾝ").x, 946 + 49 - EndX("!5ﾝ", 0) / 2);
   EXPECT_FLOAT_EQ(OnlyInSight(rt, "②").y, 560);
   EXPECT_FLOAT_EQ(OnlyInSight(rt, "②").x, 1012 + 50 - EndX("②", 0) / 2);
   // The dots of the three arcs: every 6, 4 and 2 degrees, in the labels' colours.
@@ -62,6 +65,58 @@ TEST_F(IntegerPartTaskTest, ThreeSquaresFigure) {
   EXPECT_EQ(dots[0], 31u);
   EXPECT_EQ(dots[5], 46u);
   EXPECT_EQ(dots[3], 91u);
+}
+
+// The labels of the two smaller sides, as the learner sees them at every
+// stage, keep 2 units clear of every edge and arc: each label's pixels (what
+// the figure with it has and the figure without it lacks) lie 2 units or
+// more from anything drawn in the figure without it but the squares' fills.
+TEST_F(IntegerPartTaskTest, SideLabelsClearOfEdgesAndArcs) {
+  struct Labels {
+    const char *first, *middle;
+  };
+  const Labels stages[] = {{"①", "!5ﾝ"}, {"!3ﾝ", "!5ﾝ"}, {"!4ﾝ=2", "!5ﾝ"}, {"!8/2ﾝ", "!5ﾝ"}};
+  const Rect area{760, 280, 1260, 600};
+  auto figure = [&](const std::string& first, const std::string& middle) {
+    rt.ClearOps();
+    auto& label = NumberWork.NumText;
+    label[1] = first;
+    label[2] = "";
+    label[3] = middle;
+    label[4] = "";
+    label[5] = "";
+    label[6] = "";
+    FE_SETDRAWWIDTH(5);
+    DrawThreeSquares();
+    return Ops();
+  };
+  const std::vector<DrawOp> bare = figure("", "");
+  const Rendered without(bare, area, 4);
+  const std::vector<PaletteColour> fills = {PaletteEntry(11), PaletteEntry(15), PaletteEntry(13)};
+  const int reach = static_cast<int>(2 * without.Scale());
+  for (const Labels& stage : stages) {
+    for (int which = 0; which < 2; ++which) {
+      const std::string text = which == 0 ? stage.first : stage.middle;
+      SCOPED_TRACE("label \"" + text + "\"");
+      const Rendered with(which == 0 ? figure(text, "") : figure("", text), area, 4);
+      int labelPixels = 0, crowded = 0;
+      for (int y = reach; y < with.Height() - reach; ++y)
+        for (int x = reach; x < with.Width() - reach; ++x) {
+          if (with.SameAs(without, x, y)) continue;
+          ++labelPixels;
+          bool nearLine = false;
+          for (int dy = -reach; dy <= reach && !nearLine; ++dy)
+            for (int dx = -reach; dx <= reach && !nearLine; ++dx) {
+              bool onFill = false;
+              for (const PaletteColour& f : fills) onFill = onFill || without.DistanceTo(x + dx, y + dy, f) < Rendered::kFaint;
+              nearLine = !onFill;
+            }
+          if (nearLine) ++crowded;
+        }
+      EXPECT_GT(labelPixels, 0);
+      EXPECT_EQ(crowded, 0) << "pixels of the label within 2 units of an edge or an arc";
+    }
+  }
 }
 
 // The entry loops: what each square shows at the end, and how often the
@@ -108,6 +163,48 @@ TEST_F(IntegerPartTaskTest, TypedAreas) {
         EXPECT_GE(CountOf(rt, "!" + e + "ﾝ"), 1) << e;
         EXPECT_GE(CountOf(rt, e), 1) << e;
       }
+  }
+}
+
+// An entry too long for its square is shown as far as it fits, in the area
+// and the side label alike, inside the square (2 units clear of its border
+// 5 wide); it is judged whole and asked again.
+TEST_F(IntegerPartTaskTest, LongEntriesAreCutAtTheSquaresEdge) {
+  struct Case {
+    std::string typed, shown;
+    int side;
+    float areaX, squareLeft, squareRight;  // ②'s area stands right of the middle square
+  };
+  const Case cases[] = {
+      {"999999999", "999", 1, 858, 792, 968},
+      {"9/9/9/9/9", "9/9", 1, 858, 792, 968},
+      {"4.00", "4.00", 1, 858, 792, 968},
+      {"999999999", "999", 5, 1144, 792, 1232},
+      {"12.5", "12.", 5, 1144, 792, 1232},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed + " for square " + std::to_string(c.side));
+    ResetAllRecords();
+    rt.ClearOps();
+    rt.ClearFormulas();
+    const std::string first = c.side == 1 ? Typed(c.typed) + Typed("-1") : Typed("-1");
+    const std::string second = c.side == 5 ? Typed(c.typed) + Typed("-1") : Typed("-1");
+    ASSERT_TRUE(Run(IntegerPartTask, AnyKeys(2) + first + second + AnyKeys(9)));
+    const auto& label = NumberWork.NumText;
+    EXPECT_EQ(label[c.side], "!" + c.shown + "ﾝ");
+    EXPECT_EQ(label[c.side + 1], c.shown);
+    // The prompt was asked again after the long entry: the square's loop
+    // drew the figure twice, the other square's once.
+    EXPECT_EQ(FigureDrawings(), 4u);
+    const float inner = 5 + 2;
+    EXPECT_LE(EndX(c.shown, c.areaX), c.squareRight - inner);
+    if (c.side == 1) {
+      FormulaNote side;
+      for (const FormulaNote& f : rt.Formulas())
+        if (f.text == label[1]) side = f;
+      EXPECT_GE(side.x, c.squareLeft + inner);
+      EXPECT_LE(EndX(label[1], side.x) + 1.5f, c.squareRight - inner);
+    }
   }
 }
 

@@ -18,7 +18,8 @@ namespace {
 using lessontest::IsWholeScreenErase;
 using lessontest::Typed;
 
-constexpr const char* kTitle = "＜Quorreｌ　メニュー＞";
+// The heading's first typeset run (its l is drawn upright on its own).
+constexpr const char* kTitle = "＜Quorre";
 
 class QuorrelMainMenuTest : public StartedUpTest {
  protected:
@@ -49,6 +50,7 @@ TEST_F(QuorrelMainMenuTest, DrawsPanelTitleSevenLinesAndThePromptTwice) {
 
   const std::vector<FormulaNote> expected = {
       {kTitle, 264, 30, 15},
+      {"　メニュー＞", 264 + 34 + 6 * 27 + 27, 30, 15},  // after "＜Quorre" and the upright l
       {"1　! ﾝの積と商", 44, 120, 13},
       {"2　a!bﾝ", 44, 180, 15},
       {"3　近似値", 44, 240, 13},

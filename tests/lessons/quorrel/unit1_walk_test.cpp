@@ -24,7 +24,7 @@ TEST_F(Unit1WalkTest, EveryItemFromTheMainMenuAndBack) {
                            EXPECT_EQ(lessontest::CountOf(rt, "<めあて>"), 1)
                                << "the goals only on entry from the main menu";
                            EXPECT_EQ(ItemLinesDrawn(rt), 9) << "on entry and after each of the eight items";
-                           EXPECT_EQ(lessontest::CountOf(rt, "＜Quorreｌ　メニュー＞"), 2);
+                           EXPECT_EQ(lessontest::CountOf(rt, "＜Quorre"), 2);
                            EXPECT_GT(lessontest::ExpectEveryTextReadable(rt.Ops()), 1000);
                          },
                          {"12:00:00", "08:15:42", "23:59:59"});

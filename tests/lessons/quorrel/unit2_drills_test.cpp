@@ -295,7 +295,8 @@ TEST_F(Unit2DrillTest, FractionRootEveryPair) {
       EXPECT_EQ(FilledBoxesAt(rt, x + 10, 105, x + 160, 165).size(), 2u) << where;
       EXPECT_EQ(FilledBoxesAt(rt, x + 10, 183, x + 160, 243).size(), 2u) << where;
       const float third = EndX("=", x + 170) + 10;
-      EXPECT_EQ(FilledBoxesAt(rt, third, 127, third + 180, 217).size(), 2u) << where;
+      // Box ③ 93 high about the line at 150, for the root's fraction.
+      EXPECT_EQ(FilledBoxesAt(rt, third, 126, third + 180, 219).size(), 2u) << where;
       ExpectPlaced(rt, {{question, 0, 176, 150, 0},
                         {"ﾀ1/" + B + "ﾀ!" + A + "ﾝ でもよい", 0, third + 180 + 88, 150, 3}});
       EXPECT_EQ(LessonLayout.RowSaveY, 150);
@@ -368,9 +369,10 @@ TEST_F(Unit2DrillTest, DecimalRootsEveryExample) {
       EXPECT_NEAR(ValueOf(f[1]), value, 1e-12) << where;
       EXPECT_TRUE(IsSquareFree(a)) << where;
       const float first = EndX(question, EndX("例4③ ", 44)) + 10;
-      EXPECT_EQ(FilledBoxesAt(rt, first, 427, first + 216, 517).size(), 2u) << where;
+      // Both boxes 93 high about the row at 450, for √a/m.
+      EXPECT_EQ(FilledBoxesAt(rt, first, 426, first + 216, 519).size(), 2u) << where;
       const float second = EndX("=", first + 216 + 10) + 10;
-      EXPECT_EQ(FilledBoxesAt(rt, second, 427, second + 180, 517).size(), 2u) << where;
+      EXPECT_EQ(FilledBoxesAt(rt, second, 426, second + 180, 519).size(), 2u) << where;
       EXPECT_EQ(FilledBoxesAt(rt, 0, 410, 1320, 1710).size(), 1u) << where;
       ExpectPlaced(rt, {{"教科書P54 問4　をしなさい。", 0, 44, 570, 7}});
     }

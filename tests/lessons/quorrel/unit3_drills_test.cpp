@@ -143,8 +143,10 @@ TEST_F(Unit3DrillTest, TwoRootFormCycle) {
     const std::string where = "question " + std::to_string(q + 1);
     const auto& e = expected[q];
     const Question& got = questions[q];
+    // Box ③ is too low for the typesetter's circled number: the box takes
+    // no formula, and its placeholder is drawn smaller.
     EXPECT_EQ(got.drawn, (std::vector<std::string>{"  ③が2か20になるように、a!bﾝの形にしなさい。", e[0] + "=",
-                                                   "#         ﾝ", "①", "=", "②", "!   ﾝ", "③"}))
+                                                   "#         ﾝ", "①", "=", "②", "!   ﾝ", ""}))
         << where;
     EXPECT_EQ(got.fills, (std::vector<std::string>{e[1], e[2], e[3]})) << where;
     EXPECT_NEAR(ValueOf(e[0]), ValueOf("!" + got.fills[0] + "ﾝ"), 1e-12) << where;
@@ -187,7 +189,7 @@ TEST_F(Unit3DrillTest, TwoRootValueUsesTheFormDrillsLastNumbers) {
     const auto& e = expected[q];
     const Question& got = questions[q];
     EXPECT_EQ(got.drawn, (std::vector<std::string>{"例5 !2ﾝ=1.414,!20ﾝ=4.472として、", "次の数の値を求めなさい。",
-                                                   e[0] + "=", "①", "!    ﾝ", "②", "=", "①", "*", "③", "=", "④"}))
+                                                   e[0] + "=", "①", "!    ﾝ", "", "=", "①", "*", "", "=", "④"}))
         << where;
     EXPECT_EQ(got.fills, (std::vector<std::string>{e[1], e[2], e[1], e[3], e[4]})) << where;
     EXPECT_NEAR(ValueOf(e[0]), ValueOf(got.fills[0] + "!" + got.fills[1] + "ﾝ"), 1e-12) << where;
@@ -221,15 +223,17 @@ TEST_F(Unit3DrillTest, RowsAndBoxes) {
   expectBox(x, 307, 108, 90);
   // The form a√b at y 540: the boxes under the empty radicals.
   const float rootEnd = EndX("!200ﾝ=", 44);
-  expectBox(rootEnd + 32, 533, 252, 70);
+  // Boxes of fractions 79 high, of digits 51; the line steps down 6 with the
+  // first box, under the tall root.
+  expectBox(rootEnd + 32, 529, 252, 79);
   const float second = EndX("=", rootEnd + 284 + 20) + 10;
-  expectBox(second, 533, 108, 70);
-  expectBox(second + 108 + 32, 548, 72, 48);
+  expectBox(second, 529, 110, 79);
+  expectBox(second + 110 + 32, 547, 72, 51);
   // The values, on a new screen: √200 = [10]√[2] at 210, = [10]×[1.414] = [14.14] at 364.
   const float q = EndX("!200ﾝ=", 44);
-  expectBox(q + 10, 197, 108, 70);
-  const float inRoot = EndX("!    ﾝ", q + 118) - 108;
-  expectBox(inRoot, 212, 100.8f, 48);
+  expectBox(q + 10, 193, 110, 79);
+  const float inRoot = EndX("!    ﾝ", q + 120) - 108;
+  expectBox(inRoot, 211, 100.8f, 51);
   ExpectPlaced(rt, {
                        {"例5 !2ﾝ=1.414として、次の数の値を求めなさい。", 0, 44, 30, 7},
                        {"!200ﾝ=", 0, 44, 120, 0},
@@ -245,7 +249,7 @@ TEST_F(Unit3DrillTest, RowsAndBoxes) {
                        {"=", 2, q - 44, 364, 0},
                    });
   const float valueRow = EndX("=", q - 44) + 10;
-  expectBox(valueRow, 351, 108, 70);
+  expectBox(valueRow, 347, 110, 79);
   // Each drill erases only its own part; the item and the value drill start on an empty screen.
   for (float top : {30.0f, 240.0f, 450.0f}) EXPECT_GE(FilledBoxesAt(rt, 0, top, 1320, top + 1300).size(), 1u) << top;
   EXPECT_EQ(FilledBoxesAt(rt, 0, 0, 1760, 1800).size(), 2u);

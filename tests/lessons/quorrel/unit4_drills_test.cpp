@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "formula_checks.h"
+#include "runtime/font_metrics.h"
 #include "units4to5_support.h"
 
 namespace {
@@ -89,8 +90,9 @@ TEST_F(Unit4DrillsTest, WholeOverRootPlaces) {
                        {"分母と分子にかけたから", 0, f + 88, 380, 5},
                    });
   EXPECT_EQ(LastDrawnAt(rt, 130, 5), "ﾀ2!3ﾝ/3ﾀ");
-  // The empty box and the answer box at one place, border 3 on fill 11.
-  const auto boxes = FilledBoxesAt(rt, boxX, 107, right, 197);
+  // The empty box and the answer box at one place, border 3 on fill 11, 93
+  // high about the line (its fraction's denominator clear of the border).
+  const auto boxes = FilledBoxesAt(rt, boxX, 106, right, 199);
   ASSERT_EQ(boxes.size(), 2u);
   for (const DrawOp& op : boxes) EXPECT_EQ(std::tie(op.colour, op.fill), std::make_tuple(3, 11));
   EXPECT_EQ(LessonLayout.LeftMargin, e);
@@ -211,7 +213,7 @@ TEST_F(Unit4DrillsTest, ReducedRowBar) {
     ExpectPlaced(rt, {{"=", CountOf(rt, "=") - 1u, barEnd + 10, 450, 0}});
     // Box ③ after the bar, drawn with the border at width 2.
     const float resultX = EndX("=", barEnd + 10) + 10;
-    const auto result = FilledBoxesAt(rt, resultX, 427, resultX + 180, 517);
+    const auto result = FilledBoxesAt(rt, resultX, 426, resultX + 180, 519);
     ASSERT_EQ(result.size(), 2u);
     EXPECT_EQ(result[0].penWidth, 2);
     EXPECT_EQ(FE_GETDRAWWIDTH(), 2);
@@ -313,10 +315,25 @@ TEST_F(Unit4DrillsTest, Q2Places) {
                        {"=ﾀ!25*3ﾝ/15ﾀ", 0, 680, 370, 0},
                        {"=ﾀ5!3ﾝ/15ﾀ", 0, 680, 460, 7},
                        {"=ﾀ!3ﾝ/3ﾀ", 0, 680, 560, 3},
-                       {"教科書P55 問7　をしなさい。", 0, 44, 620, 6},
+                       {"教科書P55 問7　をしなさい。", 0, 800, 560, 6},
                    });
   // The tip comes on its own key, after the last example of (1).
   EXPECT_EQ(lessontest::KeyWaitsShown(rt), 11);
+  // The pointer (the one text in ink 6) keeps 2 units clear of the answers'
+  // ink, of the bottom band, which the item line erases, and of the right
+  // edge of the page that the next item erases.
+  Rect pointer{1e9f, 1e9f, -1e9f, -1e9f};
+  for (const DrawOp& op : OpsOf(OpKind::Text))
+    if (op.colour == 6) pointer = pointer.Union(TextInkBounds(op));
+  ASSERT_LT(pointer.x0, pointer.x1);
+  EXPECT_LE(pointer.y1, 657 - 2);
+  EXPECT_LE(pointer.x1, 1320 - 2);
+  const Rect around{pointer.x0 - 2, pointer.y0 - 2, pointer.x1 + 2, pointer.y1 + 2};
+  for (const DrawOp& op : rt.Ops()) {
+    if (op.colour == 6 || op.kind == OpKind::FilledBox || op.y1 > 1500) continue;
+    const Rect ink = op.kind == OpKind::Text ? TextInkBounds(op) : InkBounds(op);
+    EXPECT_FALSE(ink.Intersects(around)) << "\"" << op.text << "\" at (" << op.x1 << ", " << op.y1 << ")";
+  }
 }
 
 // Repeating (2) erases from x 680 only: the left column and the title stay.
