@@ -32,6 +32,7 @@ struct Ime {
   InputMethod kind;
   const char* name;
 };
+void PrintTo(const Ime& ime, std::ostream* os) { *os << ime.name; }
 
 struct Program {
   const char* binary;
