@@ -4,6 +4,8 @@
 #include "runtime/window_backend.h"
 
 #include <SDL.h>
+#include <poll.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -37,29 +39,50 @@ struct WindowBackend::Impl {
   WindowEvents events;
 
   ~Impl() {
-    opening.Join();
+    if (opening.OnThread()) AwaitOpening();
     AwaitFontconfig();
     opening.EndFences();
     picture.Drop();
     EndXWatch();
-    stop.Release();
     events.Detach();
-    // A window destroyed by another client is left as it is: SDL would hide
-    // it first and wait for its unmapping, which never comes. The process
-    // ends, and its connection with it.
-    if (!XWindowLost()) {
+    // After a stop signal or the window's loss nothing is asked of the
+    // server: it may not answer (stopped, or gone), and SDL would wait for
+    // every answer. A window destroyed by another client is left as it is
+    // too: SDL would hide it first and wait for its unmapping, which never
+    // comes. The process ends, its connection with it, and the server frees
+    // what the connection held.
+    if (!XWindowLost() && !StopSignals::Requested()) {
       if (SDL_Window* window = opening.Window()) SDL_DestroyWindow(window);
       SDL_Quit();
     }
     ForgetXWindow();
+    stop.Release();
   }
 
   SDL_Window* Window() const { return opening.Window(); }
 
+  // Waits for the opener thread to be done. The window library waits for the
+  // window to be mapped with no time limit, and a window manager that is
+  // stopped or hangs never maps it: a stop signal meanwhile ends the process
+  // at once, the window library left where it is on its thread.
+  void AwaitOpening() {
+    while (!opening.Finished()) {
+      if (StopSignals::Requested()) {
+        std::fflush(nullptr);
+        _exit(0);
+      }
+      pollfd fds[2] = {{opening.FinishedFd(), POLLIN, 0}, {stop.WakeFd(), POLLIN, 0}};
+      // Without either pipe, look again now and then.
+      poll(fds, 2, fds[0].fd < 0 || fds[1].fd < 0 ? 10 : -1);
+      stop.DrainWake();
+    }
+    opening.Join();
+  }
+
   // Waits for the window to be open; ends the process when it cannot be.
   void Ready() {
     if (!opening.OnThread()) return;
-    opening.Join();
+    AwaitOpening();
     Opened();
   }
   void Opened() {
@@ -136,17 +159,17 @@ struct WindowBackend::Impl {
   // event comes, and shows the window again if it was exposed meanwhile.
   void AwaitEvent() {
     Present();
-    events.Wait(WindowEvents::kWaitSleepMs, stop);
+    events.Wait(stop);
     if (events.Ended()) throw WindowClosed{};
     if (events.exposed) Present();
   }
 };
 
 WindowBackend::WindowBackend(const std::string& title) : impl_(std::make_unique<Impl>()) {
+  impl_->stop.Catch();
   WatchXServer(title);
   impl_->opening.FenceEnvironment();
   impl_->openTitle = title;
-  impl_->stop.Catch();
   // Fontconfig starts meanwhile too: the program's first text waits for it.
   StartFontconfig();
   if (!impl_->opening.Start(title)) impl_->Opened();

@@ -5,8 +5,6 @@
 #include <X11/Xutil.h>
 #include <poll.h>
 
-#include <algorithm>
-
 #include "runtime/text.h"
 
 namespace {
@@ -199,16 +197,17 @@ void WindowEvents::PumpWith(const std::function<void()>& pass, const std::functi
 
 bool WindowEvents::PumpDue() const { return SDL_GetTicks64() - lastPump_ >= kDrawPumpMs; }
 
-void WindowEvents::Wait(int ms, const StopSignals& stop) {
+void WindowEvents::Wait(const StopSignals& stop) {
   Pump();
   if (!keys.empty() || exposed || Ended()) return;
-  if (composing_) ms = std::min(ms, kComposingSleepMs);
   if (!display_) {
-    // Not an X window: SDL's own wait (whose events the filter takes).
-    SDL_WaitEventTimeout(nullptr, std::min(ms, kComposingSleepMs));
+    // Not an X window: SDL's own wait (whose events the filter takes),
+    // which a stop signal does not end.
+    SDL_WaitEventTimeout(nullptr, kComposingSleepMs);
     Pump();
     return;
   }
+  const int ms = composing_ ? kComposingSleepMs : -1;
   // Events Xlib has already read would not wake the sleep.
   XFlush(display_);
   if (XEventsQueued(display_, QueuedAlready) == 0) {

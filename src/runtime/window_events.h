@@ -4,7 +4,7 @@
 // own queue (which holds at most 65535 events) never fills, however long
 // the program goes without polling; every typed key is kept, in order.
 // A wait with nothing to do sleeps on the window's X connection and on the
-// stop signals' pipe until one of them has something.
+// stop signals' pipe until one of them has something, with no time-out.
 //
 // Keys come from SDL text input, so an input method and the numeric keypad
 // work; text input is on only while the program says so (an entry waits).
@@ -33,12 +33,6 @@ std::string HalfWidthKey(const std::string& ch);
 
 class WindowEvents {
  public:
-  // How long a wait that finds nothing to do sleeps on the window's
-  // connection at most. Any event (a key, an exposure, a close) or a stop
-  // signal ends the sleep at once; the time-out only lets the program look
-  // at its clock now and then.
-  static constexpr int kWaitSleepMs = 500;
-
   // From here on the program's thread alone takes the events, each as SDL
   // reads it (Detach before the window library goes).
   void Attach();
@@ -63,9 +57,10 @@ class WindowEvents {
   // window system sent, so that nothing piles up behind it.
   bool PumpDue() const;
   // Takes in what came; when nothing is to be done (no key, nothing to show,
-  // no end), sleeps until the window's connection has something, a stop
-  // signal comes, or `ms` milliseconds pass, then takes in what came.
-  void Wait(int ms, const StopSignals& stop);
+  // no end), sleeps until the window's connection has something or a stop
+  // signal comes, then takes in what came. Nothing else wakes it: the
+  // programs read their clock only at the start.
+  void Wait(const StopSignals& stop);
   // Whether the run is to end: the window was closed or lost, or a stop
   // signal came.
   bool Ended();

@@ -2,6 +2,7 @@
 // window_opening.h).
 #include "runtime/window_opening.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,9 +45,19 @@ void WindowOpening::FenceEnvironment() {
   }
 }
 
+WindowOpening::~WindowOpening() {
+  if (finishedRead_ >= 0) close(finishedRead_);
+  if (finishedWrite_ >= 0) close(finishedWrite_);
+}
+
 bool WindowOpening::Start(const std::string& title) {
   ownLocale_ = duplocale(LC_GLOBAL_LOCALE);
   if (ownLocale_) uselocale(ownLocale_);
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) == 0) {
+    finishedRead_ = fds[0];
+    finishedWrite_ = fds[1];
+  }
   // Waits for the thread to run: a new thread may be queued behind this one
   // on its processor for a scheduler's time slice (milliseconds).
   std::promise<void> running;
@@ -55,10 +66,17 @@ bool WindowOpening::Start(const std::string& title) {
     opener_ = std::thread([this, title, running = std::move(running)]() mutable {
       running.set_value();
       Open(title);
+      finished_.store(true, std::memory_order_release);
+      if (finishedWrite_ >= 0) {
+        const char byte = 1;
+        ssize_t ignored = write(finishedWrite_, &byte, 1);
+        (void)ignored;
+      }
     });
   } catch (const std::system_error&) {
     // No thread to be had: the window is opened here.
     Open(title);
+    finished_.store(true, std::memory_order_release);
     return false;
   }
   started.wait();

@@ -34,6 +34,9 @@
 #include <string>
 #include <vector>
 
+#include "lessons/lumrow/lumrow.h"
+#include "lessons/pellmere/pellmere.h"
+#include "lessons/quorrel/quorrel.h"
 #include "runtime/cairo_renderer.h"
 #include "runtime/display_list.h"
 #include "runtime/runtime.h"
@@ -41,18 +44,6 @@
 #include "runtime/text.h"
 #include "shell/shell.h"
 #include "tools/key_script.h"
-
-#if defined(SR_HAVE_LUMROW)
-#include "lessons/lumrow/lumrow.h"
-#endif
-#if defined(SR_HAVE_PELLMERE) && __has_include("lessons/pellmere/pellmere.h")
-#include "lessons/pellmere/pellmere.h"
-#define SR_RUNNER_PELLMERE 1
-#endif
-#if defined(SR_HAVE_QUORREL) && __has_include("lessons/quorrel/quorrel.h")
-#include "lessons/quorrel/quorrel.h"
-#define SR_RUNNER_QUORREL 1
-#endif
 
 namespace {
 
@@ -68,15 +59,9 @@ const std::vector<Program>& Programs() {
   static const std::vector<Program> programs = {
       {"scene", SceneMain},
       {"fault", FaultMain},
-#if defined(SR_HAVE_LUMROW)
       {"lumrow", LumrowMain},
-#endif
-#if defined(SR_RUNNER_PELLMERE)
       {"pellmere", PellmereMain},
-#endif
-#if defined(SR_RUNNER_QUORREL)
       {"quorrel", QuorrelMain},
-#endif
   };
   return programs;
 }
@@ -447,157 +432,202 @@ int FaultMain() {
                                        }});
 }
 
-}  // namespace
+// ---------------------------------------------------------------------------
+// The steps of a run.
 
-int main(int argc, char** argv) {
-  Options o;
-  if (!ParseArgs(argc, argv, o)) return 2;
-  const Program* program = nullptr;
+namespace fs = std::filesystem;
+
+const Program* FindProgram(const std::string& name) {
   for (const Program& p : Programs())
-    if (o.program == p.name) program = &p;
-  if (!program) {
-    std::fprintf(stderr, "headless_runner: no program %s here\n", o.program.c_str());
-    Usage(stderr);
-    return 2;
+    if (name == p.name) return &p;
+  std::fprintf(stderr, "headless_runner: no program %s here\n", name.c_str());
+  Usage(stderr);
+  return nullptr;
+}
+
+// The polls of --keys-file, after those already in `polls`. The lines make
+// one script (an escape may go on over a line break); where each begins
+// tells the line of an error.
+bool ReadKeysFile(const std::string& file, std::vector<std::string>& polls) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "headless_runner: cannot read %s\n", file.c_str());
+    return false;
   }
-  std::vector<std::string> polls;
+  std::string script, line;
+  std::vector<size_t> lineStarts;  // in characters
+  size_t chars = 0;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lineStarts.push_back(chars);
+    for (size_t i = 0; i < line.size(); i += keyscript::CharLength(line, i)) ++chars;
+    script += line;
+  }
+  keyscript::Error error;
+  if (keyscript::Parse(script, polls, error)) return true;
+  size_t n = std::upper_bound(lineStarts.begin(), lineStarts.end(), error.position - 1) - lineStarts.begin();
+  error.position -= lineStarts[n - 1];
+  std::fprintf(stderr, "headless_runner: %s, line %zu, %s\n", file.c_str(), n, keyscript::Describe(error).c_str());
+  return false;
+}
+
+// The polls of the run: those of --keys, then those of --keys-file.
+bool ReadKeys(const Options& o, std::vector<std::string>& polls) {
   keyscript::Error error;
   if (!keyscript::Parse(o.keys, polls, error)) {
     std::fprintf(stderr, "headless_runner: --keys, %s\n", keyscript::Describe(error).c_str());
-    return 2;
+    return false;
   }
-  if (!o.keysFile.empty()) {
-    std::ifstream in(o.keysFile, std::ios::binary);
-    if (!in) {
-      std::fprintf(stderr, "headless_runner: cannot read %s\n", o.keysFile.c_str());
-      return 2;
-    }
-    // The lines make one script (an escape may go on over a line break);
-    // where each begins tells the line of an error.
-    std::string script, line;
-    std::vector<size_t> lineStarts;  // in characters
-    size_t chars = 0;
-    while (std::getline(in, line)) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      lineStarts.push_back(chars);
-      for (size_t i = 0; i < line.size(); i += keyscript::CharLength(line, i)) ++chars;
-      script += line;
-    }
-    if (!keyscript::Parse(script, polls, error)) {
-      size_t n = std::upper_bound(lineStarts.begin(), lineStarts.end(), error.position - 1) - lineStarts.begin();
-      error.position -= lineStarts[n - 1];
-      std::fprintf(stderr, "headless_runner: %s, line %zu, %s\n", o.keysFile.c_str(), n,
-                   keyscript::Describe(error).c_str());
-      return 2;
-    }
-  }
+  return o.keysFile.empty() || ReadKeysFile(o.keysFile, polls);
+}
 
-  namespace fs = std::filesystem;
+// The output folder, made when missing and emptied of old PNGs, and its
+// log opened with the run's first line.
+bool PrepareOutput(const Options& o, std::ofstream& log) {
   std::error_code ec;
   fs::create_directories(o.out, ec);
   if (ec) {
     std::fprintf(stderr, "headless_runner: cannot make %s: %s\n", o.out.c_str(), ec.message().c_str());
-    return 2;
+    return false;
   }
   for (const auto& entry : fs::directory_iterator(o.out))
     if (entry.path().extension() == ".png") fs::remove(entry.path(), ec);
-  std::ofstream log(fs::path(o.out) / "log.txt");
+  log.open(fs::path(o.out) / "log.txt");
   if (!log) {
     std::fprintf(stderr, "headless_runner: cannot write %s/log.txt\n", o.out.c_str());
-    return 2;
+    return false;
   }
   log << "# headless_runner " << o.program << " --keys '" << o.keys << "'";
   if (!o.keysFile.empty()) log << " --keys-file " << o.keysFile;
   if (o.longRun) log << " --long";
   log << " --clock " << o.clock << "\n";
+  return true;
+}
+
+// The pictures of a run and the keys pressed: at each key the screen just
+// before the program takes it, named after the keys since the last Enter
+// (eight at most); in the long mode only the count of keys.
+class Pictures {
+ public:
+  Pictures(const Options& o, const RunnerBackend& rt, std::ostream& log) : o_(o), rt_(rt), log_(log) {}
+
+  void OnPoll(const std::string& key) {
+    if (key.empty()) return;
+    if (o_.longRun) {
+      ++pressed_;
+      return;
+    }
+    std::string label = "start";
+    if (!sinceEnter_.empty()) {
+      label = "after";
+      for (const std::string& k : sinceEnter_) label += "-" + KeyLabel(k);
+    }
+    Shoot(label);
+    log_ << "== key " << ++pressed_ << ": " << KeyLabel(key) << "\n";
+    if (sinceEnter_.size() >= 8 || (!sinceEnter_.empty() && sinceEnter_.back() == "\r")) sinceEnter_.clear();
+    sinceEnter_.push_back(key);
+  }
+
+  // Logs a picture of the screen and, unless --no-pictures, writes it; its file name.
+  std::string Shoot(const std::string& label) {
+    char number[32];
+    std::snprintf(number, sizeof number, "%03d-", shots_++);
+    std::string file = o_.longRun ? label + ".png" : number + label + ".png";
+    log_ << "== picture " << file << "\n";
+    if (!o_.pictures) return file;
+    cairo_surface_t* surface = RenderImage(rt_.Picture(), o_.width, o_.height);
+    cairo_status_t status = cairo_surface_write_to_png(surface, (fs::path(o_.out) / file).c_str());
+    cairo_surface_destroy(surface);
+    if (status != CAIRO_STATUS_SUCCESS) std::fprintf(stderr, "headless_runner: cannot write %s\n", file.c_str());
+    return file;
+  }
+
+  int Shots() const { return shots_; }
+  long Pressed() const { return pressed_; }
+
+ private:
+  const Options& o_;
+  const RunnerBackend& rt_;
+  std::ostream& log_;
+  int shots_ = 0;
+  long pressed_ = 0;
+  std::vector<std::string> sinceEnter_;
+};
+
+// How a run ended: `how` for the log and the summary, `verdict` for the
+// last line printed, `status` for the exit.
+struct Ending {
+  int status = 0;
+  std::string how, verdict;
+};
+
+Ending Run(const Program& program, const RunnerBackend& rt) {
+  try {
+    int returned = program.main();
+    return {returned == 0 ? 3 : 1, "returned " + std::to_string(returned),
+            returned == 0 ? "program ended" : "failed: the program returned " + std::to_string(returned)};
+  } catch (const ProgramEnd&) {
+    return {3, "ended", "program ended"};
+  } catch (const ScriptExhausted&) {
+    return {0, "stopped: the key script is used up", "script used up"};
+  } catch (const WindowClosed&) {
+    return {3, "window closed", "program ended"};
+  } catch (const ErrorScreenReached&) {
+    int line = 0, code = 0;
+    std::string verdict = rt.ErrorShown(line, code)
+                              ? "error screen: line " + std::to_string(line) + ", code " + std::to_string(code)
+                              : "error screen: line ?, code ?";
+    return {4, "stopped at the " + verdict, verdict};
+  } catch (const RuntimeError& e) {
+    std::string how = "runtime error " + std::to_string(e.code) + " at " + e.file + ":" + std::to_string(e.line);
+    return {1, how, "failed: " + how};
+  } catch (const std::exception& e) {
+    std::string how = std::string("failed: ") + e.what();
+    return {1, how, how};
+  }
+}
+
+// The log's last line and the summary printed, ending with the verdict;
+// `last` is the final picture's file ("" when none was taken).
+void Report(const Options& o, const Ending& end, const RunnerBackend& rt, const Pictures& pictures,
+            const std::string& last, std::ostream& log) {
+  log << "# " << end.how << " after " << pictures.Pressed() << " keys, " << rt.PollCount() << " polls\n";
+  if (o.longRun) {
+    std::printf("%s: %s after %ld keys, %ld polls; %ld operations drawn, at most %zu kept%s%s\n", o.program.c_str(),
+                end.how.c_str(), pictures.Pressed(), rt.PollCount(), rt.DrawCount(), rt.PeakKept(),
+                last.empty() ? "" : "; ", last.empty() ? "" : (o.out + "/" + last).c_str());
+  } else {
+    std::printf("%s: %s after %ld keys; %d pictures in %s (last %s)\n", o.program.c_str(), end.how.c_str(),
+                pictures.Pressed(), pictures.Shots(), o.out.c_str(), last.c_str());
+  }
+  std::printf("%s\n", end.verdict.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  if (!ParseArgs(argc, argv, o)) return 2;
+  const Program* program = FindProgram(o.program);
+  if (!program) return 2;
+  std::vector<std::string> polls;
+  if (!ReadKeys(o, polls)) return 2;
+  std::ofstream log;
+  if (!PrepareOutput(o, log)) return 2;
 
   RunnerBackend rt(log, o.allOps, !o.longRun);
   rt.SetBoundedHistory(o.longRun);
   rt.SetClock(o.clock);
   rt.PushRandoms(o.randoms);
   for (const std::string& p : polls) rt.PushPoll(p);
-  polls.clear();
-  polls.shrink_to_fit();
-
-  int shots = 0;
-  long pressed = 0;
-  std::vector<std::string> sinceEnter;
-  auto shoot = [&](const std::string& label) {
-    char name[32];
-    std::snprintf(name, sizeof name, "%03d-", shots++);
-    std::string file = o.longRun ? label + ".png" : name + label + ".png";
-    log << "== picture " << file << "\n";
-    if (!o.pictures) return file;
-    cairo_surface_t* surface = RenderImage(rt.Picture(), o.width, o.height);
-    cairo_status_t status = cairo_surface_write_to_png(surface, (fs::path(o.out) / file).c_str());
-    cairo_surface_destroy(surface);
-    if (status != CAIRO_STATUS_SUCCESS) std::fprintf(stderr, "headless_runner: cannot write %s\n", file.c_str());
-    return file;
-  };
-  rt.onPoll = [&](const std::string& key) {
-    if (key.empty()) return;
-    if (o.longRun) {
-      ++pressed;
-      return;
-    }
-    std::string label = "start";
-    if (!sinceEnter.empty()) {
-      label = "after";
-      for (const std::string& k : sinceEnter) label += "-" + KeyLabel(k);
-    }
-    shoot(label);
-    log << "== key " << ++pressed << ": " << KeyLabel(key) << "\n";
-    if (sinceEnter.size() >= 8 || (!sinceEnter.empty() && sinceEnter.back() == "\r")) sinceEnter.clear();
-    sinceEnter.push_back(key);
-  };
+  std::vector<std::string>().swap(polls);  // a long run's keys are kept once, in the backend
+  Pictures pictures(o, rt, log);
+  rt.onPoll = [&](const std::string& key) { pictures.OnPoll(key); };
 
   SetRuntime(&rt);
-  // `how` goes into the log as it always has; `verdict` is the last line printed.
-  int status = 0;
-  std::string how, verdict;
-  try {
-    int returned = program->main();
-    how = "returned " + std::to_string(returned);
-    verdict = returned == 0 ? "program ended" : "failed: the program returned " + std::to_string(returned);
-    status = returned == 0 ? 3 : 1;
-  } catch (const ProgramEnd&) {
-    how = "ended";
-    verdict = "program ended";
-    status = 3;
-  } catch (const ScriptExhausted&) {
-    how = "stopped: the key script is used up";
-    verdict = "script used up";
-  } catch (const WindowClosed&) {
-    how = "window closed";
-    verdict = "program ended";
-    status = 3;
-  } catch (const ErrorScreenReached&) {
-    int line = 0, code = 0;
-    verdict = rt.ErrorShown(line, code)
-                  ? "error screen: line " + std::to_string(line) + ", code " + std::to_string(code)
-                  : "error screen: line ?, code ?";
-    how = "stopped at the " + verdict;
-    status = 4;
-  } catch (const RuntimeError& e) {
-    how = "runtime error " + std::to_string(e.code) + " at " + e.file + ":" + std::to_string(e.line);
-    verdict = "failed: " + how;
-    status = 1;
-  } catch (const std::exception& e) {
-    how = std::string("failed: ") + e.what();
-    verdict = how;
-    status = 1;
-  }
-  std::string last = (o.longRun && !o.pictures) ? "" : shoot("end");
+  Ending end = Run(*program, rt);
+  std::string last = (o.longRun && !o.pictures) ? "" : pictures.Shoot("end");
   SetRuntime(nullptr);
-  log << "# " << how << " after " << pressed << " keys, " << rt.PollCount() << " polls\n";
-  if (o.longRun) {
-    std::printf("%s: %s after %ld keys, %ld polls; %ld operations drawn, at most %zu kept%s%s\n", o.program.c_str(),
-                how.c_str(), pressed, rt.PollCount(), rt.DrawCount(), rt.PeakKept(), last.empty() ? "" : "; ",
-                last.empty() ? "" : (o.out + "/" + last).c_str());
-  } else {
-    std::printf("%s: %s after %ld keys; %d pictures in %s (last %s)\n", o.program.c_str(), how.c_str(), pressed,
-                shots, o.out.c_str(), last.c_str());
-  }
-  std::printf("%s\n", verdict.c_str());
-  return status;
+  Report(o, end, rt, pictures, last, log);
+  return end.status;
 }

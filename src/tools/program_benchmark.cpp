@@ -6,7 +6,9 @@
 //
 //   program_benchmark [options] [PROGRAM ...]    (default: lumrow pellmere quorrel)
 //     --bin DIR       where the programs and bare_window are (default: the tool's folder)
-//     --walks FILE    the key scripts (default: scripts/drawing/walks.txt beside DIR/..)
+//     --walks FILE    the key scripts of the walks (default: DIR/../scripts/drawing/walks.txt)
+//     --waits FILE    the ways from the main menu to each kind of wait
+//                     (default: DIR/../scripts/drawing/waits.txt)
 //     --runs N        starts of each (default 3)
 //     --starts N      start each this often in all for the start-up figures: the
 //                     starts beyond --runs measure start-up alone (default: --runs)
@@ -16,6 +18,7 @@
 //     --no-walk       skip the walk through every unit (and memory after it)
 //     --verbose       one line for each run
 //     --shots DIR     a PNG of the window at each wait of the first run (SUBJECT-WAIT.png)
+//     --dry-run       list the keys each start would type, and start nothing
 //     --help          these options
 //
 // Each X server, and each program under test in a process group of its own,
@@ -78,7 +81,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/key_script.h"
+#include "tools/benchmark_keys.h"
 
 extern char** environ;
 
@@ -91,6 +94,7 @@ double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(
 struct Options {
   std::string bin;
   std::string walks;
+  std::string waits;
   std::vector<std::string> programs;
   int runs = 3;
   int starts = 0;
@@ -100,7 +104,7 @@ struct Options {
   bool walk = true;
   bool verbose = false;
   std::string shots;
-  std::map<std::string, std::vector<std::string>> walkKeys;  // of each program, read from `walks`
+  bool dryRun = false;
 };
 
 // ---------------------------------------------------------------------------
@@ -310,72 +314,14 @@ bool Asleep(pid_t pid) {
 // the benchmark cannot type (a character beyond ASCII, a control character
 // other than Enter, Backspace, Tab and Escape, a poll that finds no key).
 KeySym KeySymOf(const std::string& key) {
-  if (key.size() != 1) return NoSymbol;
-  unsigned char c = static_cast<unsigned char>(key[0]);
-  switch (c) {
+  if (!benchkeys::Typeable(key)) return NoSymbol;
+  switch (key[0]) {
     case '\r': return XK_Return;
     case '\b': return XK_BackSpace;
     case '\t': return XK_Tab;
     case 0x1b: return XK_Escape;
-    default: break;
+    default: return static_cast<KeySym>(key[0]);  // the printable ASCII characters are their own key symbols
   }
-  // The printable ASCII characters are their own key symbols.
-  return c >= 0x20 && c < 0x7f ? static_cast<KeySym>(c) : NoSymbol;
-}
-
-// A key as a message names it: in the escapes of a key script.
-std::string KeyName(const std::string& key) {
-  if (key.empty()) return "\\_";
-  if (key.size() == 1) {
-    unsigned char c = static_cast<unsigned char>(key[0]);
-    if (c == '\r') return "\\n";
-    if (c < 0x20 || c >= 0x7f) {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\x%02X", c);
-      return buf;
-    }
-  }
-  return key;
-}
-
-// The first walk of `program` in the key scripts of `walksFile`, less its
-// final phrase (the key that ends the program and its Enter); none when the
-// file has no walk of it. False, with a message, when the file cannot be
-// read or the walk is not a sound key script of keys the benchmark can type.
-bool ReadWalk(const std::string& walksFile, const std::string& program, std::vector<std::string>& walk,
-              std::string& error) {
-  std::ifstream in(walksFile);
-  if (!in) {
-    error = "cannot read " + walksFile;
-    return false;
-  }
-  std::string line;
-  for (int number = 1; std::getline(in, line); ++number) {
-    std::istringstream ls(line);
-    std::string prog, clock, keys;
-    if (!(ls >> prog >> clock >> keys) || prog != program) continue;
-    std::string where = walksFile + ", line " + std::to_string(number) + ", the keys: ";
-    keyscript::Error bad;
-    std::vector<std::string> polls;
-    if (!keyscript::Parse(keys, polls, bad)) {
-      error = where + keyscript::Describe(bad);
-      return false;
-    }
-    walk.clear();
-    for (size_t i = 0; i < polls.size(); ++i) {
-      if (polls[i].empty()) continue;  // the benchmark's keys come one after the other anyway
-      if (KeySymOf(polls[i]) == NoSymbol) {
-        error = where + "key " + std::to_string(i + 1) + ", " + KeyName(polls[i]) + ", cannot be typed here";
-        return false;
-      }
-      walk.push_back(polls[i]);
-    }
-    if (!walk.empty() && walk.back() == "\r") walk.pop_back();
-    while (!walk.empty() && walk.back().size() == 1 && walk.back()[0] >= '0' && walk.back()[0] <= '9') walk.pop_back();
-    return true;
-  }
-  walk.clear();
-  return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -562,7 +508,7 @@ class Watcher {
     KeySym sym = KeySymOf(key);
     KeyCode code = XKeysymToKeycode(display_, sym);
     if (code == 0) {
-      if (error_.empty()) error_ = "no key of the X server's keyboard types " + KeyName(key);
+      if (error_.empty()) error_ = "no key of the X server's keyboard types " + benchkeys::KeyName(key);
       return Clock::now();
     }
     bool shift = XkbKeycodeToKeysym(display_, code, 0, 0) != sym && XkbKeycodeToKeysym(display_, code, 0, 1) == sym;
@@ -649,18 +595,31 @@ int OnXError(Display* display, XErrorEvent* e) {
   return 0;
 }
 
-struct WaitStep {
-  const char* name;
-  const char* keys;
+using benchkeys::KeyToFrameDigit;
+using benchkeys::WaitPath;
+
+// What a start types after the digits for key to frame: the walk through
+// every unit, then from the main menu the way to each kind of wait in turn.
+struct Plan {
+  std::vector<std::string> walk;
+  std::vector<WaitPath> waits;
 };
 
-// From the main menu to each kind of wait, one after the other.
-std::vector<WaitStep> WaitsOf(const std::string& program) {
-  if (program == "lumrow") return {{"sub-menu", "1\r"}, {"any-key", "3\r"}, {"next-step", "kkk"}, {"entry", "12"}};
-  if (program == "quorrel") return {{"sub-menu", "1\r"}, {"any-key", "1\r"}, {"next-step", "k"}, {"entry", "12"}};
-  if (program == "pellmere")
-    return {{"sub-menu", "1\r"}, {"any-key", "1\r"}, {"next-step", "kkkkkkkkkkkkkkkkkkk2\rk"}, {"entry", "12"}};
-  return {};
+// The plan of each subject, read before anything starts: a fault in a key
+// script ends the benchmark at once rather than after the starts before it.
+// The bare window, which has no units, is given 150 digits for its walk.
+bool ReadPlans(const Options& opt, const std::vector<std::string>& subjects, std::map<std::string, Plan>& plans,
+               std::string& error) {
+  for (const std::string& subject : subjects) {
+    Plan& plan = plans[subject];
+    if (subject == "bare") {
+      if (opt.walk) plan.walk.assign(150, "5");
+      continue;
+    }
+    if (opt.walk && !benchkeys::ReadWalk(opt.walks, subject, plan.walk, error)) return false;
+    if (!benchkeys::ReadWaits(opt.waits, subject, plan.waits, error)) return false;
+  }
+  return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -692,7 +651,7 @@ void SampleAt(const char* name, pid_t pid, Watcher& x, double seconds, Result& r
   r.wakeups[name] = (b.switches - a.switches) / wall;
 }
 
-Result RunOnce(const Options& opt, const std::string& subject, bool shots, bool startOnly) {
+Result RunOnce(const Options& opt, const std::string& subject, const Plan& plan, bool shots, bool startOnly) {
   Result r;
   Watcher x;
   pid_t pid = -1;
@@ -781,8 +740,7 @@ Result RunOnce(const Options& opt, const std::string& subject, bool shots, bool 
 
   // Key to changed frame at the menu.
   for (int i = 0; i < opt.keys; ++i) {
-    std::string digit(1, static_cast<char>('1' + i % 9));
-    Clock::time_point sent = x.Type(digit);
+    Clock::time_point sent = x.Type(KeyToFrameDigit(i));
     while (x.FirstDamage(sent) == Clock::time_point{} && Ms(Clock::now() - sent) < 2000) x.Pump(2);
     Clock::time_point seen = x.FirstDamage(sent);
     if (seen == Clock::time_point{}) return finish("a digit at the menu changed nothing");
@@ -792,24 +750,20 @@ Result RunOnce(const Options& opt, const std::string& subject, bool shots, bool 
   }
 
   if (opt.walk) {
-    std::vector<std::string> walk(150, "5");
-    if (!bare) walk = opt.walkKeys.count(subject) ? opt.walkKeys.at(subject) : std::vector<std::string>{};
     Clock::time_point walkStart = Clock::now();
-    for (const std::string& key : walk) x.TypePaced(key, pid);
+    for (const std::string& key : plan.walk) x.TypePaced(key, pid);
     x.Settle(pid, Clock::now(), opt.quietMs, 10000, false);
     r.rssWalk = RssMb(pid);
-    r.walkKeys = static_cast<int>(walk.size());
+    r.walkKeys = static_cast<int>(plan.walk.size());
     r.walkFrames = x.Frames(walkStart);
     shot("after-walk");
   }
 
-  if (!bare) {
-    for (const WaitStep& step : WaitsOf(subject)) {
-      for (const char* c = step.keys; *c; ++c) x.TypePaced(std::string(1, *c), pid);
-      x.Settle(pid, Clock::now(), opt.quietMs, 10000, false);
-      shot(step.name);
-      SampleAt(step.name, pid, x, opt.sample, r);
-    }
+  for (const WaitPath& step : plan.waits) {
+    for (const std::string& key : step.keys) x.TypePaced(key, pid);
+    x.Settle(pid, Clock::now(), opt.quietMs, 10000, false);
+    shot(step.wait);
+    SampleAt(step.wait.c_str(), pid, x, opt.sample, r);
   }
 
   // A 4K window and back.
@@ -856,6 +810,21 @@ std::string Figure(const std::vector<double>& v, double bareMedian, const char* 
   return buf;
 }
 
+// The keys a start of `subject` types, a line for each step: the digits
+// for key to frame, the walk, the way to each kind of wait.
+void ListKeys(const Options& opt, const std::string& subject, const Plan& plan) {
+  auto line = [&](const std::string& step, const std::vector<std::string>& keys) {
+    std::string text;
+    for (const std::string& key : keys) text += benchkeys::KeyName(key);
+    std::printf("%s %s %s\n", subject.c_str(), step.c_str(), text.c_str());
+  };
+  std::vector<std::string> digits;
+  for (int i = 0; i < opt.keys; ++i) digits.insert(digits.end(), {KeyToFrameDigit(i), "\b"});
+  line("key-to-frame", digits);
+  if (opt.walk) line("walk", plan.walk);
+  for (const WaitPath& path : plan.waits) line(path.wait, path.keys);
+}
+
 void Usage(std::FILE* to) {
   std::fprintf(to,
                "usage: program_benchmark [options] [PROGRAM ...]    (default: lumrow pellmere quorrel)\n"
@@ -863,7 +832,9 @@ void Usage(std::FILE* to) {
                "sees frames through DAMAGE and prints start-up, key to frame, CPU and wake-ups at each kind of\n"
                "wait and resident memory, each as a median [min-max] and its ratio to bare_window.\n"
                "  --bin DIR       where the programs and bare_window are (default: the tool's folder)\n"
-               "  --walks FILE    the key scripts (default: DIR/../scripts/drawing/walks.txt)\n"
+               "  --walks FILE    the key scripts of the walks (default: DIR/../scripts/drawing/walks.txt)\n"
+               "  --waits FILE    the ways from the main menu to each kind of wait\n"
+               "                  (default: DIR/../scripts/drawing/waits.txt)\n"
                "  --runs N        full runs of each (default 3)\n"
                "  --starts N      starts of each in all for the start-up figures: those beyond --runs\n"
                "                  measure start-up alone (default: --runs)\n"
@@ -874,6 +845,8 @@ void Usage(std::FILE* to) {
                "  --no-walk       skip the walk through every unit (and memory after it)\n"
                "  --verbose       one line for each run\n"
                "  --shots DIR     a PNG of the window at each wait of the first run (SUBJECT-WAIT.png)\n"
+               "  --dry-run       list the keys each start would type, in the escapes of the key scripts,\n"
+               "                  and start nothing\n"
                "  -h, --help      this text\n"
                "The exit status is 0 when every start ran to its end, 1 when one failed, 2 on bad arguments\n"
                "or key scripts.\n");
@@ -897,6 +870,7 @@ int main(int argc, char** argv) {
     };
     if (a == "--bin") opt.bin = next();
     else if (a == "--walks") opt.walks = next();
+    else if (a == "--waits") opt.waits = next();
     else if (a == "--runs") opt.runs = std::max(1, std::atoi(next().c_str()));
     else if (a == "--keys") opt.keys = std::max(1, std::atoi(next().c_str()));
     else if (a == "--sample") opt.sample = std::max(0.2, std::atof(next().c_str()));
@@ -905,6 +879,7 @@ int main(int argc, char** argv) {
     else if (a == "--starts") opt.starts = std::max(0, std::atoi(next().c_str()));
     else if (a == "--verbose") opt.verbose = true;
     else if (a == "--shots") opt.shots = next();
+    else if (a == "--dry-run") opt.dryRun = true;
     else if (a == "-h" || a == "--help") {
       Usage(stdout);
       return 0;
@@ -916,16 +891,18 @@ int main(int argc, char** argv) {
   }
   if (opt.programs.empty()) opt.programs = {"lumrow", "pellmere", "quorrel"};
   if (opt.walks.empty()) opt.walks = opt.bin + "/../scripts/drawing/walks.txt";
-  // Every walk is read before anything starts: a fault in one ends the
-  // benchmark at once rather than after the starts before it.
-  if (opt.walk) {
-    for (const std::string& program : opt.programs) {
-      std::string error;
-      if (!ReadWalk(opt.walks, program, opt.walkKeys[program], error)) {
-        std::fprintf(stderr, "program_benchmark: %s\n", error.c_str());
-        return 2;
-      }
-    }
+  if (opt.waits.empty()) opt.waits = opt.bin + "/../scripts/drawing/waits.txt";
+  std::vector<std::string> subjects = {"bare"};
+  subjects.insert(subjects.end(), opt.programs.begin(), opt.programs.end());
+  std::map<std::string, Plan> plans;
+  std::string error;
+  if (!ReadPlans(opt, subjects, plans, error)) {
+    std::fprintf(stderr, "program_benchmark: %s\n", error.c_str());
+    return 2;
+  }
+  if (opt.dryRun) {
+    for (const std::string& s : subjects) ListKeys(opt, s, plans[s]);
+    return 0;
   }
 
   signal(SIGPIPE, SIG_IGN);
@@ -939,13 +916,11 @@ int main(int argc, char** argv) {
   XSetErrorHandler(OnXError);
   XSetIOErrorHandler(OnLostServer);
 
-  std::vector<std::string> subjects = {"bare"};
-  subjects.insert(subjects.end(), opt.programs.begin(), opt.programs.end());
   std::map<std::string, std::vector<Result>> results;
   int failures = 0;
   for (int run = 0; run < opt.runs; ++run) {
     for (const std::string& s : subjects) {
-      Result r = RunOnce(opt, s, run == 0, false);
+      Result r = RunOnce(opt, s, plans[s], run == 0, false);
       if (!r.ok) {
         ++failures;
         std::fprintf(stderr, "run %d %s: %s\n", run + 1, s.c_str(), r.error.c_str());
@@ -966,7 +941,7 @@ int main(int argc, char** argv) {
   std::map<std::string, std::vector<Result>> startsOnly;
   for (int run = opt.runs; run < opt.starts; ++run) {
     for (const std::string& s : subjects) {
-      Result r = RunOnce(opt, s, false, true);
+      Result r = RunOnce(opt, s, plans[s], false, true);
       if (!r.ok) {
         ++failures;
         std::fprintf(stderr, "start %d %s: %s\n", run + 1, s.c_str(), r.error.c_str());
@@ -1005,7 +980,6 @@ int main(int argc, char** argv) {
       {"RSS at 3840x2160, MB", "%.1f", [](const Result& r, std::vector<double>& v) { v.push_back(r.rss4k); }},
       {"RSS back at 1440x720, MB", "%.1f", [](const Result& r, std::vector<double>& v) { v.push_back(r.rssBack); }},
   };
-  const char* waits[] = {"menu", "sub-menu", "any-key", "next-step", "entry"};
   for (const std::string& s : subjects) {
     if (results[s].empty()) continue;
     std::printf("\n%s\n", s == "bare" ? "bare_window" : s.c_str());
@@ -1020,7 +994,7 @@ int main(int argc, char** argv) {
     for (const Result& r : results[s]) allKeys.insert(allKeys.end(), r.keyMs.begin(), r.keyMs.end());
     std::printf("  %-36s %.2f / %.2f ms over %zu keys\n", "key to frame, all keys, median / p95", Median(allKeys),
                 Percentile(allKeys, 95), allKeys.size());
-    for (const char* w : waits) {
+    for (const std::string& w : benchkeys::WaitKinds()) {
       // The bare window has one kind of wait; the programs' are set against it.
       auto cpu = [w](const Result& r, std::vector<double>& v) {
         auto it = r.cpuPercent.find(w);

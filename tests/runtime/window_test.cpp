@@ -21,7 +21,6 @@
 #include <fstream>
 #include <ostream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "runtime/cairo_renderer.h"
@@ -182,21 +181,16 @@ TEST_F(IdleWindowTest, ClosingTheIdlingWindowEndsWithStatusZero) {
   EXPECT_EQ(probe->Output().find("key"), std::string::npos);
 }
 
-// A wait sleeps on the window until something comes: over two seconds at
-// the entry loop, or at the idle loop of the error screen, the probe wakes a
-// few times (the sleep's time-out is half a second), where polling every
-// 16 ms would wake over 120 times. A key still ends the sleep.
+// A wait sleeps on the window until something comes: once asleep at the
+// entry loop, or at the idle loop of the error screen, no thread of the
+// probe wakes over two seconds (a time-out of half a second would wake it
+// four times, polling every 16 ms over 120 times). A key still ends the sleep.
 TEST_F(WindowTest, AWaitSleepsUntilAKeyComes) {
   // Once a key has come back the probe is at its wait.
   ASSERT_TRUE(TypeText(x.Display(), "1"));
   ASSERT_EQ(NextKeys(1), std::vector<std::string>{"1"});
-  const long before = ContextSwitches(probe->Pid());
-  const auto start = std::chrono::steady_clock::now();
-  std::this_thread::sleep_for(2s);  // the span measured, not a wait for an effect
-  const long after = ContextSwitches(probe->Pid());
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  ASSERT_GE(before, 0);
-  EXPECT_LE(after - before, 8 * seconds + 4) << "wake-ups in " << seconds << " s at the entry wait";
+  ASSERT_TRUE(WaitUntilAsleep(probe->Pid(), 300ms, 10s));
+  EXPECT_EQ(WakeUpsOver(probe->Pid(), 2s), 0) << "at the entry wait";
   ASSERT_TRUE(TypeText(x.Display(), "2"));
   EXPECT_EQ(NextKeys(1), std::vector<std::string>{"2"});
 }
@@ -207,13 +201,8 @@ class IdleSleepWindowTest : public WindowTest {
 };
 
 TEST_F(IdleSleepWindowTest, TheIdleLoopSleepsToo) {
-  const long before = ContextSwitches(probe->Pid());
-  const auto start = std::chrono::steady_clock::now();
-  std::this_thread::sleep_for(2s);  // the span measured
-  const long after = ContextSwitches(probe->Pid());
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  ASSERT_GE(before, 0);
-  EXPECT_LE(after - before, 8 * seconds + 4) << "wake-ups in " << seconds << " s at the idle loop";
+  ASSERT_TRUE(WaitUntilAsleep(probe->Pid(), 300ms, 10s));
+  EXPECT_EQ(WakeUpsOver(probe->Pid(), 2s), 0) << "at the idle loop";
 }
 
 // A program busy drawing (the probe's "stall") while 400 digits are typed:
@@ -273,12 +262,17 @@ TEST(WindowMemoryTest, ALargeWindowsMemoryIsGivenBack) {
 // the time to end, and what is said on standard error.
 struct EndCase {
   const char* name;
-  const char* mode;  // the probe's: "" entry wait, "idle"
+  const char* mode;  // the probe's: "" entry wait, "idle", "stall" (drawing, no wait)
   int status;
   const char* said;  // on standard error, "" for nothing
 };
 
-void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name << (*c.mode ? " at the idle loop" : " at the entry wait"); }
+std::string Where(const EndCase& c) {
+  const std::string mode = c.mode;
+  return mode == "idle" ? "AtTheIdleLoop" : mode == "stall" ? "WhileDrawing" : "AtTheEntryWait";
+}
+
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name << " " << Where(c); }
 
 class WindowEndTest : public ::testing::TestWithParam<EndCase> {};
 
@@ -305,7 +299,8 @@ TEST_P(WindowEndTest, EndsPromptlyWithItsStatus) {
   ASSERT_TRUE(probe.WaitForExit(status, 10s)) << "the probe did not end";
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   EXPECT_EQ(status, c.status);
-  EXPECT_LT(seconds, 3.0);
+  // A stop signal ends the run within a second, wherever the program is.
+  EXPECT_LT(seconds, way.rfind("SIG", 0) == 0 ? 1.0 : 3.0);
   // Standard error says what it should and nothing else: no X error dump.
   std::string said;
   size_t from = 0, end;
@@ -323,12 +318,38 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EndCase{"destroyed", "", 0, ""}, EndCase{"destroyed", "idle", 0, ""},
                       EndCase{"cut", "", 0, ""}, EndCase{"SIGTERM", "", 0, ""}, EndCase{"SIGTERM", "idle", 0, ""},
                       EndCase{"SIGINT", "", 0, ""}, EndCase{"SIGINT", "idle", 0, ""},
+                      EndCase{"SIGTERM", "stall", 0, ""},
                       EndCase{"serverGone", "", 1, "SR end test: the display was lost (the connection to the X server broke)\n"},
                       EndCase{"serverGone", "idle", 1,
                               "SR end test: the display was lost (the connection to the X server broke)\n"}),
-    [](const ::testing::TestParamInfo<EndCase>& p) {
-      return std::string(p.param.name) + (*p.param.mode ? "AtTheIdleLoop" : "AtTheEntryWait");
-    });
+    [](const ::testing::TestParamInfo<EndCase>& p) { return std::string(p.param.name) + Where(p.param); });
+
+// A stop signal that the program was started ignoring (the SIGINT of a
+// background job) stays ignored: the probe takes the key typed after it.
+// The other still ends the run.
+TEST(WindowStartTest, ASignalIgnoredFromTheStartStaysIgnored) {
+  XvfbServer x;
+  ASSERT_TRUE(x.Running()) << x.Error();
+  struct sigaction ignore {}, previous {};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGINT, &ignore, &previous);  // inherited by the probe
+  Child probe({std::string(SR_BINARY_DIR) + "/window_probe", "SR ignore test"}, x.Display());
+  sigaction(SIGINT, &previous, nullptr);
+  ASSERT_TRUE(probe.Started());
+  std::string line;
+  ASSERT_TRUE(probe.WaitForLine("window ", line, 20s)) << probe.Output();
+  unsigned long id = 0;
+  ASSERT_TRUE(FindWindow(x.Display(), "SR ignore test", id, 10s));
+  ASSERT_TRUE(FocusWindow(x.Display(), id));
+  ASSERT_EQ(kill(probe.Pid(), SIGINT), 0);
+  ASSERT_TRUE(TypeText(x.Display(), "7"));
+  ASSERT_TRUE(probe.WaitForLine("key", line, 10s)) << "the SIGINT ended the run: " << probe.Output();
+  EXPECT_EQ(line, "key 37");
+  ASSERT_EQ(kill(probe.Pid(), SIGTERM), 0);
+  int status = -1;
+  ASSERT_TRUE(probe.WaitForExit(status, 10s));
+  EXPECT_EQ(status, 0);
+}
 
 // Without a session bus address there is no bus to reach unless the
 // user's own bus socket is there, as the bus library takes it: the path

@@ -18,15 +18,9 @@
 #include "shell/shell.h"
 #include "soak.h"
 
-#if defined(SR_HAVE_LUMROW)
 #include "lessons/lumrow/lumrow.h"
-#endif
-#if defined(SR_HAVE_PELLMERE)
 #include "lessons/pellmere/pellmere.h"
-#endif
-#if defined(SR_HAVE_QUORREL)
 #include "lessons/quorrel/quorrel.h"
-#endif
 
 namespace {
 
@@ -34,15 +28,9 @@ using soak::Program;
 
 const std::vector<Program>& Programs() {
   static const std::vector<Program> programs = {
-#if defined(SR_HAVE_LUMROW)
       {"lumrow", LumrowMain, "＜Lumrow　メニュー＞", 7},
-#endif
-#if defined(SR_HAVE_PELLMERE)
       {"pellmere", PellmereMain, "＜Pe", 7},
-#endif
-#if defined(SR_HAVE_QUORREL)
       {"quorrel", QuorrelMain, "＜Quorre", 5},
-#endif
   };
   return programs;
 }

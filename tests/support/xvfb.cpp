@@ -246,9 +246,18 @@ void XvfbServer::Kill() {
   running_ = false;
 }
 
+void XvfbServer::Pause() {
+  if (pid_ > 0) kill(pid_, SIGSTOP);
+}
+
+void XvfbServer::Resume() {
+  if (pid_ > 0) kill(pid_, SIGCONT);
+}
+
 XvfbServer::~XvfbServer() {
   if (pid_ <= 0) return;
   kill(pid_, SIGTERM);
+  kill(pid_, SIGCONT);  // a paused server takes the SIGTERM only once continued
   auto deadline = Clock::now() + 5s;
   while (waitpid(pid_, nullptr, WNOHANG) == 0) {
     if (RemainingMs(deadline) == 0) {
@@ -258,6 +267,79 @@ XvfbServer::~XvfbServer() {
     }
     std::this_thread::sleep_for(5ms);
   }
+}
+
+// ---------------------------------------------------------------------------
+
+UnmappingWindowManager::UnmappingWindowManager(const std::string& display) {
+  Display* d = OpenDisplay(display);
+  if (!d) return;
+  // Only one client can hold the redirect: a second one gets BadAccess,
+  // which the quiet error handler swallows, so the grab is checked by
+  // reading the root's event masks back.
+  XSelectInput(d, DefaultRootWindow(d), SubstructureRedirectMask);
+  XSync(d, False);
+  XWindowAttributes root{};
+  if (!XGetWindowAttributes(d, DefaultRootWindow(d), &root) || !(root.your_event_mask & SubstructureRedirectMask)) {
+    XCloseDisplay(d);
+    return;
+  }
+  display_ = d;
+}
+
+UnmappingWindowManager::~UnmappingWindowManager() {
+  if (display_) XCloseDisplay(display_);
+}
+
+bool UnmappingWindowManager::WaitForMapRequest(Millis timeout) {
+  if (!display_) return false;
+  auto deadline = Clock::now() + timeout;
+  for (;;) {
+    while (XPending(display_) > 0) {
+      XEvent e;
+      XNextEvent(display_, &e);
+      if (e.type == MapRequest) {
+        requested_.push_back(e.xmaprequest.window);
+        return true;
+      }
+    }
+    int left = RemainingMs(deadline);
+    if (left == 0) return false;
+    pollfd p{ConnectionNumber(display_), POLLIN, 0};
+    poll(&p, 1, left);
+  }
+}
+
+void UnmappingWindowManager::MapRequestedWindows() {
+  if (!display_) return;
+  for (unsigned long w : requested_) XMapWindow(display_, w);
+  requested_.clear();
+  XSync(display_, False);
+}
+
+bool WaitUntilAsleep(pid_t pid, Millis quiet, Millis timeout) {
+  auto deadline = Clock::now() + timeout;
+  long last = ContextSwitches(pid);
+  auto since = Clock::now();
+  while (last >= 0) {
+    std::this_thread::sleep_for(Millis(std::min<long>(20, quiet.count())));
+    const long now = ContextSwitches(pid);
+    if (now != last) {
+      last = now;
+      since = Clock::now();
+    } else if (Clock::now() - since >= quiet) {
+      return true;
+    }
+    if (RemainingMs(deadline) == 0) return false;
+  }
+  return false;
+}
+
+long WakeUpsOver(pid_t pid, Millis span) {
+  const long before = ContextSwitches(pid);
+  std::this_thread::sleep_for(span);
+  const long after = ContextSwitches(pid);
+  return before < 0 || after < 0 ? -1 : after - before;
 }
 
 // ---------------------------------------------------------------------------

@@ -22,6 +22,8 @@
 #include <thread>
 #include <vector>
 
+#include "xvfb.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -59,7 +61,7 @@ TEST(BenchmarkTools, HelpAnswersAtOnceAndWritesNothing) {
   } cases[] = {
       {"typeset_benchmark", {"screens", "renders"}},
       {"window_benchmark", {"SECONDS"}},
-      {"program_benchmark", {"--runs", "--starts", "--shots", "--walks", "--no-walk"}},
+      {"program_benchmark", {"--runs", "--starts", "--shots", "--walks", "--waits", "--no-walk", "--dry-run"}},
       {"headless_runner", {"--keys", "--long"}},
   };
   TempDir dir("help");
@@ -81,6 +83,20 @@ TEST(BenchmarkTools, HelpAnswersAtOnceAndWritesNothing) {
     EXPECT_EQ(ReadFile(dir.path / "err"), "");
     EXPECT_TRUE(fs::is_empty(work));
   }
+}
+
+// The window benchmark's wait never returns without a key: it ends the wait
+// itself after its seconds and reports on a wait that did not wake.
+TEST(BenchmarkTools, WindowBenchmarkEndsAfterItsSeconds) {
+  const std::string tool = std::string(SR_BINARY_DIR) + "/window_benchmark";
+  xtest::XvfbServer x;
+  ASSERT_TRUE(x.Running()) << x.Error();
+  std::string out;
+  Clock::time_point start = Clock::now();
+  EXPECT_EQ(xtest::RunCommand({tool, "1"}, x.Display(), &out, 20s), 0) << out;
+  EXPECT_GE(Clock::now() - start, 1s);
+  EXPECT_EQ(out.rfind("waited 1.", 0), 0u) << out;
+  EXPECT_NE(out.find(" 0 polls"), std::string::npos) << out;
 }
 
 // ---------------------------------------------------------------------------
@@ -122,6 +138,7 @@ class ProgramBenchmark : public ::testing::Test {
     if (!fs::exists(kBenchmark)) GTEST_SKIP() << "program_benchmark is not built";
     if (std::system("command -v Xvfb > /dev/null") != 0) GTEST_SKIP() << "no Xvfb";
     ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    std::ofstream(Path("waits")) << "# no ways to waits: the stand-ins have none\n";
   }
   void TearDown() override { prctl(PR_SET_CHILD_SUBREAPER, 0); }
 
@@ -134,10 +151,11 @@ class ProgramBenchmark : public ::testing::Test {
   fs::path Path(const std::string& name) const { return dir.path / name; }
 
   // Starts the benchmark on the folder's programs, quick settings, a line
-  // for each start; without a walk unless `walks` names the key scripts.
+  // for each start; without a walk unless `walks` names the key scripts, and
+  // with the ways to the waits of the folder's file `waits`.
   void Start(std::vector<std::string> programs, const std::string& walks = "") {
     std::vector<std::string> args = {kBenchmark, "--bin", dir.path.string(), "--runs", "1", "--keys", "1",
-                                     "--sample", "0.2", "--quiet", "50", "--verbose"};
+                                     "--sample", "0.2", "--quiet", "50", "--verbose", "--waits", Path("waits").string()};
     if (walks.empty()) args.push_back("--no-walk");
     else args.insert(args.end(), {"--walks", walks});
     args.insert(args.end(), programs.begin(), programs.end());
@@ -209,26 +227,40 @@ TEST_F(ProgramBenchmark, EndsEveryChildWhenAStartFails) {
   }
 }
 
-// A walk that is no sound key script, or holds a key that cannot be typed,
-// ends the benchmark before it starts anything.
-TEST_F(ProgramBenchmark, ReadsTheWalksFirst) {
+// A walk or a way to a wait that is no sound key script, holds a key that
+// cannot be typed or leads to no kind of wait, and a file of them that
+// cannot be read, end the benchmark before it starts anything.
+TEST_F(ProgramBenchmark, ReadsTheKeyScriptsFirst) {
   struct Case {
-    const char* keys;
+    const char* file;  // the one that is wrong; the other holds nothing of the program
+    const char* line;
     const char* message;
   } cases[] = {
-      {"12\\q", "line 2, the keys: position 3: unknown escape \\q"},
-      {"1\\n\\f", "line 2, the keys: key 3, \\x0C, cannot be typed here"},
-      {"１\\n", "line 2, the keys: key 1, １, cannot be typed here"},
+      {"walks", "floor 12:00:00 12\\q", "line 2, the keys: position 3: unknown escape \\q"},
+      {"walks", "floor 12:00:00 1\\n\\f", "line 2, the keys: key 3, \\x0C, cannot be typed here"},
+      {"walks", "floor 12:00:00 １\\n", "line 2, the keys: key 1, １, cannot be typed here"},
+      {"waits", "floor sub-menu 1\\n\\q", "line 2, the keys: position 4: unknown escape \\q"},
+      {"waits", "floor entry １２", "line 2, the keys: key 1, １, cannot be typed here"},
+      {"waits", "floor menu 8\\n", "line 2: menu is no kind of wait to lead to (sub-menu, any-key, next-step, entry)"},
+      {"waits", "floor sub-menu", "line 2: wants the program, the kind of wait and its keys"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.keys);
-    std::ofstream(Path("walks")) << "# floor\nfloor 12:00:00 " << c.keys << "\n";
+    SCOPED_TRACE(c.line);
+    const bool walks = std::string(c.file) == "walks";
+    std::ofstream(Path("walks")) << "# floor\n" << (walks ? c.line : "") << "\n";
+    std::ofstream(Path("waits")) << "# floor\n" << (walks ? "" : c.line) << "\n";
     Start({"floor"}, Path("walks").string());
     int status = 0;
     ASSERT_TRUE(Wait(status));
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status;
-    EXPECT_EQ(Output(), "program_benchmark: " + Path("walks").string() + ", " + c.message + "\n");
+    EXPECT_EQ(Output(), "program_benchmark: " + Path(c.file).string() + ", " + c.message + "\n");
   }
+  fs::remove(Path("waits"));
+  Start({"floor"}, Path("walks").string());
+  int status = 0;
+  ASSERT_TRUE(Wait(status));
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status;
+  EXPECT_EQ(Output(), "program_benchmark: cannot read " + Path("waits").string() + "\n");
 }
 
 // Stopped by a signal, or its X server gone from under it, mid-start.
