@@ -19,13 +19,16 @@ void WindowOpening::FenceEnvironment() {
   // itself) that library would fork a launcher to start a bus for the
   // display; there is nothing to reach on such a bus, so the window library
   // is given an address that fails at once. The variable is taken away again
-  // once the window is open.
+  // once the window is open. The user's socket counts as the bus library
+  // counts it: the path itself (not where a link leads) is a socket owned by
+  // the user; another user's (after su or sudo -E) would not be taken.
   const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
   if (!bus || !*bus) {
     const char* runtimeDir = std::getenv("XDG_RUNTIME_DIR");
     std::string userBus = runtimeDir && *runtimeDir ? std::string(runtimeDir) + "/bus" : std::string();
     struct stat socketStat {};
-    if (userBus.empty() || stat(userBus.c_str(), &socketStat) != 0 || !S_ISSOCK(socketStat.st_mode)) {
+    if (userBus.empty() || lstat(userBus.c_str(), &socketStat) != 0 || !S_ISSOCK(socketStat.st_mode) ||
+        socketStat.st_uid != getuid()) {
       setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
       restoreBusAddress_ = true;
     }

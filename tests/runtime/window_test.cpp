@@ -8,12 +8,16 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <string>
@@ -347,45 +351,63 @@ TEST(WindowStartTest, ASignalIgnoredFromTheStartStaysIgnored) {
   EXPECT_EQ(status, 0);
 }
 
-// Without a session bus address there is no bus to reach: the window opens
-// without starting a bus launcher (the bus library would fork one, found on
-// the path), and keys arrive as ever.
+// Without a session bus address there is no bus to reach unless the
+// user's own bus socket is there, as the bus library takes it: the path
+// itself a socket (not a link to one) owned by the user. Otherwise the
+// window opens without starting a bus launcher (the bus library would fork
+// dbus-launch, which starts a bus that outlives the program: nothing of the
+// probe's environment is left running), and keys arrive as ever.
 TEST(WindowStartTest, WithoutABusAddressNoBusLauncherIsStarted) {
-  XvfbServer x;
-  ASSERT_TRUE(x.Running()) << x.Error();
-  char dir[] = "/tmp/sr-launcher-XXXXXX";
-  ASSERT_NE(mkdtemp(dir), nullptr);
-  const std::string marker = std::string(dir) + "/started";
-  const std::string launcher = std::string(dir) + "/dbus-launch";
-  {
-    std::ofstream script(launcher);
-    script << "#!/bin/sh\necho \"$@\" > '" << marker << "'\nexit 1\n";
-  }
-  ASSERT_EQ(chmod(launcher.c_str(), 0755), 0);
-  const char* path = std::getenv("PATH");
-  setenv("PATH", (std::string(dir) + ":" + (path ? path : "/usr/bin:/bin")).c_str(), 1);
-  unsetenv("DBUS_SESSION_BUS_ADDRESS");
-  unsetenv("XDG_RUNTIME_DIR");
+  enum class UserBus { None, LinkToASocket, AnotherUsersSocket };
+  for (UserBus bus : {UserBus::None, UserBus::LinkToASocket, UserBus::AnotherUsersSocket}) {
+    SCOPED_TRACE(bus == UserBus::None ? "no runtime directory" : bus == UserBus::LinkToASocket ? "a link" : "another user's");
+    if (bus == UserBus::AnotherUsersSocket && geteuid() != 0) continue;  // (only root can give a socket away)
+    XvfbServer x;
+    ASSERT_TRUE(x.Running()) << x.Error();
+    char dir[] = "/tmp/sr-launcher-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string mark = std::string("SR_BUS_TEST=") + dir;
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    unsetenv("XDG_RUNTIME_DIR");
+    // A socket (no bus listens on it) and the runtime directory's "bus".
+    const std::string socketPath = std::string(dir) + "/socket", runtimeDir = std::string(dir) + "/run";
+    int fd = -1;
+    if (bus != UserBus::None) {
+      ASSERT_EQ(mkdir(runtimeDir.c_str(), 0700), 0);
+      fd = socket(AF_UNIX, SOCK_STREAM, 0);
+      sockaddr_un address{};
+      address.sun_family = AF_UNIX;
+      const std::string at = bus == UserBus::LinkToASocket ? socketPath : runtimeDir + "/bus";
+      std::snprintf(address.sun_path, sizeof address.sun_path, "%s", at.c_str());
+      ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+      if (bus == UserBus::LinkToASocket) ASSERT_EQ(symlink(socketPath.c_str(), (runtimeDir + "/bus").c_str()), 0);
+      else ASSERT_EQ(chown(at.c_str(), 65534, 65534), 0);
+      setenv("XDG_RUNTIME_DIR", runtimeDir.c_str(), 1);
+    }
 
-  const char* title = "SR bus test";
-  Child probe({std::string(SR_BINARY_DIR) + "/window_probe", title}, x.Display());
-  ASSERT_TRUE(probe.Started());
-  std::string line;
-  ASSERT_TRUE(probe.WaitForLine("window ", line, 20s)) << probe.Output();
-  unsigned long id = 0;
-  ASSERT_TRUE(FindWindow(x.Display(), title, id, 10s));
-  ASSERT_TRUE(FocusWindow(x.Display(), id));
-  ASSERT_TRUE(TypeText(x.Display(), "7"));
-  ASSERT_TRUE(probe.WaitForLine("key", line, 10s)) << probe.Output();
-  EXPECT_EQ(line, "key 37");
-  EXPECT_NE(access(marker.c_str(), F_OK), 0) << "a bus launcher was started";
-  ASSERT_TRUE(CloseWindow(x.Display(), id));
-  int status = -1;
-  EXPECT_TRUE(probe.WaitForExit(status, 10s));
-  EXPECT_EQ(status, 0);
-  unlink(marker.c_str());
-  unlink(launcher.c_str());
-  rmdir(dir);
+    const char* title = "SR bus test";
+    Child probe({std::string(SR_BINARY_DIR) + "/window_probe", title}, x.Display(), false, {mark});
+    ASSERT_TRUE(probe.Started());
+    std::string line;
+    ASSERT_TRUE(probe.WaitForLine("window ", line, 20s)) << probe.Output();
+    unsigned long id = 0;
+    ASSERT_TRUE(FindWindow(x.Display(), title, id, 10s));
+    ASSERT_TRUE(FocusWindow(x.Display(), id));
+    ASSERT_TRUE(TypeText(x.Display(), "7"));
+    ASSERT_TRUE(probe.WaitForLine("key", line, 10s)) << probe.Output();
+    EXPECT_EQ(line, "key 37");
+    ASSERT_TRUE(CloseWindow(x.Display(), id));
+    int status = -1;
+    EXPECT_TRUE(probe.WaitForExit(status, 10s));
+    EXPECT_EQ(status, 0);
+    const std::vector<pid_t> left = ProcessesWithEnvironment(mark);
+    EXPECT_TRUE(left.empty()) << "a bus launcher was started: " << left.size() << " processes outlived the probe";
+    for (pid_t pid : left) kill(pid, SIGKILL);
+    unsetenv("XDG_RUNTIME_DIR");
+    if (fd >= 0) close(fd);
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+  }
 }
 
 }  // namespace

@@ -35,6 +35,9 @@ using Millis = std::chrono::milliseconds;
 class Child {
  public:
   Child(const std::vector<std::string>& argv, const std::string& display, bool withStderr = false);
+  // The same with these variables ("NAME=value") set in its environment.
+  Child(const std::vector<std::string>& argv, const std::string& display, bool withStderr,
+        const std::vector<std::string>& environment);
   ~Child();  // kills the program if it still runs
   Child(const Child&) = delete;
   Child& operator=(const Child&) = delete;
@@ -64,7 +67,7 @@ class Child {
 // Runs a command to its end (killed after `timeout`): its exit status, or
 // -1 when it could not be run or did not end in time.
 int RunCommand(const std::vector<std::string>& argv, const std::string& display, std::string* output = nullptr,
-               Millis timeout = 10s);
+               Millis timeout = 10s, const std::vector<std::string>& environment = {});
 
 // Xvfb on a display number that it picks itself, stopped when the object
 // goes. Waits (up to `timeout`) until the server accepts connections.
@@ -146,6 +149,10 @@ bool TypeTextFast(const std::string& display, const std::string& text, int delay
 // end of a clean run of the sanitizer build (the suppressions it used: the
 // system libraries' own leaks). Its reports of faults stay.
 std::string WithoutSanitizerNote(const std::string& text);
+
+// The processes (other than this one) whose environment holds `entry`
+// ("NAME=value"): those started by a child given it, and what they started.
+std::vector<pid_t> ProcessesWithEnvironment(const std::string& entry);
 
 // The context switches, voluntary and involuntary, of all the threads of a
 // process so far: how often it woke up (-1 when it cannot be read).
