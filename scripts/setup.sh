@@ -11,6 +11,7 @@ packages=(
   xvfb xdotool x11-utils x11-apps
   libxdamage-dev libxtst-dev
   dbus-x11
+  ibus ibus-mozc fcitx5 fcitx5-mozc
 )
 
 missing=()

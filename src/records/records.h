@@ -118,6 +118,10 @@ struct AnswerFieldRecord {
   float MenuChoice = 0;
   float EntryCursorX = 0;
   float EntryCursorY = 0;
+  // What the learner's input method is composing, as the entry shows it at
+  // ComposedX (not yet typed keys: "" when nothing is shown).
+  std::string ComposedText;
+  float ComposedX = 0;
 };
 
 struct ProgramInfoRecord {

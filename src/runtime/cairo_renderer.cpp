@@ -201,20 +201,71 @@ void RenderList(cairo_t* cr, const PlaneTransform& t, const DisplayList& list) {
   for (const DisplayList::Entry& e : list.Entries()) RenderOp(cr, t, e.op);
 }
 
-void RenderRegion(cairo_t* cr, const PlaneTransform& t, const DisplayList& list, const DeviceRect& region) {
-  if (region.Empty()) return;
+namespace {
+
+// The logical rectangle that a device region shows (one pixel more all round).
+Rect LogicalArea(const PlaneTransform& t, const DeviceRect& region) {
+  return Rect{static_cast<float>((region.x - 1 - t.offsetX) / t.scale), static_cast<float>((region.y - 1 - t.offsetY) / t.scale),
+              static_cast<float>((region.x + region.w + 1 - t.offsetX) / t.scale),
+              static_cast<float>((region.y + region.h + 1 - t.offsetY) / t.scale)};
+}
+
+bool Covers(const DeviceRect& outer, const DeviceRect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
+// Whether a clip that cuts the operation leaves its pixels inside the clip
+// as they are without it: so for boxes and horizontal or vertical lines.
+// Cairo rasterises a curve, a slanted edge or a glyph cut by a clip
+// differently (a few levels at an anti-aliased edge, whole rows of a bold
+// glyph's edge).
+bool ExactWhenCut(const DrawOp& op) {
+  switch (op.kind) {
+    case OpKind::Box:
+    case OpKind::FilledBox:
+    case OpKind::Clear: return true;
+    case OpKind::Line: return op.x1 == op.x2 || op.y1 == op.y2;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+DeviceRect RepaintArea(const PlaneTransform& t, const DisplayList& list, const DeviceRect& region, size_t count) {
+  if (region.Empty()) return region;
+  const size_t n = std::min(count, list.Size());
+  DeviceRect area = region;
+  for (bool grown = true; grown;) {
+    grown = false;
+    Rect logical = LogicalArea(t, area);
+    for (size_t i = 0; i < n; ++i) {
+      const DisplayList::Entry& e = list.Entries()[i];
+      if (ExactWhenCut(e.op) || !e.bounds.Intersects(logical)) continue;
+      const DeviceRect whole = ToDevice(t, e.bounds);
+      if (Covers(area, whole)) continue;
+      area = area.Union(whole);
+      logical = LogicalArea(t, area);
+      grown = true;
+    }
+  }
+  return area;
+}
+
+DeviceRect RenderRegion(cairo_t* cr, const PlaneTransform& t, const DisplayList& list, const DeviceRect& region,
+                        size_t count) {
+  const DeviceRect area = RepaintArea(t, list, region, count);
+  if (area.Empty()) return area;
   cairo_save(cr);
-  cairo_rectangle(cr, region.x, region.y, region.w, region.h);
+  cairo_rectangle(cr, area.x, area.y, area.w, area.h);
   cairo_clip(cr);
   PaintBackground(cr, t);
-  // The logical rectangle that the region shows (one pixel more all round).
-  Rect logical{static_cast<float>((region.x - 1 - t.offsetX) / t.scale),
-               static_cast<float>((region.y - 1 - t.offsetY) / t.scale),
-               static_cast<float>((region.x + region.w + 1 - t.offsetX) / t.scale),
-               static_cast<float>((region.y + region.h + 1 - t.offsetY) / t.scale)};
-  for (const DisplayList::Entry& e : list.Entries())
-    if (e.bounds.Intersects(logical)) RenderOp(cr, t, e.op);
+  const Rect logical = LogicalArea(t, area);
+  const size_t n = std::min(count, list.Size());
+  for (size_t i = 0; i < n; ++i)
+    if (list.Entries()[i].bounds.Intersects(logical)) RenderOp(cr, t, list.Entries()[i].op);
   cairo_restore(cr);
+  return area;
 }
 
 cairo_surface_t* RenderImage(const DisplayList& list, int width, int height) {

@@ -20,6 +20,8 @@
 
 #include <cairo.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "runtime/display_list.h"
@@ -54,7 +56,17 @@ void PaintBackground(cairo_t* cr, const PlaneTransform& t);
 void RenderOp(cairo_t* cr, const PlaneTransform& t, const DrawOp& op);
 // The whole picture: background, then every operation in order.
 void RenderList(cairo_t* cr, const PlaneTransform& t, const DisplayList& list);
-// Repaints one device rectangle from the list.
-void RenderRegion(cairo_t* cr, const PlaneTransform& t, const DisplayList& list, const DeviceRect& region);
+// The rectangle that repainting `region` from the list takes: grown to take
+// in whole every operation it touches that a clip would change (Cairo draws
+// a curve, a slanted line or a glyph cut by a clip a little differently, a
+// bold glyph without rows of its edge). Boxes and horizontal or vertical
+// lines come out the same however they are cut. Only the first `count`
+// operations of the list are taken (those after them are drawn later).
+DeviceRect RepaintArea(const PlaneTransform& t, const DisplayList& list, const DeviceRect& region,
+                       size_t count = SIZE_MAX);
+// Repaints RepaintArea(region, count) from the list's first `count`
+// operations, exactly as RenderList would; returns the rectangle repainted.
+DeviceRect RenderRegion(cairo_t* cr, const PlaneTransform& t, const DisplayList& list, const DeviceRect& region,
+                        size_t count = SIZE_MAX);
 // The picture as a new image surface (the caller destroys it).
 cairo_surface_t* RenderImage(const DisplayList& list, int width, int height);

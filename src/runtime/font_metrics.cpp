@@ -160,26 +160,6 @@ const LoadedFont& LoadFont(const std::string& face, bool bold, bool italic) {
 
 bool HasChar(const LoadedFont& font, char32_t cp) { return font.charset && FcCharSetHasChar(font.charset, cp); }
 
-std::string Encode(char32_t cp) {
-  std::string s;
-  if (cp < 0x80) {
-    s += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    s += static_cast<char>(0xC0 | (cp >> 6));
-    s += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    s += static_cast<char>(0xE0 | (cp >> 12));
-    s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    s += static_cast<char>(0xF0 | (cp >> 18));
-    s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-  return s;
-}
-
 cairo_scaled_font_t* ScaledFont(cairo_font_face_t* face, const cairo_matrix_t& matrix) {
   cairo_matrix_t ctm;
   cairo_matrix_init_identity(&ctm);
@@ -291,7 +271,7 @@ std::vector<PlacedGlyph> LayOutText(const DrawOp& op) {
     double cell = IsSingleByteChar(ch) ? emX / 2 : emX;
 
     cairo_scaled_font_t* sf = ScaledFont(font->face, g.matrix);
-    std::string utf8 = Encode(cp);
+    std::string utf8 = CharOf(cp);
     cairo_glyph_t* glyphs = nullptr;
     int count = 0;
     bool ok = cairo_scaled_font_text_to_glyphs(sf, 0, 0, utf8.data(), static_cast<int>(utf8.size()), &glyphs, &count,

@@ -42,8 +42,73 @@ void PictureCache::Rebuild(int w, int h) {
   }
   cr_ = cairo_create(cache_);
   RenderList(cr_, transform_, list_);
+  stale_.clear();
   dirty_ = DeviceRect{0, 0, w, h};
   whole_ = true;
+}
+
+namespace {
+
+// Adds an area to disjoint ones, taking in those it touches: the result
+// holds disjoint areas, at most `most` of them (past that, one).
+void AddMerged(std::vector<DeviceRect>& areas, const DeviceRect& area, size_t most) {
+  if (area.Empty()) return;
+  DeviceRect merged = area;
+  // Taking in one area may make the result touch another: look again.
+  for (bool grown = true; grown;) {
+    grown = false;
+    for (size_t i = 0; i < areas.size();) {
+      if (merged.Intersection(areas[i]).Empty()) {
+        ++i;
+        continue;
+      }
+      merged = merged.Union(areas[i]);
+      areas.erase(areas.begin() + static_cast<long>(i));
+      grown = true;
+    }
+  }
+  if (areas.size() >= most) {
+    for (const DeviceRect& r : areas) merged = merged.Union(r);
+    areas.clear();
+  }
+  areas.push_back(merged);
+}
+
+}  // namespace
+
+void PictureCache::MarkStale(const DeviceRect& area) { AddMerged(stale_, area, kMaxStale); }
+
+bool PictureCache::TouchesStale(const DeviceRect& area) const {
+  for (const DeviceRect& r : stale_)
+    if (!r.Intersection(area).Empty()) return true;
+  return false;
+}
+
+void PictureCache::RenderStale(size_t count) {
+  if (stale_.empty()) return;
+  // Each area is rendered as far as the operations it cuts reach; areas
+  // that come to overlap so are rendered as one, not twice.
+  std::vector<DeviceRect> areas;
+  for (const DeviceRect& r : stale_) AddMerged(areas, RepaintArea(transform_, list_, r, count), kMaxStale);
+  for (bool grown = true; grown;) {
+    grown = false;
+    std::vector<DeviceRect> next;
+    for (const DeviceRect& r : areas) {
+      const DeviceRect whole = RepaintArea(transform_, list_, r, count);
+      grown = grown || whole.x != r.x || whole.y != r.y || whole.w != r.w || whole.h != r.h;
+      AddMerged(next, whole, kMaxStale);
+    }
+    areas.swap(next);
+  }
+  for (const DeviceRect& r : areas) dirty_ = dirty_.Union(RenderRegion(cr_, transform_, list_, r, count));
+  stale_.clear();
+}
+
+cairo_surface_t* PictureCache::Picture() {
+  if (!cache_) return nullptr;
+  RenderStale();
+  cairo_surface_flush(cache_);
+  return cache_;
 }
 
 void PictureCache::Fit(int w, int h) {
@@ -76,23 +141,28 @@ void PictureCache::Draw(const DrawOp& op) {
         dirty_ = dirty_.Union(area);
         return;
       }
-    RenderRegion(cr_, transform_, list_, area);
+    dirty_ = dirty_.Union(RenderRegion(cr_, transform_, list_, area));
     if (tiles_.size() >= 4) tiles_.erase(tiles_.begin());
     tiles_.push_back(Tile{op.colour, op.fill, area, {}});
     CopyTile(area, tiles_.back().pixels, false);
-    dirty_ = dirty_.Union(area);
     return;
   }
   if (change.kept || change.cleared) tiles_.clear();
   if (change.cleared) {
     PaintBackground(cr_, transform_);
+    stale_.clear();
     dirty_ = DeviceRect{0, 0, transform_.width, transform_.height};
   } else if (change.kept) {
     DeviceRect area = ToDevice(transform_, change.bounds);
+    // What the operation replaced must not shine through its edges: its
+    // area is rendered again, with all that lies there, before it is shown.
+    // An operation drawn over a stale area waits for that area first (an
+    // erased screen is rendered again before the next screen is drawn on
+    // it, not after).
     if (change.removed) {
-      // What the operation replaced must not shine through its edges.
-      RenderRegion(cr_, transform_, list_, area);
+      MarkStale(area);
     } else {
+      if (TouchesStale(area)) RenderStale(list_.Size() - 1);
       RenderOp(cr_, transform_, op);
     }
     dirty_ = dirty_.Union(area);
@@ -101,6 +171,7 @@ void PictureCache::Draw(const DrawOp& op) {
 
 void PictureCache::Present(SDL_Window* window, int width, int height, bool exposed) {
   Fit(width, height);
+  RenderStale();
   // Without a surface there is nothing to show into; the next exposure
   // asks again (a wait must not find the window forever waiting to be shown).
   SDL_Surface* surface = SDL_GetWindowSurface(window);

@@ -6,6 +6,15 @@
 // list again, so the picture stays crisp. A window that got smaller gives
 // the memory of the larger picture back to the system at once.
 //
+// An operation that replaces earlier ones (one of the same shape, a longer
+// line over a shorter, a box over what it covers) leaves their ink in the
+// cache: the areas of a pass's replacements are gathered and rendered again
+// from the list once, what lies under them included, at the next present or
+// before an operation is drawn over them. A pass that redraws a dotted arc
+// over an earlier one of the same dots costs one rendering of the arc's
+// area, not one for every dot. The cache then holds exactly what rendering
+// the whole list gives.
+//
 // The entry cursor is drawn and erased on every poll: each time the newest
 // operation is replaced by one of the same geometry in another colour. The
 // pixels of its area are kept for each colour (a few tiles), so that the
@@ -42,6 +51,9 @@ class PictureCache {
   void Present(SDL_Window* window, int width, int height, bool exposed);
   // Gives the surface and its pixels back.
   void Drop();
+  // The picture as the window is to show it, every stale area rendered
+  // again (for tests; null before the first Fit).
+  cairo_surface_t* Picture();
 
   const DisplayList& List() const { return list_; }
   long Presents() const { return presents_; }
@@ -54,6 +66,12 @@ class PictureCache {
   };
 
   void Rebuild(int width, int height);
+  // Marks an area whose pixels are no longer those of the list.
+  void MarkStale(const DeviceRect& area);
+  bool TouchesStale(const DeviceRect& area) const;
+  // Renders the stale areas again from the list (from its first `count`
+  // operations, when the others are yet to be drawn).
+  void RenderStale(size_t count = SIZE_MAX);
   void CopyTile(const DeviceRect& r, std::vector<std::uint32_t>& pixels, bool toCache);
 
   DisplayList list_;
@@ -65,6 +83,10 @@ class PictureCache {
   void* pixels_ = nullptr;
   size_t bytes_ = 0;
   DeviceRect dirty_;    // changed since the last present
+  // Disjoint areas to be rendered again from the list (few: a new area takes
+  // in those it touches, and past kMaxStale they become one).
+  std::vector<DeviceRect> stale_;
+  static constexpr size_t kMaxStale = 8;
   bool whole_ = false;  // rendered afresh: the window needs every pixel
   std::vector<Tile> tiles_;
   long presents_ = 0;

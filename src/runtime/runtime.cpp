@@ -141,6 +141,17 @@ int RandomInt(int k, int n) {
 
 void PbCheckAll() { CurrentRuntime().Idle(); }
 
+void StartTextInput(float x, float y, float w, float h) {
+  CheckFinite({x, y, w, h});
+  CurrentRuntime().StartTextInput(Rect{x, y, x + w, y + h});
+}
+
+void StopTextInput() {
+  if (g_backend) g_backend->StopTextInput();
+}
+
+std::string ComposedText() { return CurrentRuntime().ComposedText(); }
+
 void FE_SETMAPMODE(int mode) { CurrentRuntime().SetMapMode(mode); }
 
 void FE_MAXIMIZEWINDOW() { CurrentRuntime().MaximizeWindow(); }

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/plane.h"
+
 // ---------------------------------------------------------------------------
 // Control transfers. They do not derive from std::exception so that no lesson
 // code can swallow them by accident.
@@ -113,6 +115,16 @@ class Runtime {
   // Every formula text that the typesetter is given, for logs.
   virtual void NoteFormula(const std::string& text, float x, float y, int colour) {}
 
+  // Text input, on while an entry waits for typed text: keys then go through
+  // the learner's input method, which may compose text before it commits it
+  // as keys. `cursor` (logical units) is where the next character goes, so
+  // that the input method opens its candidate window beside it; starting
+  // again moves it. Off, every key arrives as itself and nothing composes.
+  virtual void StartTextInput(const Rect& cursor) {}
+  virtual void StopTextInput() {}
+  // What the input method is composing now; "" when nothing.
+  virtual std::string ComposedText() { return std::string(); }
+
  private:
   std::uint64_t rngState_ = 0x853c49e6748fea9bULL;
 };
@@ -151,6 +163,10 @@ float PaRnd();  // 0 <= r < 1
 // A whole number from k to k + n - 1, drawn with PaRnd, never k + n.
 int RandomInt(int k, int n);
 void PbCheckAll();
+// Text input at the entry's cursor, the area (x, y) w x h; see Runtime.
+void StartTextInput(float x, float y, float w, float h);
+void StopTextInput();  // does nothing without a backend
+std::string ComposedText();
 
 // ---------------------------------------------------------------------------
 // Window, pen and font settings.

@@ -11,10 +11,32 @@ ScriptedBackend::ScriptedBackend() = default;
 ScriptedBackend::~ScriptedBackend() = default;
 
 void ScriptedBackend::TypeKeys(const std::string& keys) {
-  for (const std::string& ch : SplitChars(keys)) script_.push_back(ch);
+  for (const std::string& ch : SplitChars(keys)) script_.push_back(Poll{ch, false, std::string()});
 }
 
-void ScriptedBackend::PushPoll(const std::string& result) { script_.push_back(result); }
+void ScriptedBackend::PushPoll(const std::string& result) { script_.push_back(Poll{result, false, std::string()}); }
+
+void ScriptedBackend::Compose(const std::string& text) { script_.push_back(Poll{"", true, text}); }
+
+void ScriptedBackend::Commit(const std::string& keys) {
+  const size_t first = script_.size();
+  TypeKeys(keys);
+  if (script_.size() == first) script_.push_back(Poll{});
+  script_[first].composes = true;
+  script_[first].composed.clear();
+}
+
+void ScriptedBackend::StartTextInput(const Rect& cursor) {
+  textInput_ = true;
+  textInputCursor_ = cursor;
+  ++textInputStarts_;
+}
+
+// Nothing stays composed once the input method is let go.
+void ScriptedBackend::StopTextInput() {
+  textInput_ = false;
+  composed_.clear();
+}
 
 void ScriptedBackend::PushRandoms(const std::vector<float>& rs) {
   for (float r : rs) randoms_.push_back(r);
@@ -51,10 +73,11 @@ void ScriptedBackend::Compact() {
 std::string ScriptedBackend::PollKey() {
   ++polls_;
   if (script_.empty()) throw ScriptExhausted{};
-  std::string key = script_.front();
-  if (onPoll) onPoll(key);
+  Poll poll = script_.front();
+  if (poll.composes) composed_ = poll.composed;
+  if (onPoll) onPoll(poll.key);
   script_.pop_front();
-  return key;
+  return poll.key;
 }
 
 void ScriptedBackend::Idle() {

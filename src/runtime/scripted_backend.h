@@ -2,7 +2,9 @@
 //
 // Keys come from a script: each entry is what one poll of the keyboard
 // returns ("" is a poll that finds no key). When a poll finds the script used
-// up it throws ScriptExhausted, so a test never hangs. The clock and the
+// up it throws ScriptExhausted, so a test never hangs. An input method can
+// be played too: a poll may change what it composes, and its commit ends the
+// composition as the committed keys arrive. The clock and the
 // random numbers are set by the test. Every drawing operation is recorded in
 // order, and the same picture can be rendered into a PNG. For long runs the
 // record can be bounded to what the screen still shows (SetBoundedHistory).
@@ -30,6 +32,11 @@ class ScriptedBackend : public Runtime {
   void TypeKeys(const std::string& keys);
   // One poll result as it stands: a key, or "" for a poll that finds none.
   void PushPoll(const std::string& result);
+  // The input method: a poll that finds no key while it now composes `text`
+  // ("" ends the composition, as Escape does); and its commit, which ends the
+  // composition as `keys` arrive, one a poll.
+  void Compose(const std::string& text);
+  void Commit(const std::string& keys);
   size_t KeysLeft() const { return script_.size(); }
 
   void SetClock(const std::string& hhmmss) { clock_ = hhmmss; }
@@ -73,6 +80,9 @@ class ScriptedBackend : public Runtime {
   long PollCount() const { return polls_; }
   long IdleCount() const { return idles_; }
   int MapMode() const { return mapMode_; }
+  bool TextInputOn() const { return textInput_; }
+  const Rect& TextInputCursor() const { return textInputCursor_; }
+  long TextInputStarts() const { return textInputStarts_; }
   bool Maximized() const { return maximized_; }
 
   // Renders every recorded operation since the last clear into a PNG of
@@ -90,11 +100,21 @@ class ScriptedBackend : public Runtime {
   void MaximizeWindow() override { maximized_ = true; }
   float Rnd() override;
   void NoteFormula(const std::string& text, float x, float y, int colour) override;
+  void StartTextInput(const Rect& cursor) override;
+  void StopTextInput() override;
+  std::string ComposedText() override { return composed_; }
 
  private:
+  // One poll: its result, and what the input method composes from then on
+  // when `composes`.
+  struct Poll {
+    std::string key;
+    bool composes = false;
+    std::string composed;
+  };
   void Compact();
 
-  std::deque<std::string> script_;
+  std::deque<Poll> script_;
   std::deque<float> randoms_;
   bool strictRandoms_ = false;
   std::string clock_ = "12:00:00";
@@ -106,6 +126,10 @@ class ScriptedBackend : public Runtime {
   long idleLimit_ = 1000;
   int mapMode_ = 0;
   bool maximized_ = false;
+  bool textInput_ = false;
+  Rect textInputCursor_;
+  long textInputStarts_ = 0;
+  std::string composed_;
   bool bounded_ = false;
   size_t compactAt_ = kMinBoundedOps;
   long draws_ = 0;

@@ -16,6 +16,8 @@ std::string FirstChar(const std::string& s);
 // The code point of the (first) character of `ch`; U+FFFD for a broken
 // sequence, 0 for an empty text.
 char32_t CodePointOf(const std::string& ch);
+// The UTF-8 text of a code point (at most U+10FFFF).
+std::string CharOf(char32_t cp);
 // True when the (first) character of `ch` takes one byte in code page 932.
 bool IsSingleByteChar(const std::string& ch);
 

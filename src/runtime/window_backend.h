@@ -12,19 +12,26 @@
 //
 // Keys come from SDL text input, so an input method and the numeric keypad
 // work: Enter (either key) gives "\r", Backspace "\b", Escape "\x1b", Tab
-// "\t". The full-width digits, "－", "．", "／" (and the minus sign "−" and
-// the long vowel mark "ー" that a Japanese input method gives for the minus
-// key) arrive as their half-width keys (HalfWidthKey, window_events.h).
+// "\t". What a Japanese input method commits for a digit, "-", "." or "/"
+// (full-width forms, "ー", "。", "・", ...) arrives as that key (HalfWidthKey,
+// window_events.h). Text input is on while an entry waits for typed text:
+// the input method composes there (ComposedText), with its candidate window
+// beside the entry's cursor; at other waits every key arrives as itself.
 //
-// Every typed key is kept, in order, however far behind the program is.
+// Every typed key is kept, in order, however far behind the program is and
+// whatever the input method's timing.
 // A poll that finds no key shows what changed and sleeps on the window's
-// connection until an event comes (half a second at most), so a waiting
-// program uses no CPU; a key ends the sleep at once.
+// connection until an event or a stop signal comes, so a waiting program
+// neither wakes nor uses CPU; a key ends the sleep at once.
 //
 // Closing the window (the window manager's close, or another client
 // destroying it), SIGTERM and SIGINT make the next wait throw WindowClosed,
-// and the run ends with status 0. A lost X server ends the process at once
-// with one line on standard error and status 1.
+// and the run ends with status 0, asking nothing more of the server after a
+// stop signal or the window's loss. A stop signal while the window manager
+// has yet to show the window ends the process at once; one that no wait
+// sees (a round trip to a server that stopped answering) ends it half a
+// second later. A lost X server ends the process at once with one line on
+// standard error and status 1.
 #pragma once
 
 #include <memory>
@@ -50,6 +57,9 @@ class WindowBackend : public Runtime {
   void Idle() override;
   void SetTitle(const std::string& title) override;
   void MaximizeWindow() override;
+  void StartTextInput(const Rect& cursor) override;
+  void StopTextInput() override;
+  std::string ComposedText() override;
 
   // For tools and tests.
   size_t DisplayListSize() const;

@@ -2,9 +2,8 @@
 #include "runtime/window_events.h"
 
 #include <SDL_syswm.h>
+#include <X11/Xutil.h>
 #include <poll.h>
-
-#include <algorithm>
 
 #include "runtime/text.h"
 
@@ -18,15 +17,34 @@ constexpr int kComposingSleepMs = 16;
 // taken in at least this often.
 constexpr Uint64 kDrawPumpMs = 50;
 
+// The character of a keysym with the modifiers applied, in UTF-8: the
+// Latin-1 keysyms and the Unicode ones; "" for the others (function keys,
+// modifiers, the legacy kana ones).
+std::string KeysymText(KeySym keysym) {
+  unsigned long cp = 0;
+  if ((keysym >= 0x20 && keysym < 0x7f) || (keysym >= 0xa0 && keysym <= 0xff)) cp = keysym;
+  else if ((keysym & 0xff000000UL) == 0x01000000UL) cp = keysym & 0x00ffffffUL;
+  if (cp < 0x20 || (cp >= 0x7f && cp < 0xa0) || cp > 0x10ffff || (cp >= 0xd800 && cp < 0xe000)) return std::string();
+  return CharOf(static_cast<char32_t>(cp));
+}
+
 }  // namespace
 
 std::string HalfWidthKey(const std::string& ch) {
+  // Mozc and Anthy, in their hiragana, katakana, half-width katakana and
+  // full-width alphanumeric modes (and their punctuation styles): "-" gives
+  // the long vowel mark, its half-width form, the full-width hyphen-minus or
+  // the minus sign; "." the ideographic full stop, its half-width form or the
+  // full-width full stop; "/" the katakana middle dot, its half-width form
+  // or the full-width solidus; digits their full-width forms. The comma's
+  // "、" is no key of the programs and stays as it is.
   static const struct {
     const char* from;
     const char* to;
   } kMap[] = {
       {"０", "0"}, {"１", "1"}, {"２", "2"}, {"３", "3"}, {"４", "4"}, {"５", "5"}, {"６", "6"},
-      {"７", "7"}, {"８", "8"}, {"９", "9"}, {"－", "-"}, {"．", "."}, {"／", "/"}, {"−", "-"}, {"ー", "-"},
+      {"７", "7"}, {"８", "8"}, {"９", "9"}, {"－", "-"}, {"−", "-"}, {"ー", "-"}, {"ｰ", "-"},
+      {"．", "."}, {"。", "."}, {"｡", "."}, {"／", "/"}, {"・", "/"}, {"･", "/"},
   };
   for (const auto& m : kMap)
     if (ch == m.from) return m.to;
@@ -35,7 +53,12 @@ std::string HalfWidthKey(const std::string& ch) {
 
 // Events queued while the window opened are drained by the first pump.
 void WindowEvents::Attach() { SDL_SetEventFilter(&WindowEvents::Filter, this); }
-void WindowEvents::Detach() { SDL_SetEventFilter(nullptr, nullptr); }
+// The key events' own handling goes back to the library while it still has
+// the display.
+void WindowEvents::Detach() {
+  SDL_SetEventFilter(nullptr, nullptr);
+  order_.Release();
+}
 
 int WindowEvents::Filter(void* self, SDL_Event* event) {
   static_cast<WindowEvents*>(self)->Handle(*event);
@@ -48,9 +71,26 @@ void WindowEvents::Watch(SDL_Window* window) {
   if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
     display_ = info.info.x11.display;
     WatchXWindow(display_, info.info.x11.window);
-    // The window's own X events, for its destruction by another client.
+    order_.Watch(display_);
+    // The window's own X events: its destruction by another client, and
+    // the keys as the keyboard types them.
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   }
+}
+
+void WindowEvents::SetTextInput(bool on) {
+  if (on) SDL_StartTextInput();
+  else SDL_StopTextInput();
+  textInput_ = on;
+  if (!on) {
+    composing_ = false;
+    composed_.clear();
+  }
+}
+
+void WindowEvents::DropKeys() {
+  keys.clear();
+  order_.DropHeld();
 }
 
 bool WindowEvents::Ended() {
@@ -78,20 +118,36 @@ void WindowEvents::Handle(const SDL_Event& e) {
       break;
     case SDL_SYSWMEVENT:
       if (e.syswm.msg && e.syswm.msg->subsystem == SDL_SYSWM_X11) {
-        const XEvent& x = e.syswm.msg->msg.x11.event;
+        XEvent x = e.syswm.msg->msg.x11.event;
         const unsigned long ours = WatchedXWindow();
         if (x.type == DestroyNotify && ours != 0 && x.xdestroywindow.window == ours) NoteXWindowLost();
+        // SDL handles the key next; with text input off it gives no text,
+        // and no key down for a key it has no code for: the key is what the
+        // keyboard types, taken here.
+        typedHere_ = false;
+        if (x.type == KeyPress && !textInput_) {
+          char text[8] = {};
+          KeySym keysym = NoSymbol;
+          const int n = XLookupString(&x.xkey, text, sizeof text - 1, &keysym, nullptr);
+          std::string typed = KeysymText(keysym);
+          if (typed.empty() && n == 1 && text[0] >= ' ' && text[0] < 127) typed = text[0];  // the keypad's
+          if (!typed.empty()) QueueKey(HalfWidthKey(typed));
+          typedHere_ = !typed.empty();
+        }
       }
       break;
     case SDL_TEXTEDITING:
-      composing_ = e.edit.text[0] != '\0';
+      // A long composition comes in pieces, each after the characters before it.
+      if (e.edit.start == 0) composed_.clear();
+      composed_ += e.edit.text;
+      composing_ = !composed_.empty();
       break;
     case SDL_TEXTINPUT:
-      composing_ = false;
       for (const std::string& ch : SplitChars(e.text.text)) QueueKey(HalfWidthKey(ch));
       break;
     case SDL_KEYDOWN: {
-      if (composing_) break;  // the input method takes Enter and Backspace
+      // Not taken by the input method (it sends no key down for what it
+      // takes), so a key of its own, even while it composes.
       SDL_Keycode sym = e.key.keysym.sym;
       bool numLock = (e.key.keysym.mod & KMOD_NUM) != 0;
       if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER || sym == SDLK_RETURN2) QueueKey("\r");
@@ -101,6 +157,10 @@ void WindowEvents::Handle(const SDL_Event& e) {
       else if (!numLock && sym >= SDLK_KP_1 && sym <= SDLK_KP_9) QueueKey(std::string(1, static_cast<char>('1' + (sym - SDLK_KP_1))));
       else if (!numLock && sym == SDLK_KP_0) QueueKey("0");
       else if (!numLock && sym == SDLK_KP_PERIOD) QueueKey(".");
+      // With text input off, a key that types no character of its own (a
+      // kana, say) is the key's own character.
+      else if (!textInput_ && !typedHere_ && sym >= ' ' && sym < 127) QueueKey(std::string(1, static_cast<char>(sym)));
+      typedHere_ = false;
       break;
     }
     default:
@@ -118,23 +178,36 @@ void WindowEvents::Drain() {
 }
 
 void WindowEvents::Pump() {
-  SDL_PumpEvents();
-  Drain();
+  PumpWith([this] {
+    SDL_PumpEvents();
+    Drain();
+  });
   lastPump_ = SDL_GetTicks64();
+}
+
+void WindowEvents::PumpWith(const std::function<void()>& pass, const std::function<void(XEvent&)>& putBack) {
+  if (takingKeys_ && keys.empty()) order_.OpenGate();
+  pass();
+  order_.CloseGate();
+  if (!takingKeys_) return;
+  // One held key event a pass, until a key comes of them: each pass ends
+  // with what the input method made of its key.
+  while (keys.empty() && order_.PutBackNext(putBack)) pass();
 }
 
 bool WindowEvents::PumpDue() const { return SDL_GetTicks64() - lastPump_ >= kDrawPumpMs; }
 
-void WindowEvents::Wait(int ms, const StopSignals& stop) {
+void WindowEvents::Wait(const StopSignals& stop) {
   Pump();
   if (!keys.empty() || exposed || Ended()) return;
-  if (composing_) ms = std::min(ms, kComposingSleepMs);
   if (!display_) {
-    // Not an X window: SDL's own wait (whose events the filter takes).
-    SDL_WaitEventTimeout(nullptr, std::min(ms, kComposingSleepMs));
+    // Not an X window: SDL's own wait (whose events the filter takes),
+    // which a stop signal does not end.
+    SDL_WaitEventTimeout(nullptr, kComposingSleepMs);
     Pump();
     return;
   }
+  const int ms = composing_ ? kComposingSleepMs : -1;
   // Events Xlib has already read would not wake the sleep.
   XFlush(display_);
   if (XEventsQueued(display_, QueuedAlready) == 0) {

@@ -2,7 +2,9 @@
 // window_opening.h).
 #include "runtime/window_opening.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <future>
@@ -17,13 +19,16 @@ void WindowOpening::FenceEnvironment() {
   // itself) that library would fork a launcher to start a bus for the
   // display; there is nothing to reach on such a bus, so the window library
   // is given an address that fails at once. The variable is taken away again
-  // once the window is open.
+  // once the window is open. The user's socket counts as the bus library
+  // counts it: the path itself (not where a link leads) is a socket owned by
+  // the user; another user's (after su or sudo -E) would not be taken.
   const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
   if (!bus || !*bus) {
     const char* runtimeDir = std::getenv("XDG_RUNTIME_DIR");
     std::string userBus = runtimeDir && *runtimeDir ? std::string(runtimeDir) + "/bus" : std::string();
     struct stat socketStat {};
-    if (userBus.empty() || stat(userBus.c_str(), &socketStat) != 0 || !S_ISSOCK(socketStat.st_mode)) {
+    if (userBus.empty() || lstat(userBus.c_str(), &socketStat) != 0 || !S_ISSOCK(socketStat.st_mode) ||
+        socketStat.st_uid != getuid()) {
       setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
       restoreBusAddress_ = true;
     }
@@ -40,9 +45,19 @@ void WindowOpening::FenceEnvironment() {
   }
 }
 
+WindowOpening::~WindowOpening() {
+  if (finishedRead_ >= 0) close(finishedRead_);
+  if (finishedWrite_ >= 0) close(finishedWrite_);
+}
+
 bool WindowOpening::Start(const std::string& title) {
   ownLocale_ = duplocale(LC_GLOBAL_LOCALE);
   if (ownLocale_) uselocale(ownLocale_);
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) == 0) {
+    finishedRead_ = fds[0];
+    finishedWrite_ = fds[1];
+  }
   // Waits for the thread to run: a new thread may be queued behind this one
   // on its processor for a scheduler's time slice (milliseconds).
   std::promise<void> running;
@@ -51,10 +66,17 @@ bool WindowOpening::Start(const std::string& title) {
     opener_ = std::thread([this, title, running = std::move(running)]() mutable {
       running.set_value();
       Open(title);
+      finished_.store(true, std::memory_order_release);
+      if (finishedWrite_ >= 0) {
+        const char byte = 1;
+        ssize_t ignored = write(finishedWrite_, &byte, 1);
+        (void)ignored;
+      }
     });
   } catch (const std::system_error&) {
     // No thread to be had: the window is opened here.
     Open(title);
+    finished_.store(true, std::memory_order_release);
     return false;
   }
   started.wait();

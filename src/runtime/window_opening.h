@@ -9,17 +9,27 @@
 // - the program's thread keeps a locale of its own while the window library
 //   sets the process's locale for a moment.
 // What the fences put into the environment is taken away once the window is
-// open. Waiting for the opening is the backend's.
+// open.
+//
+// Opening may take as long as the window manager likes: the window library
+// waits, with no time limit, for the window to be mapped. Waiting for the
+// opening is the backend's, which ends the run on a stop signal meanwhile.
 #pragma once
 
 #include <SDL.h>
 #include <locale.h>
 
+#include <atomic>
 #include <string>
 #include <thread>
 
 class WindowOpening {
  public:
+  WindowOpening() = default;
+  ~WindowOpening();
+  WindowOpening(const WindowOpening&) = delete;
+  WindowOpening& operator=(const WindowOpening&) = delete;
+
   // Puts the fences of the environment in place (before any other thread
   // of the process starts that could read the environment).
   void FenceEnvironment();
@@ -27,9 +37,15 @@ class WindowOpening {
   // window on a thread of its own. False when no thread was to be had: the
   // window was opened here.
   bool Start(const std::string& title);
-  // Whether the opener thread has the window library still.
+  // Whether the opener thread has the window library still (it may have
+  // finished opening: see Finished).
   bool OnThread() const { return opener_.joinable(); }
-  // Waits for the opener thread to finish.
+  // Whether the opener thread is done with the window library.
+  bool Finished() const { return finished_.load(std::memory_order_acquire); }
+  // Readable once the opener thread is done (-1 when there was no pipe to
+  // be had: then Finished must be asked).
+  int FinishedFd() const { return finishedRead_; }
+  // Waits for the opener thread to finish (at once once Finished).
   void Join();
   // Gives the program's thread the process's locale again and takes away
   // what the fences put into the environment.
@@ -43,6 +59,8 @@ class WindowOpening {
   void Open(const std::string& title);
 
   std::thread opener_;
+  std::atomic<bool> finished_{false};
+  int finishedRead_ = -1, finishedWrite_ = -1;
   SDL_Window* window_ = nullptr;
   std::string error_;
   bool restoreBusAddress_ = false;

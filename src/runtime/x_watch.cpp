@@ -95,11 +95,26 @@ int HandleXIOError(Display* broken) {
 // SIGTERM and SIGINT end the run as closing the window does: the handler
 // notes the request and wakes a sleeping wait through a pipe; the wait
 // throws WindowClosed. A second signal acts as it would without a handler.
+//
+// The run may be held up where no wait sees the request: in a round trip to
+// a server that has stopped answering, or in a long drawing. The handler
+// also sets an alarm: when the run has not ended by then, the process ends
+// at once, with status 0 all the same.
 volatile sig_atomic_t g_stopRequested = 0;
 int g_wakeFd = -1;  // the pipe's writing end
+constexpr long kStopBackstopMs = 500;
+timer_t g_backstop{};
+bool g_backstopSet = false;
+
+void EndAtOnce(int) { _exit(0); }
 
 void HandleStopSignal(int) {
   g_stopRequested = 1;
+  if (g_backstopSet) {
+    itimerspec once{};
+    once.it_value.tv_nsec = kStopBackstopMs * 1000000;
+    timer_settime(g_backstop, 0, &once, nullptr);
+  }
   if (g_wakeFd >= 0) {
     const int saved = errno;
     const char byte = 1;
@@ -148,11 +163,24 @@ void StopSignals::Catch() {
   action.sa_handler = HandleStopSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART | SA_RESETHAND;
+  bool any = false;
   for (auto [number, previous] : {std::pair{SIGTERM, &previousTerm_}, std::pair{SIGINT, &previousInt_}}) {
     if (sigaction(number, nullptr, previous) != 0 || previous->sa_handler == SIG_IGN) continue;
     sigaction(number, &action, nullptr);
+    any = true;
   }
   caught_ = true;
+  if (!any) return;
+  struct sigaction end {};
+  end.sa_handler = EndAtOnce;
+  sigemptyset(&end.sa_mask);
+  sigevent alarm{};
+  alarm.sigev_notify = SIGEV_SIGNAL;
+  alarm.sigev_signo = SIGALRM;
+  if (sigaction(SIGALRM, &end, &previousAlarm_) == 0) {
+    alarmCaught_ = true;
+    g_backstopSet = timer_create(CLOCK_MONOTONIC, &alarm, &g_backstop) == 0;
+  }
 }
 
 void StopSignals::Release() {
@@ -160,6 +188,14 @@ void StopSignals::Release() {
     sigaction(SIGTERM, &previousTerm_, nullptr);
     sigaction(SIGINT, &previousInt_, nullptr);
     caught_ = false;
+  }
+  if (g_backstopSet) {
+    timer_delete(g_backstop);
+    g_backstopSet = false;
+  }
+  if (alarmCaught_) {
+    sigaction(SIGALRM, &previousAlarm_, nullptr);
+    alarmCaught_ = false;
   }
   g_wakeFd = -1;
   if (wakeRead_ >= 0) close(wakeRead_);

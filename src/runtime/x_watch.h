@@ -12,7 +12,10 @@
 // (the display was lost).
 //
 // SIGTERM and SIGINT are noted, and a byte on a pipe wakes a wait that
-// sleeps; a signal the process was started ignoring stays ignored.
+// sleeps; a signal the process was started ignoring stays ignored. Held up
+// where no wait sees it, the run still ends half a second later, status 0
+// (SIGALRM is the window layer's for that: a tool that wants to end itself
+// after a while sends itself SIGTERM).
 #pragma once
 
 #include <X11/Xlib.h>
@@ -54,6 +57,6 @@ class StopSignals {
 
  private:
   int wakeRead_ = -1, wakeWrite_ = -1;
-  struct sigaction previousTerm_ {}, previousInt_ {};
-  bool caught_ = false;
+  struct sigaction previousTerm_ {}, previousInt_ {}, previousAlarm_ {};
+  bool caught_ = false, alarmCaught_ = false;
 };

@@ -1,5 +1,7 @@
 // Typed number entry in the answer field.
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "runtime/runtime.h"
 #include "runtime/text.h"
@@ -13,6 +15,79 @@ void EntryCursor(float colour) {
 }
 
 bool IsAcceptedKey(const std::string& key) { return key.size() == 1 && key[0] >= '-' && key[0] <= '9'; }
+
+// The characters' area of the entry, erased on a clear.
+constexpr float kCharactersWidth = 192;
+constexpr float kCharactersTop = -8;
+constexpr float kCharactersHeight = 30;
+constexpr float kCell = 16;
+
+// Text input follows the cursor, so that the learner's input method opens
+// its candidate window beside the place where the next character goes.
+void FollowCursorWithTextInput() {
+  StartTextInput(AnswerField.EntryCursorX, AnswerField.EntryCursorY + kCharactersTop, kCell, kCharactersHeight);
+}
+
+// Text input is on only while the loop takes keys: elsewhere (the key waits)
+// every key arrives as a key and nothing is left composed.
+struct TextInputWhileTakingKeys {
+  TextInputWhileTakingKeys() { FollowCursorWithTextInput(); }
+  ~TextInputWhileTakingKeys() { StopTextInput(); }
+  TextInputWhileTakingKeys(const TextInputWhileTakingKeys&) = delete;
+  TextInputWhileTakingKeys& operator=(const TextInputWhileTakingKeys&) = delete;
+};
+
+void EraseComposition() {
+  if (AnswerField.ComposedText.empty()) return;
+  const float cells = static_cast<float>(SplitChars(AnswerField.ComposedText).size());
+  const float x = AnswerField.ComposedX, y = AnswerField.EntryCursorY;
+  PsLINE(x, y + kCharactersTop, 1, cells * kCell, kCharactersHeight, 15, 2, 15);
+  AnswerField.ComposedText.clear();
+  // A point takes no room: typed last, it stands 4 before the cursor and
+  // reaches into the erased cell, so it is drawn again.
+  const std::string& typed = AnswerField.AnswerText;
+  if (!typed.empty() && typed.back() == '.' && x == AnswerField.EntryCursorX) PsSYMBOL40(x - 4, y, 1, 1, 5, "．");
+}
+
+// What the input method composes, as it composes it ("３・４"), from the
+// cursor on, one cell a character, in the colour and size of the typed
+// characters and underlined as not yet typed. As much of its end as the
+// characters' area has room for.
+void DrawComposition(const std::string& text) {
+  const float x = AnswerField.EntryCursorX;
+  const float y = AnswerField.EntryCursorY;
+  std::vector<std::string> chars = SplitChars(text);
+  const float room = std::floor((AnswerField.InputX + kCharactersWidth - x) / kCell);
+  if (room < 1) return;
+  if (static_cast<float>(chars.size()) > room) chars.erase(chars.begin(), chars.end() - static_cast<long>(room));
+  if (chars.empty()) return;
+  float cellX = x;
+  std::string shown;
+  for (const std::string& ch : chars) {
+    // A one-byte character sits 4 higher, as in the typed characters.
+    PsSYMBOL40(cellX, ch.size() == 1 ? y - 4 : y, 1, 1, 5, ch);
+    cellX += kCell;
+    shown += ch;
+  }
+  // Inside the cells by more than half the pen, so that erasing the cells
+  // takes all of it.
+  const float inset = static_cast<float>(FE_GETDRAWWIDTH()) / 2 + 2;
+  PsLINE(x + inset, y + 19, 0, cellX - inset, y + 19, 5, 0);
+  AnswerField.ComposedText = shown;
+  AnswerField.ComposedX = x;
+}
+
+// Keeps the entry's picture of the composition up to date. When a key came,
+// what was shown goes first: the key is drawn where the composition stood
+// (or clears the entry), and a composition still going on is shown again at
+// the next pass.
+void FollowComposition(bool keyCame) {
+  const std::string now = keyCame ? std::string() : ComposedText();
+  if (now == AnswerField.ComposedText) return;
+  if (AnswerField.ComposedText.empty()) EntryCursor(15);  // the dot gives way
+  else EraseComposition();
+  DrawComposition(now);
+}
 
 }  // namespace
 
@@ -30,11 +105,14 @@ void AnswerInput() {
 }
 
 void KeyLoop() {
+  const TextInputWhileTakingKeys textInput;
   for (;;) {
-    EntryCursor(5);
+    // While a composition is shown, it stands where the dot would.
+    if (AnswerField.ComposedText.empty()) EntryCursor(5);
     const std::string key = PfINKEY24();
+    FollowComposition(!key.empty());
     if (key.empty()) {
-      EntryCursor(15);  // the dot blinks as the keyboard is polled
+      if (AnswerField.ComposedText.empty()) EntryCursor(15);  // the dot blinks as the keyboard is polled
       continue;
     }
     // A full entry cannot be confirmed: any key, Enter included, clears it.
@@ -43,6 +121,7 @@ void KeyLoop() {
       AnswerField.AnswerText = "";
       AnswerField.EntryCursorX = AnswerField.InputX;
       AnswerField.EntryCursorY = AnswerField.InputY;
+      FollowCursorWithTextInput();
       continue;
     }
     if (key == "\r") {
@@ -58,6 +137,7 @@ void KeyLoop() {
       DrawPlainGlyphs();
       AnswerField.EntryCursorX = TextPen.GlyphX;
       AnswerField.AnswerText += key;
+      FollowCursorWithTextInput();
     }
   }
 }

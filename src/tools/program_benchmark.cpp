@@ -42,6 +42,8 @@
 //             (/proc/PID/task/*/status) a second, at the main menu, a
 //             sub-menu, an any-key wait, a next-step prompt and an entry
 //             holding typed digits;
+//   walk      each key of the walk through every unit (below) to the last
+//             drawing it caused: the slowest of them;
 //   memory    resident memory (VmRSS) after start, after a walk through every
 //             unit (the first walk of the program in the key scripts, less
 //             its final key that ends the program; the bare window gets as
@@ -523,12 +525,15 @@ class Watcher {
 
   // Types a key and waits for what it draws to settle (a key that draws
   // nothing is given 150 ms).
-  void TypePaced(const std::string& key, pid_t pid) {
+  // Types a key and waits for the screen to settle: the time from the key
+  // to the last drawing it caused, in ms, or -1 when it drew nothing.
+  double TypePaced(const std::string& key, pid_t pid) {
     Clock::time_point sent = Type(key);
     Clock::time_point limit = sent + std::chrono::milliseconds(150);
     while (Clock::now() < limit && FirstDamage(sent) == Clock::time_point{}) Pump(5);
-    if (FirstDamage(sent) == Clock::time_point{}) return;
+    if (FirstDamage(sent) == Clock::time_point{}) return -1;
     Settle(pid, sent, 25, 5000, true);
+    return Ms(LastDamage(sent) - sent);
   }
 
   void Resize(int w, int h) {
@@ -635,6 +640,8 @@ struct Result {
   double rssStart = 0, rssWalk = 0, rssBack = 0, rss4k = 0;
   unsigned long long picture = 0;
   int walkKeys = 0, walkFrames = 0;
+  double slowestWalkKeyMs = -1;  // key to its last drawing, the slowest of the walk
+  int slowestWalkKey = -1;       // its place in the walk, from 1
   int status = -1;
   double endMs = 0;
   int unwatched = 0;  // windows passed over
@@ -751,7 +758,13 @@ Result RunOnce(const Options& opt, const std::string& subject, const Plan& plan,
 
   if (opt.walk) {
     Clock::time_point walkStart = Clock::now();
-    for (const std::string& key : plan.walk) x.TypePaced(key, pid);
+    for (size_t i = 0; i < plan.walk.size(); ++i) {
+      double ms = x.TypePaced(plan.walk[i], pid);
+      if (ms > r.slowestWalkKeyMs) {
+        r.slowestWalkKeyMs = ms;
+        r.slowestWalkKey = static_cast<int>(i) + 1;
+      }
+    }
     x.Settle(pid, Clock::now(), opt.quietMs, 10000, false);
     r.rssWalk = RssMb(pid);
     r.walkKeys = static_cast<int>(plan.walk.size());
@@ -928,9 +941,10 @@ int main(int argc, char** argv) {
       }
       if (opt.verbose) {
         std::printf("run %d %-9s start %.1f ms (first pixels %.1f, %d frames), key median %.2f ms, RSS %.1f/%.1f/%.1f MB, "
-                    "walk %d keys %d frames, end status %d in %.0f ms, %d windows passed over\n",
+                    "walk %d keys %d frames (slowest: key %d, %.2f ms), end status %d in %.0f ms, %d windows passed over\n",
                     run + 1, s.c_str(), r.startMs, r.firstPixelsMs, r.frames, Median(r.keyMs), r.rssStart, r.rssWalk,
-                    r.rssBack, r.walkKeys, r.walkFrames, r.status, r.endMs, r.unwatched);
+                    r.rssBack, r.walkKeys, r.walkFrames, r.slowestWalkKey, r.slowestWalkKeyMs, r.status, r.endMs,
+                    r.unwatched);
         std::fflush(stdout);
       }
       results[s].push_back(r);
@@ -975,6 +989,7 @@ int main(int argc, char** argv) {
       {"frames before settling", "%.0f", [](const Result& r, std::vector<double>& v) { v.push_back(r.frames); }},
       {"key to frame, median of a run, ms", "%.2f", [](const Result& r, std::vector<double>& v) { v.push_back(Median(r.keyMs)); }},
       {"key to frame, p95 of a run, ms", "%.2f", [](const Result& r, std::vector<double>& v) { v.push_back(Percentile(r.keyMs, 95)); }},
+      {"slowest key of the walk, ms", "%.2f", [](const Result& r, std::vector<double>& v) { if (r.slowestWalkKeyMs >= 0) v.push_back(r.slowestWalkKeyMs); }},
       {"RSS after start, MB", "%.1f", [](const Result& r, std::vector<double>& v) { v.push_back(r.rssStart); }},
       {"RSS after the walk, MB", "%.1f", [](const Result& r, std::vector<double>& v) { if (r.rssWalk > 0) v.push_back(r.rssWalk); }},
       {"RSS at 3840x2160, MB", "%.1f", [](const Result& r, std::vector<double>& v) { v.push_back(r.rss4k); }},

@@ -1,15 +1,20 @@
 // window_benchmark: the CPU that a window uses while a program waits for a
 // key. It draws a screen, then runs the entry loop of the programs (cursor
 // drawn, PfINKEY24, cursor erased) for a few seconds and reports the CPU
-// time of the process as a share of one core.
+// time of the process as a share of one core. A wait with no key sleeps
+// until an event comes, so the run is ended as a user's SIGTERM ends it: the
+// wait throws WindowClosed.
 //
 //   window_benchmark [SECONDS]     (default 5; needs a display, e.g. xvfb-run -a)
+#include <signal.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "runtime/runtime.h"
 #include "runtime/window_backend.h"
@@ -71,8 +76,13 @@ int main(int argc, char** argv) {
   Cpu cpuStart = CpuNow();
   long polls = 0, keys = 0;
   long presentsStart = window.Presents();
+  // Ends the waiting as SIGTERM from outside would, SECONDS from now.
+  std::thread([seconds] {
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    kill(getpid(), SIGTERM);
+  }).detach();
   try {
-    while (std::chrono::duration<double>(Clock::now() - start).count() < seconds) {
+    while (true) {
       PsCIRCLE(1064, 656, 4, 5, 0, 0, 1, 5);
       std::string key = PfINKEY24();
       PsCIRCLE(1064, 656, 4, 15, 0, 0, 1, 15);

@@ -147,6 +147,86 @@ INSTANTIATE_TEST_SUITE_P(Programs, ProgramWindowTest,
                          [](const ::testing::TestParamInfo<Program>& param) { return std::string(param.param.binary); });
 
 // ---------------------------------------------------------------------------
+// A start whose window is never shown, and a server that stops answering:
+// a stop signal still ends the run with status 0 within a second.
+
+class ProgramStartTest : public ::testing::TestWithParam<Program> {
+ protected:
+  std::unique_ptr<Child> Start() {
+    return std::make_unique<Child>(std::vector<std::string>{std::string(SR_BINARY_DIR) + "/" + GetParam().binary},
+                                   x.Display(), true);
+  }
+  // Sends the signal and checks the end: status 0 within a second, nothing said.
+  void ExpectPromptEnd(Child& app, int signal) {
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(kill(app.Pid(), signal), 0);
+    int status = -1;
+    ASSERT_TRUE(app.WaitForExit(status, 10s)) << GetParam().binary << " did not end";
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(status, 0);
+    EXPECT_LT(seconds, 1.0);
+    EXPECT_EQ(WithoutSanitizerNote(app.Output()), "");
+  }
+  // The program's window once it shows the main menu; 0 when it did not.
+  unsigned long WindowShowingTheMenu() {
+    unsigned long id = 0;
+    if (!FindWindow(x.Display(), GetParam().title, id, 20s)) return 0;
+    Screenshot shot;
+    const auto deadline = std::chrono::steady_clock::now() + 15s;
+    while (std::chrono::steady_clock::now() < deadline)
+      if (TakeScreenshot(x.Display(), id, shot) && ShowsMainMenu(shot, GetParam().lines)) return id;
+    return 0;
+  }
+
+  XvfbServer x;
+};
+
+TEST_P(ProgramStartTest, AStopSignalEndsARunWhoseWindowIsNeverMapped) {
+  ASSERT_TRUE(x.Running()) << x.Error();
+  UnmappingWindowManager wm(x.Display());
+  ASSERT_TRUE(wm.Running());
+  for (int signal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGINT");
+    std::unique_ptr<Child> app = Start();
+    ASSERT_TRUE(wm.WaitForMapRequest(20s)) << "the window was never asked to be mapped";
+    // The program has drawn its menu and waits, its window still unmapped.
+    ASSERT_TRUE(WaitUntilAsleep(app->Pid(), 300ms, 20s));
+    ExpectPromptEnd(*app, signal);
+  }
+}
+
+TEST_P(ProgramStartTest, AWindowMappedLateIsDrawnAsUsual) {
+  ASSERT_TRUE(x.Running()) << x.Error();
+  UnmappingWindowManager wm(x.Display());
+  ASSERT_TRUE(wm.Running());
+  std::unique_ptr<Child> app = Start();
+  ASSERT_TRUE(wm.WaitForMapRequest(20s));
+  ASSERT_TRUE(WaitUntilAsleep(app->Pid(), 300ms, 20s));
+  wm.MapRequestedWindows();
+  const unsigned long id = WindowShowingTheMenu();
+  ASSERT_NE(id, 0u) << "the main menu did not appear";
+  ASSERT_TRUE(CloseWindow(x.Display(), id));
+  int status = -1;
+  ASSERT_TRUE(app->WaitForExit(status, 15s));
+  EXPECT_EQ(status, 0);
+}
+
+TEST_P(ProgramStartTest, OneStopSignalEndsARunWhoseServerIsStopped) {
+  ASSERT_TRUE(x.Running()) << x.Error();
+  std::unique_ptr<Child> app = Start();
+  ASSERT_NE(WindowShowingTheMenu(), 0u) << "the main menu did not appear";
+  ASSERT_TRUE(WaitUntilAsleep(app->Pid(), 300ms, 20s));
+  x.Pause();
+  ExpectPromptEnd(*app, SIGTERM);
+  x.Resume();
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, ProgramStartTest,
+                         ::testing::Values(Program{"lumrow", "Lumrow", 8}, Program{"pellmere", "Pellmere", 8},
+                                           Program{"quorrel", "Quorrel", 7}),
+                         [](const ::testing::TestParamInfo<Program>& param) { return std::string(param.param.binary); });
+
+// ---------------------------------------------------------------------------
 // Ending at every kind of wait.
 
 // How a wait is reached: the keys from the start, and a point of the plane
@@ -233,13 +313,10 @@ std::string RunEndCase(const EndCase& c) {
     reached = TakeScreenshot(x.Display(), id, shot) && shot.width > 0 && PixelAt(shot, reach.x, reach.y, reach.colour);
   if (!reached) return "the wait was not reached";
 
-  // The wait sleeps: a few wake-ups a second, where polling wakes 62 times.
-  const long before = ContextSwitches(app.Pid());
-  const auto measured = std::chrono::steady_clock::now();
-  std::this_thread::sleep_for(1s);  // the span measured, not a wait for an effect
-  const long wakeUps = ContextSwitches(app.Pid()) - before;
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - measured).count();
-  if (before < 0 || wakeUps > 8 * seconds + 4) fault << wakeUps << " wake-ups in " << seconds << " s at the wait; ";
+  // The wait sleeps: once asleep, no thread wakes (a time-out would, and
+  // polling would 62 times a second).
+  if (!WaitUntilAsleep(app.Pid(), 300ms, 10s)) fault << "never asleep at the wait; ";
+  else if (const long wakeUps = WakeUpsOver(app.Pid(), 1s); wakeUps != 0) fault << wakeUps << " wake-ups in 1 s at the wait; ";
 
   const auto start = std::chrono::steady_clock::now();
   bool done = false;

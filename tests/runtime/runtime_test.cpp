@@ -205,11 +205,42 @@ TEST_F(RuntimeTest, KeyScriptEndsTheRunInsteadOfHanging) {
   EXPECT_EQ(PfTIME24(), "23:59:59");
 }
 
+// The scripted input method: a poll changes what is composed; a commit
+// ends the composition as its first key arrives; letting text input go
+// leaves nothing composed.
+TEST_F(RuntimeTest, TheScriptPlaysAnInputMethod) {
+  StartTextInput(1056, 640, 16, 30);
+  EXPECT_TRUE(rt.TextInputOn());
+  EXPECT_EQ(rt.TextInputCursor().x1, 1072);
+  rt.Compose("３");
+  rt.Compose("３・");
+  rt.Commit("3/");
+  rt.Compose("４");
+  std::vector<std::pair<std::string, std::string>> seen;
+  for (int i = 0; i < 5; ++i) {
+    const std::string key = PfINKEY24();
+    seen.emplace_back(key, ComposedText());
+  }
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"", "３"}, {"", "３・"}, {"3", ""}, {"/", ""}, {"", "４"}};
+  EXPECT_EQ(seen, expected);
+  StopTextInput();
+  EXPECT_FALSE(rt.TextInputOn());
+  EXPECT_EQ(ComposedText(), "");
+  EXPECT_EQ(rt.TextInputStarts(), 1);
+}
+
+// Every form that Mozc (hiragana, katakana, half-width katakana, full-width
+// alphanumeric) and Anthy (with its punctuation styles) commit for "-", ".",
+// "/" or a digit is that key; what is no key of the programs stays as it is.
 TEST(KeyMapping, InputMethodCharactersArriveAsHalfWidthKeys) {
-  const char* fullWidth[][2] = {{"０", "0"}, {"５", "5"}, {"９", "9"}, {"－", "-"}, {"．", "."},
-                                {"／", "/"}, {"−", "-"}, {"ー", "-"}};
+  const char* fullWidth[][2] = {
+      {"０", "0"}, {"１", "1"}, {"２", "2"}, {"３", "3"}, {"４", "4"}, {"５", "5"}, {"６", "6"}, {"７", "7"},
+      {"８", "8"}, {"９", "9"}, {"ー", "-"}, {"ｰ", "-"}, {"－", "-"}, {"−", "-"}, {"。", "."}, {"｡", "."},
+      {"．", "."}, {"・", "/"}, {"･", "/"}, {"／", "/"},
+  };
   for (const auto& m : fullWidth) EXPECT_EQ(HalfWidthKey(m[0]), m[1]) << m[0];
-  for (const char* same : {"5", "a", "あ", "＋", "\r", "\b", " "}) EXPECT_EQ(HalfWidthKey(same), same);
+  for (const char* same : {"5", "a", "あ", "＋", "、", "，", "､", "\r", "\b", " "}) EXPECT_EQ(HalfWidthKey(same), same);
 }
 
 }  // namespace

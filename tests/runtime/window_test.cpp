@@ -8,16 +8,19 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "runtime/cairo_renderer.h"
@@ -178,21 +181,16 @@ TEST_F(IdleWindowTest, ClosingTheIdlingWindowEndsWithStatusZero) {
   EXPECT_EQ(probe->Output().find("key"), std::string::npos);
 }
 
-// A wait sleeps on the window until something comes: over two seconds at
-// the entry loop, or at the idle loop of the error screen, the probe wakes a
-// few times (the sleep's time-out is half a second), where polling every
-// 16 ms would wake over 120 times. A key still ends the sleep.
+// A wait sleeps on the window until something comes: once asleep at the
+// entry loop, or at the idle loop of the error screen, no thread of the
+// probe wakes over two seconds (a time-out of half a second would wake it
+// four times, polling every 16 ms over 120 times). A key still ends the sleep.
 TEST_F(WindowTest, AWaitSleepsUntilAKeyComes) {
   // Once a key has come back the probe is at its wait.
   ASSERT_TRUE(TypeText(x.Display(), "1"));
   ASSERT_EQ(NextKeys(1), std::vector<std::string>{"1"});
-  const long before = ContextSwitches(probe->Pid());
-  const auto start = std::chrono::steady_clock::now();
-  std::this_thread::sleep_for(2s);  // the span measured, not a wait for an effect
-  const long after = ContextSwitches(probe->Pid());
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  ASSERT_GE(before, 0);
-  EXPECT_LE(after - before, 8 * seconds + 4) << "wake-ups in " << seconds << " s at the entry wait";
+  ASSERT_TRUE(WaitUntilAsleep(probe->Pid(), 300ms, 10s));
+  EXPECT_EQ(WakeUpsOver(probe->Pid(), 2s), 0) << "at the entry wait";
   ASSERT_TRUE(TypeText(x.Display(), "2"));
   EXPECT_EQ(NextKeys(1), std::vector<std::string>{"2"});
 }
@@ -203,13 +201,8 @@ class IdleSleepWindowTest : public WindowTest {
 };
 
 TEST_F(IdleSleepWindowTest, TheIdleLoopSleepsToo) {
-  const long before = ContextSwitches(probe->Pid());
-  const auto start = std::chrono::steady_clock::now();
-  std::this_thread::sleep_for(2s);  // the span measured
-  const long after = ContextSwitches(probe->Pid());
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  ASSERT_GE(before, 0);
-  EXPECT_LE(after - before, 8 * seconds + 4) << "wake-ups in " << seconds << " s at the idle loop";
+  ASSERT_TRUE(WaitUntilAsleep(probe->Pid(), 300ms, 10s));
+  EXPECT_EQ(WakeUpsOver(probe->Pid(), 2s), 0) << "at the idle loop";
 }
 
 // A program busy drawing (the probe's "stall") while 400 digits are typed:
@@ -269,12 +262,17 @@ TEST(WindowMemoryTest, ALargeWindowsMemoryIsGivenBack) {
 // the time to end, and what is said on standard error.
 struct EndCase {
   const char* name;
-  const char* mode;  // the probe's: "" entry wait, "idle"
+  const char* mode;  // the probe's: "" entry wait, "idle", "stall" (drawing, no wait)
   int status;
   const char* said;  // on standard error, "" for nothing
 };
 
-void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name << (*c.mode ? " at the idle loop" : " at the entry wait"); }
+std::string Where(const EndCase& c) {
+  const std::string mode = c.mode;
+  return mode == "idle" ? "AtTheIdleLoop" : mode == "stall" ? "WhileDrawing" : "AtTheEntryWait";
+}
+
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name << " " << Where(c); }
 
 class WindowEndTest : public ::testing::TestWithParam<EndCase> {};
 
@@ -301,7 +299,8 @@ TEST_P(WindowEndTest, EndsPromptlyWithItsStatus) {
   ASSERT_TRUE(probe.WaitForExit(status, 10s)) << "the probe did not end";
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   EXPECT_EQ(status, c.status);
-  EXPECT_LT(seconds, 3.0);
+  // A stop signal ends the run within a second, wherever the program is.
+  EXPECT_LT(seconds, way.rfind("SIG", 0) == 0 ? 1.0 : 3.0);
   // Standard error says what it should and nothing else: no X error dump.
   std::string said;
   size_t from = 0, end;
@@ -319,52 +318,96 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EndCase{"destroyed", "", 0, ""}, EndCase{"destroyed", "idle", 0, ""},
                       EndCase{"cut", "", 0, ""}, EndCase{"SIGTERM", "", 0, ""}, EndCase{"SIGTERM", "idle", 0, ""},
                       EndCase{"SIGINT", "", 0, ""}, EndCase{"SIGINT", "idle", 0, ""},
+                      EndCase{"SIGTERM", "stall", 0, ""},
                       EndCase{"serverGone", "", 1, "SR end test: the display was lost (the connection to the X server broke)\n"},
                       EndCase{"serverGone", "idle", 1,
                               "SR end test: the display was lost (the connection to the X server broke)\n"}),
-    [](const ::testing::TestParamInfo<EndCase>& p) {
-      return std::string(p.param.name) + (*p.param.mode ? "AtTheIdleLoop" : "AtTheEntryWait");
-    });
+    [](const ::testing::TestParamInfo<EndCase>& p) { return std::string(p.param.name) + Where(p.param); });
 
-// Without a session bus address there is no bus to reach: the window opens
-// without starting a bus launcher (the bus library would fork one, found on
-// the path), and keys arrive as ever.
-TEST(WindowStartTest, WithoutABusAddressNoBusLauncherIsStarted) {
+// A stop signal that the program was started ignoring (the SIGINT of a
+// background job) stays ignored: the probe takes the key typed after it.
+// The other still ends the run.
+TEST(WindowStartTest, ASignalIgnoredFromTheStartStaysIgnored) {
   XvfbServer x;
   ASSERT_TRUE(x.Running()) << x.Error();
-  char dir[] = "/tmp/sr-launcher-XXXXXX";
-  ASSERT_NE(mkdtemp(dir), nullptr);
-  const std::string marker = std::string(dir) + "/started";
-  const std::string launcher = std::string(dir) + "/dbus-launch";
-  {
-    std::ofstream script(launcher);
-    script << "#!/bin/sh\necho \"$@\" > '" << marker << "'\nexit 1\n";
-  }
-  ASSERT_EQ(chmod(launcher.c_str(), 0755), 0);
-  const char* path = std::getenv("PATH");
-  setenv("PATH", (std::string(dir) + ":" + (path ? path : "/usr/bin:/bin")).c_str(), 1);
-  unsetenv("DBUS_SESSION_BUS_ADDRESS");
-  unsetenv("XDG_RUNTIME_DIR");
-
-  const char* title = "SR bus test";
-  Child probe({std::string(SR_BINARY_DIR) + "/window_probe", title}, x.Display());
+  struct sigaction ignore {}, previous {};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGINT, &ignore, &previous);  // inherited by the probe
+  Child probe({std::string(SR_BINARY_DIR) + "/window_probe", "SR ignore test"}, x.Display());
+  sigaction(SIGINT, &previous, nullptr);
   ASSERT_TRUE(probe.Started());
   std::string line;
   ASSERT_TRUE(probe.WaitForLine("window ", line, 20s)) << probe.Output();
   unsigned long id = 0;
-  ASSERT_TRUE(FindWindow(x.Display(), title, id, 10s));
+  ASSERT_TRUE(FindWindow(x.Display(), "SR ignore test", id, 10s));
   ASSERT_TRUE(FocusWindow(x.Display(), id));
+  ASSERT_EQ(kill(probe.Pid(), SIGINT), 0);
   ASSERT_TRUE(TypeText(x.Display(), "7"));
-  ASSERT_TRUE(probe.WaitForLine("key", line, 10s)) << probe.Output();
+  ASSERT_TRUE(probe.WaitForLine("key", line, 10s)) << "the SIGINT ended the run: " << probe.Output();
   EXPECT_EQ(line, "key 37");
-  EXPECT_NE(access(marker.c_str(), F_OK), 0) << "a bus launcher was started";
-  ASSERT_TRUE(CloseWindow(x.Display(), id));
+  ASSERT_EQ(kill(probe.Pid(), SIGTERM), 0);
   int status = -1;
-  EXPECT_TRUE(probe.WaitForExit(status, 10s));
+  ASSERT_TRUE(probe.WaitForExit(status, 10s));
   EXPECT_EQ(status, 0);
-  unlink(marker.c_str());
-  unlink(launcher.c_str());
-  rmdir(dir);
+}
+
+// Without a session bus address there is no bus to reach unless the
+// user's own bus socket is there, as the bus library takes it: the path
+// itself a socket (not a link to one) owned by the user. Otherwise the
+// window opens without starting a bus launcher (the bus library would fork
+// dbus-launch, which starts a bus that outlives the program: nothing of the
+// probe's environment is left running), and keys arrive as ever.
+TEST(WindowStartTest, WithoutABusAddressNoBusLauncherIsStarted) {
+  enum class UserBus { None, LinkToASocket, AnotherUsersSocket };
+  for (UserBus bus : {UserBus::None, UserBus::LinkToASocket, UserBus::AnotherUsersSocket}) {
+    SCOPED_TRACE(bus == UserBus::None ? "no runtime directory" : bus == UserBus::LinkToASocket ? "a link" : "another user's");
+    if (bus == UserBus::AnotherUsersSocket && geteuid() != 0) continue;  // (only root can give a socket away)
+    XvfbServer x;
+    ASSERT_TRUE(x.Running()) << x.Error();
+    char dir[] = "/tmp/sr-launcher-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string mark = std::string("SR_BUS_TEST=") + dir;
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    unsetenv("XDG_RUNTIME_DIR");
+    // A socket (no bus listens on it) and the runtime directory's "bus".
+    const std::string socketPath = std::string(dir) + "/socket", runtimeDir = std::string(dir) + "/run";
+    int fd = -1;
+    if (bus != UserBus::None) {
+      ASSERT_EQ(mkdir(runtimeDir.c_str(), 0700), 0);
+      fd = socket(AF_UNIX, SOCK_STREAM, 0);
+      sockaddr_un address{};
+      address.sun_family = AF_UNIX;
+      const std::string at = bus == UserBus::LinkToASocket ? socketPath : runtimeDir + "/bus";
+      std::snprintf(address.sun_path, sizeof address.sun_path, "%s", at.c_str());
+      ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+      if (bus == UserBus::LinkToASocket) ASSERT_EQ(symlink(socketPath.c_str(), (runtimeDir + "/bus").c_str()), 0);
+      else ASSERT_EQ(chown(at.c_str(), 65534, 65534), 0);
+      setenv("XDG_RUNTIME_DIR", runtimeDir.c_str(), 1);
+    }
+
+    const char* title = "SR bus test";
+    Child probe({std::string(SR_BINARY_DIR) + "/window_probe", title}, x.Display(), false, {mark});
+    ASSERT_TRUE(probe.Started());
+    std::string line;
+    ASSERT_TRUE(probe.WaitForLine("window ", line, 20s)) << probe.Output();
+    unsigned long id = 0;
+    ASSERT_TRUE(FindWindow(x.Display(), title, id, 10s));
+    ASSERT_TRUE(FocusWindow(x.Display(), id));
+    ASSERT_TRUE(TypeText(x.Display(), "7"));
+    ASSERT_TRUE(probe.WaitForLine("key", line, 10s)) << probe.Output();
+    EXPECT_EQ(line, "key 37");
+    ASSERT_TRUE(CloseWindow(x.Display(), id));
+    int status = -1;
+    EXPECT_TRUE(probe.WaitForExit(status, 10s));
+    EXPECT_EQ(status, 0);
+    const std::vector<pid_t> left = ProcessesWithEnvironment(mark);
+    EXPECT_TRUE(left.empty()) << "a bus launcher was started: " << left.size() << " processes outlived the probe";
+    for (pid_t pid : left) kill(pid, SIGKILL);
+    unsetenv("XDG_RUNTIME_DIR");
+    if (fd >= 0) close(fd);
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
+
+#include "runtime/display_list.h"
+#include "runtime/font_metrics.h"
 
 #include "fixture.h"
 #include "shell/shell.h"
@@ -138,6 +144,145 @@ TEST_F(AnswerEntryTest, WhatTheEntryLeavesInThePen) {
   EXPECT_EQ(TextPen.InkColour, 5);
   EXPECT_EQ(TextPen.PenX, 1072);
   EXPECT_EQ(TextPen.PenY, 648);
+}
+
+// What the screen shows of the entry's characters' line, in the order of
+// the cells: the texts in 5 not erased since (a filled box in 15 erases the
+// cells it holds), with "_" after those under an underline in 5, and "*"
+// for the dot.
+std::string VisibleEntry(const std::vector<DrawOp>& ops) {
+  struct Item {
+    float x;
+    std::string text;
+    DrawOp op;
+  };
+  std::vector<Item> items;
+  for (const DrawOp& op : ops) {
+    if (op.kind == OpKind::FilledBox && op.fill == 15) {
+      const Rect box = FilledArea(op);
+      std::erase_if(items, [&](const Item& i) {
+        const Rect r = i.op.kind == OpKind::Line ? Rect{i.op.x1, i.op.y1, i.op.x2, i.op.y2}
+                                                 : Rect{i.op.x1 - 4, i.op.y1 - 4, i.op.x1 + 4, i.op.y1 + 4};
+        return box.Contains(i.op.kind == OpKind::Text ? Rect{i.op.x1, i.op.y1, i.op.x1 + 16, i.op.y1 + 16} : r);
+      });
+      continue;
+    }
+    std::erase_if(items, [&](const Item& i) { return SameGeometry(i.op, op); });
+    if (op.kind == OpKind::Text && op.x1 >= 1040 && op.y1 >= 640 && op.y1 <= 660 && op.colour == 5) items.push_back({op.x1, op.text, op});
+    if (op.kind == OpKind::Disc && op.colour == 5 && op.y1 == 656) items.push_back({op.x1 - 8, "*", op});
+    if (op.kind == OpKind::Line && op.colour == 5 && op.y1 == 667) items.push_back({-1, "", op});
+  }
+  std::vector<std::pair<float, std::string>> cells;
+  for (const Item& i : items)
+    if (i.x >= 0) cells.emplace_back(i.x, i.text);
+  std::sort(cells.begin(), cells.end());
+  std::string out;
+  for (const auto& [x, text] : cells) {
+    out += text;
+    for (const Item& i : items)
+      if (i.op.kind == OpKind::Line && i.op.x1 < x + 8 && i.op.x2 > x + 8 && x >= i.op.x1 - 4) out += "_";
+  }
+  return out;
+}
+
+// The learner's input method composes before it commits: what it composes
+// shows from the cursor on, underlined, and gives way to the typed keys as
+// they are drawn, exactly as typed directly; Escape takes it away.
+TEST_F(AnswerEntryTest, WhatTheInputMethodComposesShowsAtTheCursor) {
+  struct Step {
+    const char* composes;  // nullptr: a commit of `keys`
+    const char* keys;
+    const char* shown;  // what the entry shows then: "_" underlines, "*" the dot
+  };
+  struct Case {
+    const char* name;
+    const char* typedFirst;
+    std::vector<Step> steps;
+    const char* confirmed;
+  };
+  const Case cases[] = {
+      {"3/4 as Mozc composes it", "",
+       {{"３", "", "３_"}, {"３・", "", "３_・_"}, {"３・４", "", "３_・_４_"}, {nullptr, "3/4", "３÷４*"}}, "3/4"},
+      {"a leading point", "", {{"。", "", "。_"}, {"。５", "", "。_５_"}, {nullptr, ".5", "．５*"}}, ".5"},
+      {"after a point", "3.", {{"１", "", "３．１_"}, {"", "", "３．*"}}, "3."},
+      {"after typed keys", "12", {{"３", "", "１２３_"}, {nullptr, "3", "１２３*"}}, "123"},
+      {"Escape", "7", {{"５", "", "７５_"}, {"", "", "７*"}}, "7"},
+      {"a clear from the committed keys", "", {{"３", "", "３_"}, {nullptr, "3\b", "*"}}, ""},
+      // The characters' area holds the composition's end: three cells after nine characters.
+      {"no room for all of it", "123456789", {{"１２３４５", "", "１２３４５６７８９３_４_５_"}, {nullptr, "", "１２３４５６７８９*"}},
+       "123456789"},
+  };
+  for (const Case& c : cases) {
+    for (size_t upTo = 1; upTo <= c.steps.size() + 1; ++upTo) {
+      SCOPED_TRACE(std::string(c.name) + ", step " + std::to_string(upTo));
+      lessontest::ResetAsStarted();
+      rt.ClearOps();
+      rt.TypeKeys(c.typedFirst);
+      for (size_t i = 0; i < upTo && i < c.steps.size(); ++i) {
+        if (c.steps[i].composes) rt.Compose(c.steps[i].composes);
+        else rt.Commit(c.steps[i].keys);
+      }
+      if (upTo <= c.steps.size()) {
+        // The script ends at the next poll: the screen as the learner sees it then.
+        EXPECT_THROW(AnswerInput(), ScriptExhausted);
+        EXPECT_EQ(VisibleEntry(Ops()), c.steps[upTo - 1].shown);
+        continue;
+      }
+      EXPECT_EQ(Enter("\r"), c.confirmed);
+      EXPECT_EQ(AnswerField.ComposedText, "");
+      // A typed point reaches into the next cell: it is whole again after
+      // every erase of the composition (the last operation erases the entry).
+      const std::vector<DrawOp>& ops = Ops();
+      const auto point = std::find_if(ops.begin(), ops.end(), [](const DrawOp& op) { return op.text == "．"; });
+      if (point == ops.end()) continue;
+      bool whole = true;
+      for (auto op = point + 1; op + 1 < ops.end(); ++op) {
+        if (op->kind == OpKind::FilledBox && op->fill == 15 && FilledArea(*op).Intersects(InkBounds(*point))) whole = false;
+        if (SameGeometry(*op, *point) && op->colour == 5) whole = true;
+      }
+      EXPECT_TRUE(whole) << "an erase cut the point";
+    }
+  }
+}
+
+// The same keys typed directly and through the input method draw the same
+// picture once committed.
+TEST_F(AnswerEntryTest, CommittedKeysDrawAsTypedKeys) {
+  rt.TypeKeys("3/4");
+  EXPECT_THROW(AnswerInput(), ScriptExhausted);
+  const std::string direct = VisibleEntry(Ops());
+  lessontest::ResetAsStarted();
+  rt.ClearOps();
+  rt.Compose("３");
+  rt.Compose("３・４");
+  rt.Commit("3/4");
+  EXPECT_THROW(AnswerInput(), ScriptExhausted);
+  EXPECT_EQ(VisibleEntry(Ops()), direct);
+  EXPECT_EQ(direct, "３÷４*");
+}
+
+// Text input is on only while the entry takes keys, at the entry's cursor
+// (the cell of the next character, the characters' area's height); the key
+// waits take keys without it.
+TEST_F(AnswerEntryTest, TextInputFollowsTheCursorWhileTheEntryTakesKeys) {
+  std::vector<std::string> seen;
+  rt.onPoll = [&](const std::string&) {
+    const Rect& r = rt.TextInputCursor();
+    seen.push_back(rt.TextInputOn() ? std::to_string(static_cast<int>(r.x0)) + "," + std::to_string(static_cast<int>(r.y0)) +
+                                          " " + std::to_string(static_cast<int>(r.x1 - r.x0)) + "x" +
+                                          std::to_string(static_cast<int>(r.y1 - r.y0))
+                                    : "off");
+  };
+  rt.TypeKeys("1.2\b3\r");
+  AnswerInput();
+  EXPECT_FALSE(rt.TextInputOn());
+  const std::vector<std::string> expected = {"1056,640 16x30", "1072,640 16x30", "1072,640 16x30",
+                                             "1088,640 16x30", "1056,640 16x30", "1072,640 16x30"};
+  EXPECT_EQ(seen, expected);
+  seen.clear();
+  rt.TypeKeys("3");
+  WaitAnyKey();
+  EXPECT_EQ(seen, std::vector<std::string>{"off"});
 }
 
 TEST_F(AnswerEntryTest, EntryDoesNotSetTheValueOrTheChoice) {

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -27,11 +28,20 @@ int RemainingMs(Clock::time_point deadline) {
   return left < 0 ? 0 : static_cast<int>(left);
 }
 
-// The environment of a child: ours with DISPLAY replaced.
-std::vector<std::string> ChildEnvironment(const std::string& display) {
+// The environment of a child: ours with DISPLAY replaced, and `extra`'s
+// variables set.
+std::vector<std::string> ChildEnvironment(const std::string& display, const std::vector<std::string>& extra = {}) {
+  std::vector<std::string> set = extra;
+  set.push_back("DISPLAY=" + display);
+  auto overridden = [&set](const char* e) {
+    for (const std::string& v : set)
+      if (std::strncmp(e, v.c_str(), v.find('=') + 1) == 0) return true;
+    return false;
+  };
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e)
-    if (std::strncmp(*e, "DISPLAY=", 8) != 0) env.emplace_back(*e);
+    if (!overridden(*e)) env.emplace_back(*e);
+  for (const std::string& v : extra) env.push_back(v);
   if (!display.empty()) env.push_back("DISPLAY=" + display);
   return env;
 }
@@ -84,10 +94,14 @@ std::string Hex(unsigned long id) {
 
 // ---------------------------------------------------------------------------
 
-Child::Child(const std::vector<std::string>& argv, const std::string& display, bool withStderr) {
+Child::Child(const std::vector<std::string>& argv, const std::string& display, bool withStderr)
+    : Child(argv, display, withStderr, {}) {}
+
+Child::Child(const std::vector<std::string>& argv, const std::string& display, bool withStderr,
+             const std::vector<std::string>& environment) {
   int fds[2];
   if (argv.empty() || pipe2(fds, O_CLOEXEC) != 0) return;
-  pid_ = Spawn(argv, ChildEnvironment(display), fds[1], -1, false, withStderr);
+  pid_ = Spawn(argv, ChildEnvironment(display, environment), fds[1], -1, false, withStderr);
   close(fds[1]);
   if (pid_ < 0) {
     close(fds[0]);
@@ -166,8 +180,9 @@ bool Child::WaitForExit(int& status, Millis timeout) {
   return true;
 }
 
-int RunCommand(const std::vector<std::string>& argv, const std::string& display, std::string* output, Millis timeout) {
-  Child child(argv, display);
+int RunCommand(const std::vector<std::string>& argv, const std::string& display, std::string* output, Millis timeout,
+               const std::vector<std::string>& environment) {
+  Child child(argv, display, false, environment);
   if (!child.Started()) return -1;
   int status = -1;
   if (!child.WaitForExit(status, timeout)) return -1;
@@ -231,9 +246,18 @@ void XvfbServer::Kill() {
   running_ = false;
 }
 
+void XvfbServer::Pause() {
+  if (pid_ > 0) kill(pid_, SIGSTOP);
+}
+
+void XvfbServer::Resume() {
+  if (pid_ > 0) kill(pid_, SIGCONT);
+}
+
 XvfbServer::~XvfbServer() {
   if (pid_ <= 0) return;
   kill(pid_, SIGTERM);
+  kill(pid_, SIGCONT);  // a paused server takes the SIGTERM only once continued
   auto deadline = Clock::now() + 5s;
   while (waitpid(pid_, nullptr, WNOHANG) == 0) {
     if (RemainingMs(deadline) == 0) {
@@ -243,6 +267,79 @@ XvfbServer::~XvfbServer() {
     }
     std::this_thread::sleep_for(5ms);
   }
+}
+
+// ---------------------------------------------------------------------------
+
+UnmappingWindowManager::UnmappingWindowManager(const std::string& display) {
+  Display* d = OpenDisplay(display);
+  if (!d) return;
+  // Only one client can hold the redirect: a second one gets BadAccess,
+  // which the quiet error handler swallows, so the grab is checked by
+  // reading the root's event masks back.
+  XSelectInput(d, DefaultRootWindow(d), SubstructureRedirectMask);
+  XSync(d, False);
+  XWindowAttributes root{};
+  if (!XGetWindowAttributes(d, DefaultRootWindow(d), &root) || !(root.your_event_mask & SubstructureRedirectMask)) {
+    XCloseDisplay(d);
+    return;
+  }
+  display_ = d;
+}
+
+UnmappingWindowManager::~UnmappingWindowManager() {
+  if (display_) XCloseDisplay(display_);
+}
+
+bool UnmappingWindowManager::WaitForMapRequest(Millis timeout) {
+  if (!display_) return false;
+  auto deadline = Clock::now() + timeout;
+  for (;;) {
+    while (XPending(display_) > 0) {
+      XEvent e;
+      XNextEvent(display_, &e);
+      if (e.type == MapRequest) {
+        requested_.push_back(e.xmaprequest.window);
+        return true;
+      }
+    }
+    int left = RemainingMs(deadline);
+    if (left == 0) return false;
+    pollfd p{ConnectionNumber(display_), POLLIN, 0};
+    poll(&p, 1, left);
+  }
+}
+
+void UnmappingWindowManager::MapRequestedWindows() {
+  if (!display_) return;
+  for (unsigned long w : requested_) XMapWindow(display_, w);
+  requested_.clear();
+  XSync(display_, False);
+}
+
+bool WaitUntilAsleep(pid_t pid, Millis quiet, Millis timeout) {
+  auto deadline = Clock::now() + timeout;
+  long last = ContextSwitches(pid);
+  auto since = Clock::now();
+  while (last >= 0) {
+    std::this_thread::sleep_for(Millis(std::min<long>(20, quiet.count())));
+    const long now = ContextSwitches(pid);
+    if (now != last) {
+      last = now;
+      since = Clock::now();
+    } else if (Clock::now() - since >= quiet) {
+      return true;
+    }
+    if (RemainingMs(deadline) == 0) return false;
+  }
+  return false;
+}
+
+long WakeUpsOver(pid_t pid, Millis span) {
+  const long before = ContextSwitches(pid);
+  std::this_thread::sleep_for(span);
+  const long after = ContextSwitches(pid);
+  return before < 0 || after < 0 ? -1 : after - before;
 }
 
 // ---------------------------------------------------------------------------
@@ -425,6 +522,33 @@ std::string WithoutSanitizerNote(const std::string& text) {
   return text.substr(0, start) + text.substr(end);
 }
 
+std::vector<pid_t> ProcessesWithEnvironment(const std::string& entry) {
+  std::vector<pid_t> out;
+  DIR* proc = opendir("/proc");
+  if (!proc) return out;
+  while (dirent* e = readdir(proc)) {
+    const pid_t pid = static_cast<pid_t>(std::strtol(e->d_name, nullptr, 10));
+    if (pid <= 0 || pid == getpid()) continue;
+    FILE* f = std::fopen((std::string("/proc/") + e->d_name + "/environ").c_str(), "rb");
+    if (!f) continue;
+    std::string all;
+    char buf[4096];
+    size_t n = 0;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) all.append(buf, n);
+    std::fclose(f);
+    for (size_t at = 0; at < all.size();) {
+      const size_t end = std::min(all.find('\0', at), all.size());
+      if (all.compare(at, end - at, entry) == 0) {
+        out.push_back(pid);
+        break;
+      }
+      at = end + 1;
+    }
+  }
+  closedir(proc);
+  return out;
+}
+
 long ContextSwitches(pid_t pid) {
   const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
   DIR* dir = opendir(tasks.c_str());
@@ -464,7 +588,10 @@ bool TakeScreenshot(const std::string& display, unsigned long id, Screenshot& sh
   std::uint32_t headerSize = field(0), format = field(2), width = field(4), height = field(5);
   std::uint32_t byteOrder = field(7), bitsPerPixel = field(11), bytesPerLine = field(12);
   std::uint32_t redMask = field(14), greenMask = field(15), blueMask = field(16), colours = field(19);
-  if (format != 2 || bitsPerPixel != 32) return fail("xwd picture is not 32-bit ZPixmap");
+  // 32 bits a pixel; 24 when windows of other visuals lie over the window
+  // (xwd then reads the screen's composite).
+  if (format != 2 || (bitsPerPixel != 32 && bitsPerPixel != 24)) return fail("xwd picture is not a 24- or 32-bit ZPixmap");
+  const size_t pixelBytes = bitsPerPixel / 8;
   size_t offset = headerSize + static_cast<size_t>(colours) * 12;
   if (data.size() < offset + static_cast<size_t>(bytesPerLine) * height) return fail("xwd picture is cut short");
   auto shiftOf = [](std::uint32_t mask) {
@@ -479,9 +606,9 @@ bool TakeScreenshot(const std::string& display, unsigned long id, Screenshot& sh
   for (std::uint32_t y = 0; y < height; ++y) {
     const auto* row = reinterpret_cast<const unsigned char*>(data.data()) + offset + static_cast<size_t>(y) * bytesPerLine;
     for (std::uint32_t x = 0; x < width; ++x) {
-      const unsigned char* p = row + 4 * x;
-      std::uint32_t v = byteOrder == 0 ? (std::uint32_t{p[3]} << 24 | std::uint32_t{p[2]} << 16 | std::uint32_t{p[1]} << 8 | p[0])
-                                       : (std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | std::uint32_t{p[2]} << 8 | p[3]);
+      const unsigned char* p = row + pixelBytes * x;
+      std::uint32_t v = 0;
+      for (size_t k = 0; k < pixelBytes; ++k) v |= std::uint32_t{p[k]} << (8 * (byteOrder == 0 ? k : pixelBytes - 1 - k));
       std::uint32_t r = (v & redMask) >> rs, g = (v & greenMask) >> gs, b = (v & blueMask) >> bs;
       shot.pixels[static_cast<size_t>(y) * width + x] = (r << 16) | (g << 8) | b;
     }

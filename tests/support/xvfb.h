@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+struct _XDisplay;  // Xlib's Display
+
 namespace xtest {
 
 using namespace std::chrono_literals;
@@ -33,6 +35,9 @@ using Millis = std::chrono::milliseconds;
 class Child {
  public:
   Child(const std::vector<std::string>& argv, const std::string& display, bool withStderr = false);
+  // The same with these variables ("NAME=value") set in its environment.
+  Child(const std::vector<std::string>& argv, const std::string& display, bool withStderr,
+        const std::vector<std::string>& environment);
   ~Child();  // kills the program if it still runs
   Child(const Child&) = delete;
   Child& operator=(const Child&) = delete;
@@ -62,7 +67,7 @@ class Child {
 // Runs a command to its end (killed after `timeout`): its exit status, or
 // -1 when it could not be run or did not end in time.
 int RunCommand(const std::vector<std::string>& argv, const std::string& display, std::string* output = nullptr,
-               Millis timeout = 10s);
+               Millis timeout = 10s, const std::vector<std::string>& environment = {});
 
 // Xvfb on a display number that it picks itself, stopped when the object
 // goes. Waits (up to `timeout`) until the server accepts connections.
@@ -77,6 +82,10 @@ class XvfbServer {
   // Ends the server now (SIGKILL: it closes every connection at once) and
   // waits for it.
   void Kill();
+  // Stops the server (SIGSTOP): its connections stay open, and it answers
+  // nothing until it is continued (SIGCONT, also when the object goes).
+  void Pause();
+  void Resume();
   const std::string& Error() const { return error_; }
   const std::string& Display() const { return display_; }  // ":93"
 
@@ -86,6 +95,35 @@ class XvfbServer {
   std::string display_;
   std::string error_;
 };
+
+// A window manager that never maps a window, as a stopped or hung one does:
+// it holds SubstructureRedirect on the root window, so that a client's map
+// request comes to it and not to the server, and it never answers one.
+class UnmappingWindowManager {
+ public:
+  explicit UnmappingWindowManager(const std::string& display);
+  ~UnmappingWindowManager();
+  UnmappingWindowManager(const UnmappingWindowManager&) = delete;
+  UnmappingWindowManager& operator=(const UnmappingWindowManager&) = delete;
+
+  // False when it cannot connect or another window manager runs.
+  bool Running() const { return display_ != nullptr; }
+  // Waits for a client to ask for a window to be mapped.
+  bool WaitForMapRequest(Millis timeout);
+  // Maps the windows asked for so far, late.
+  void MapRequestedWindows();
+
+ private:
+  ::_XDisplay* display_ = nullptr;
+  std::vector<unsigned long> requested_;
+};
+
+// Waits until the process sleeps: none of its threads switches in or out
+// for `quiet` (it has reached a wait, or hangs in one).
+bool WaitUntilAsleep(pid_t pid, Millis quiet, Millis timeout);
+// How often the threads of the process switched in or out over `span`
+// (-1 when it cannot be read): the span is measured, not waited for.
+long WakeUpsOver(pid_t pid, Millis span);
 
 // The first top-level window titled `title`, found within `timeout`.
 bool FindWindow(const std::string& display, const std::string& title, unsigned long& id, Millis timeout = 10s);
@@ -111,6 +149,10 @@ bool TypeTextFast(const std::string& display, const std::string& text, int delay
 // end of a clean run of the sanitizer build (the suppressions it used: the
 // system libraries' own leaks). Its reports of faults stay.
 std::string WithoutSanitizerNote(const std::string& text);
+
+// The processes (other than this one) whose environment holds `entry`
+// ("NAME=value"): those started by a child given it, and what they started.
+std::vector<pid_t> ProcessesWithEnvironment(const std::string& entry);
 
 // The context switches, voluntary and involuntary, of all the threads of a
 // process so far: how often it woke up (-1 when it cannot be read).

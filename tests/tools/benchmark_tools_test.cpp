@@ -22,6 +22,8 @@
 #include <thread>
 #include <vector>
 
+#include "xvfb.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -81,6 +83,20 @@ TEST(BenchmarkTools, HelpAnswersAtOnceAndWritesNothing) {
     EXPECT_EQ(ReadFile(dir.path / "err"), "");
     EXPECT_TRUE(fs::is_empty(work));
   }
+}
+
+// The window benchmark's wait never returns without a key: it ends the wait
+// itself after its seconds and reports on a wait that did not wake.
+TEST(BenchmarkTools, WindowBenchmarkEndsAfterItsSeconds) {
+  const std::string tool = std::string(SR_BINARY_DIR) + "/window_benchmark";
+  xtest::XvfbServer x;
+  ASSERT_TRUE(x.Running()) << x.Error();
+  std::string out;
+  Clock::time_point start = Clock::now();
+  EXPECT_EQ(xtest::RunCommand({tool, "1"}, x.Display(), &out, 20s), 0) << out;
+  EXPECT_GE(Clock::now() - start, 1s);
+  EXPECT_EQ(out.rfind("waited 1.", 0), 0u) << out;
+  EXPECT_NE(out.find(" 0 polls"), std::string::npos) << out;
 }
 
 // ---------------------------------------------------------------------------
