@@ -88,8 +88,7 @@ void PictureCache::RenderStale(size_t count) {
   if (stale_.empty()) return;
   // Each area is rendered as far as the operations it cuts reach; areas
   // that come to overlap so are rendered as one, not twice.
-  std::vector<DeviceRect> areas;
-  for (const DeviceRect& r : stale_) AddMerged(areas, RepaintArea(transform_, list_, r, count), kMaxStale);
+  std::vector<DeviceRect> areas = stale_;
   for (bool grown = true; grown;) {
     grown = false;
     std::vector<DeviceRect> next;
