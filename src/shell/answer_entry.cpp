@@ -16,7 +16,9 @@ void EntryCursor(float colour) {
 
 bool IsAcceptedKey(const std::string& key) { return key.size() == 1 && key[0] >= '-' && key[0] <= '9'; }
 
-// The characters' area of the entry, erased on a clear.
+// The characters' area of the entry, erased on a clear, and before it the
+// label "入力".
+constexpr float kLabelWidth = 48;
 constexpr float kCharactersWidth = 192;
 constexpr float kCharactersTop = -8;
 constexpr float kCharactersHeight = 30;
@@ -96,12 +98,13 @@ void AnswerInput() {
   AnswerField.EntryCursorY = AnswerField.InputY;
   AnswerField.AnswerText = "";
   TextPen.InkColour = 0;
-  TextPen.PenX = AnswerField.InputX - 48;
+  TextPen.PenX = AnswerField.InputX - kLabelWidth;
   TextPen.PenY = AnswerField.InputY;
   TextPen.MarkupText = "入力";
   DrawPlainText();
   KeyLoop();
-  PsLINE(AnswerField.InputX - 48, AnswerField.InputY - 8, 1, 240, 30, 15, 2, 15);
+  PsLINE(AnswerField.InputX - kLabelWidth, AnswerField.InputY + kCharactersTop, 1, kLabelWidth + kCharactersWidth,
+         kCharactersHeight, 15, 2, 15);
 }
 
 void KeyLoop() {
@@ -117,7 +120,7 @@ void KeyLoop() {
     }
     // A full entry cannot be confirmed: any key, Enter included, clears it.
     if (key == "\b" || key == "\x0c" || PfKLEN(AnswerField.AnswerText) >= 10) {
-      PsLINE(AnswerField.InputX, AnswerField.InputY - 8, 1, 192, 30, 15, 2, 15);
+      PsLINE(AnswerField.InputX, AnswerField.InputY + kCharactersTop, 1, kCharactersWidth, kCharactersHeight, 15, 2, 15);
       AnswerField.AnswerText = "";
       AnswerField.EntryCursorX = AnswerField.InputX;
       AnswerField.EntryCursorY = AnswerField.InputY;
