@@ -121,9 +121,9 @@ void Erase(float x, float y, float w, float h) { PsLINE(x, y, 1, w, h, 15, 2, 15
 void EraseFrom(float x, float y) { Erase(x, y, 1320, 1300); }
 void EraseWholeScreen() { Erase(0, 0, 1760, 1800); }
 void EraseWidePage() { Erase(0, 0, 1760, 1500); }
-void EraseLessonPage() { Erase(0, 0, 1320, 1300); }
+void EraseLessonPage() { EraseFrom(0, 0); }
 void EraseExplanationPage() { Erase(0, 0, 1320, 1500); }
-void EraseLessonArea() { Erase(0, 30, 1320, 1300); }
+void EraseLessonArea() { EraseFrom(0, 30); }
 
 void StartPage(void (*erase)(), float leftMargin, float lineY) {
   erase();
@@ -153,8 +153,8 @@ void StartDrillPage(const std::string& heading) {
 void ShowGoals(std::initializer_list<GoalsAim> aims) {
   LessonLayout.LeftMargin = 44;
   LessonLayout.LineY = 240;
-  TextLine(3, LessonLayout.LeftMargin, LessonLayout.LineY, "<めあて>");
-  for (const GoalsAim& aim : aims) TextLine(0, LessonLayout.LeftMargin + 32, LessonLayout.LineY + aim.step, aim.text);
+  AtMargin(0, 3, "<めあて>");
+  for (const GoalsAim& aim : aims) AtMargin(32, aim.step, 0, aim.text);
 }
 
 void RunDrill(const std::function<void()>& example, const std::function<void()>& afterPrompt) {
