@@ -35,8 +35,9 @@ float FormulaWidth(const std::string& formula) {
 // ---------------------------------------------------------------------------
 // The typed labels, each fitted to the room it has.
 
-// The typesetter sets its exponents at half its size, the smallest it sets
-// anything: a label is made no smaller, so that it stays legible.
+// The typesetter's smallest characters (the raised small ones, a
+// fraction's exponents) stand half as high as its digits: a label is made
+// no smaller, so that it stays legible.
 constexpr float kSmallestScale = 0.5f;
 // A label line is 44 high, as the dotted arcs lay their labels out; a
 // smaller label keeps the line's middle.

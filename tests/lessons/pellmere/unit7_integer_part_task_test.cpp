@@ -168,8 +168,8 @@ TEST_F(IntegerPartTaskTest, TypedAreas) {
 
 // Each label of a typed area shows the whole entry: at the typesetter's
 // size where it fits the room it has, smaller where it does not, filling
-// that room, never below half the size (the size of the typesetter's
-// exponents), and only past that cut at the end with "…" (inside the root).
+// that room, never below half the size (that of the typesetter's smallest
+// characters), and only past that cut at the end with "…" (inside the root).
 // The rooms: ①'s inside for its side, ②'s arc for its side, an area's part
 // of its square from its place on, each 2 units clear of the border (5
 // wide). A label keeps its place and the middle of its line (44 high).
