@@ -94,7 +94,9 @@ class Runtime {
   virtual ~Runtime() = default;
 
   virtual void Draw(const DrawOp& op) = 0;
-  // One poll of the keyboard: the next key as a one-character text, "" if none.
+  // One poll of the keyboard: the next key as a one-character text, "" if
+  // none. What an input method commits at once is one key of all its
+  // characters.
   // A window backend services the window here and sleeps briefly when no key
   // is waiting; it throws WindowClosed when the window was closed.
   virtual std::string PollKey() = 0;

@@ -206,7 +206,7 @@ TEST_F(RuntimeTest, KeyScriptEndsTheRunInsteadOfHanging) {
 }
 
 // The scripted input method: a poll changes what is composed; a commit
-// ends the composition as its first key arrives; letting text input go
+// ends the composition and arrives whole, as one key; letting text input go
 // leaves nothing composed.
 TEST_F(RuntimeTest, TheScriptPlaysAnInputMethod) {
   StartTextInput(1056, 640, 16, 30);
@@ -217,12 +217,12 @@ TEST_F(RuntimeTest, TheScriptPlaysAnInputMethod) {
   rt.Commit("3/");
   rt.Compose("４");
   std::vector<std::pair<std::string, std::string>> seen;
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < 4; ++i) {
     const std::string key = PfINKEY24();
     seen.emplace_back(key, ComposedText());
   }
   const std::vector<std::pair<std::string, std::string>> expected = {
-      {"", "３"}, {"", "３・"}, {"3", ""}, {"/", ""}, {"", "４"}};
+      {"", "３"}, {"", "３・"}, {"3/", ""}, {"", "４"}};
   EXPECT_EQ(seen, expected);
   StopTextInput();
   EXPECT_FALSE(rt.TextInputOn());
