@@ -122,6 +122,7 @@ std::vector<std::string> InputMethodSession::AsUser(std::vector<std::string> arg
 // question is asked again.
 bool InputMethodSession::WaitForMozc(Millis timeout) {
   const auto deadline = Clock::now() + timeout;
+  bool onTheBus = false;
   for (;;) {
     std::string out;
     if (kind_ == InputMethod::IBusMozc) {
@@ -132,16 +133,31 @@ bool InputMethodSession::WaitForMozc(Millis timeout) {
       if (RunCommand(AsUser({"sh", "-c", "exec ibus engine 2>/dev/null"}), display_, &out, 10s, env_) == 0 &&
           out == "mozc-jp\n")
         return true;
-    } else if (RunCommand(AsUser({"sh", "-c",
-                                  "exec dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus "
-                                  "org.freedesktop.DBus.NameHasOwner string:org.fcitx.Fcitx5 2>/dev/null"}),
+    } else {
+      auto ask = [&](const std::string& call, const char* answer) {
+        return RunCommand(AsUser({"sh", "-c", "exec dbus-send --session --print-reply " + call + " 2>/dev/null"}),
                           display_, &out, 10s, env_) == 0 &&
-               out.find("boolean true") != std::string::npos) {
+               out.find(answer) != std::string::npos;
+      };
       // (Asking Fcitx5 itself before it is on the bus would start another.)
-      return true;
+      onTheBus = onTheBus || ask("--dest=org.freedesktop.DBus /org/freedesktop/DBus "
+                                 "org.freedesktop.DBus.NameHasOwner string:org.fcitx.Fcitx5",
+                                 "boolean true");
+      // Fcitx5 owns its names before it has loaded its add-ons and runs its
+      // loop, and a program's window library waits only 300 ms for the input
+      // context it asks for at start-up: one asked for then comes too late,
+      // and the program types without the input method for the rest of its
+      // run. The front end answers once the loop runs (the question waits
+      // for it), and then it hands out input contexts at once.
+      if (onTheBus && ask("--dest=org.freedesktop.portal.Fcitx /org/freedesktop/portal/inputmethod "
+                          "org.freedesktop.DBus.Introspectable.Introspect",
+                          "org.fcitx.Fcitx.InputMethod1"))
+        return true;
     }
     if (Clock::now() >= deadline) {
-      error_ = kind_ == InputMethod::IBusMozc ? "IBus did not take Mozc as its engine" : "Fcitx5 did not come up";
+      error_ = kind_ == InputMethod::IBusMozc ? "IBus did not take Mozc as its engine"
+               : onTheBus                     ? "Fcitx5 is on the bus, but its front end never answered"
+                                              : "Fcitx5 did not come up";
       return false;
     }
     std::this_thread::sleep_for(100ms);

@@ -28,7 +28,8 @@ enum class InputMethod { IBusMozc, Fcitx5Mozc };
 class InputMethodSession {
  public:
   // Starts the bus and the input method and waits (up to `timeout`) until
-  // Mozc is the engine in use.
+  // Mozc is the engine in use (IBus) or the front end that programs ask for
+  // their input contexts answers (Fcitx5).
   InputMethodSession(const std::string& display, InputMethod kind, Millis timeout = 30s);
   ~InputMethodSession();
   InputMethodSession(const InputMethodSession&) = delete;
