@@ -43,6 +43,8 @@ struct Program {
 
 const Program kPellmere{"pellmere", "Pellmere"};
 
+std::vector<std::string> Command(const Program& p) { return {std::string(SR_BINARY_DIR) + "/" + p.binary}; }
+
 // A program's window on an X server of its own.
 struct ProgramWindow {
   std::string display;
@@ -113,7 +115,7 @@ struct Direct {
   ProgramWindow w;
   bool Start(const Program& p) {
     if (!x.Running()) return false;
-    app = std::make_unique<Child>(std::vector<std::string>{std::string(SR_BINARY_DIR) + "/" + p.binary}, x.Display());
+    app = std::make_unique<Child>(Command(p), x.Display());
     return app->Started() && OpenWindow(x.Display(), p, w);
   }
 };
@@ -134,7 +136,7 @@ struct WithIme {
     if (!x.Running()) return (error = x.Error()), false;
     im = std::make_unique<InputMethodSession>(x.Display(), ime.kind);
     if (!im->Ready()) return (error = im->Error()), false;
-    if (StartServed(p, [&] { return im->Run({std::string(SR_BINARY_DIR) + "/" + p.binary}, true); })) return true;
+    if (StartServed(p, [&] { return im->Run(Command(p), true); })) return true;
     error = std::string(ime.name) + ": " + error;
     return false;
   }
@@ -324,9 +326,8 @@ TEST_P(InputMethodTest, PellmereTypedAreaAsDirectInput) {
 TEST(InputMethodStartTest, SaysWhatWasMissingWithoutAnInputMethod) {
   WithIme none;
   ASSERT_TRUE(none.x.Running()) << none.x.Error();
-  EXPECT_FALSE(none.StartServed(kPellmere, [&] {
-    return std::make_unique<Child>(std::vector<std::string>{std::string(SR_BINARY_DIR) + "/pellmere"}, none.x.Display());
-  }));
+  const auto run = [&] { return std::make_unique<Child>(Command(kPellmere), none.x.Display()); };
+  EXPECT_FALSE(none.StartServed(kPellmere, run));
   const std::string direct = "a probe key 1 went in as direct input, not composed";
   EXPECT_EQ(none.error, "the input method did not serve pellmere; start 1: " + direct + "; start 2: " + direct +
                             "; start 3: " + direct);
