@@ -151,8 +151,9 @@ struct WithIme {
           std::this_thread::sleep_for(20ms);
       }
       app = run();
-      const std::string missing = Probe(p);
+      std::string missing = Probe(p);
       if (missing.empty()) return true;
+      if (im) missing += " (" + im->Describe() + ")";
       std::cout << p.binary << ", start " << n << " of " << starts << ": " << missing << "\n";
       error += "; start " + std::to_string(n) + ": " + missing;
     }

@@ -5,12 +5,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace xtest {
 
@@ -118,39 +121,48 @@ std::vector<std::string> InputMethodSession::AsUser(std::vector<std::string> arg
   return out;
 }
 
+std::string InputMethodSession::Said(const std::string& command) const {
+  std::string out;
+  if (RunCommand(AsUser({"sh", "-c", "exec " + command + " 2>/dev/null"}), display_, &out, 10s, env_) != 0) return "";
+  while (!out.empty() && out.back() == '\n') out.pop_back();
+  return out;
+}
+
+namespace {
+
+const char kDBusSend[] = "dbus-send --session --print-reply=literal ";
+// (Asking Fcitx5 itself before it is on the bus would start another.)
+const char kFcitxOnTheBus[] =
+    "--dest=org.freedesktop.DBus /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner string:org.fcitx.Fcitx5";
+const char kFcitxController[] = "--dest=org.fcitx.Fcitx5 /controller org.fcitx.Fcitx.Controller1.";
+
+bool Has(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+}  // namespace
+
 // Mozc is the engine in use once the input method says so; until then the
 // question is asked again.
 bool InputMethodSession::WaitForMozc(Millis timeout) {
   const auto deadline = Clock::now() + timeout;
   bool onTheBus = false;
   for (;;) {
-    std::string out;
     if (kind_ == InputMethod::IBusMozc) {
       // (Setting the engine says it failed even when it did not: the engine
       // in use tells.)
       // Until the daemon answers the command complains: not a word of it.
-      RunCommand(AsUser({"sh", "-c", "exec ibus engine mozc-jp 2>/dev/null"}), display_, nullptr, 10s, env_);
-      if (RunCommand(AsUser({"sh", "-c", "exec ibus engine 2>/dev/null"}), display_, &out, 10s, env_) == 0 &&
-          out == "mozc-jp\n")
-        return true;
+      Said("ibus engine mozc-jp");
+      if (Said("ibus engine") == "mozc-jp") return true;
     } else {
-      auto ask = [&](const std::string& call, const char* answer) {
-        return RunCommand(AsUser({"sh", "-c", "exec dbus-send --session --print-reply " + call + " 2>/dev/null"}),
-                          display_, &out, 10s, env_) == 0 &&
-               out.find(answer) != std::string::npos;
-      };
-      // (Asking Fcitx5 itself before it is on the bus would start another.)
-      onTheBus = onTheBus || ask("--dest=org.freedesktop.DBus /org/freedesktop/DBus "
-                                 "org.freedesktop.DBus.NameHasOwner string:org.fcitx.Fcitx5",
-                                 "boolean true");
+      onTheBus = onTheBus || Has(Said(kDBusSend + std::string(kFcitxOnTheBus)), "boolean true");
       // Fcitx5 owns its names before it has loaded its add-ons and runs its
       // loop, and a program's window library waits only 300 ms for the input
       // context it asks for at start-up: one asked for then comes too late,
       // and the program types without the input method for the rest of its
       // run. The front end answers once the loop runs (the question waits
       // for it), and then it hands out input contexts at once.
-      if (onTheBus && ask("--dest=org.freedesktop.portal.Fcitx /org/freedesktop/portal/inputmethod "
-                          "org.freedesktop.DBus.Introspectable.Introspect",
+      if (onTheBus && Has(Said(kDBusSend + std::string("--dest=org.freedesktop.portal.Fcitx "
+                                                       "/org/freedesktop/portal/inputmethod "
+                                                       "org.freedesktop.DBus.Introspectable.Introspect")),
                           "org.fcitx.Fcitx.InputMethod1"))
         return true;
     }
@@ -162,6 +174,32 @@ bool InputMethodSession::WaitForMozc(Millis timeout) {
     }
     std::this_thread::sleep_for(100ms);
   }
+}
+
+std::string InputMethodSession::Describe() {
+  auto oneLine = [](std::string text) {
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    const size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string("(no answer)") : text.substr(first);
+  };
+  std::string out;
+  int status = 0;
+  if (!daemon_ || daemon_->WaitForExit(status, 0ms)) {
+    out = "the input method has ended";
+  } else if (kind_ == InputMethod::IBusMozc) {
+    out = "engine: " + oneLine(Said("ibus engine"));
+  } else if (!Has(Said(kDBusSend + std::string(kFcitxOnTheBus)), "boolean true")) {
+    out = "Fcitx5 is not on the bus";
+  } else {
+    const std::string ask = kDBusSend + std::string(kFcitxController);
+    out = "input method: " + oneLine(Said(ask + "CurrentInputMethod")) + "; " + oneLine(Said(ask + "DebugInfo"));
+  }
+  std::ifstream in(home_ + "/session.log");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  std::string tail;
+  for (size_t i = lines.size() > 5 ? lines.size() - 5 : 0; i < lines.size(); ++i) tail += " | " + lines[i];
+  return out + "; its log ends:" + (tail.empty() ? " (empty)" : tail);
 }
 
 std::unique_ptr<Child> InputMethodSession::Run(const std::vector<std::string>& argv, bool withStderr) {

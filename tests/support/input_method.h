@@ -37,6 +37,10 @@ class InputMethodSession {
 
   bool Ready() const { return ready_; }
   const std::string& Error() const { return error_; }
+  // What the input method says of itself, for a test that it failed: whether
+  // it still runs, the engine (IBus) or the input method and the input
+  // contexts it serves (Fcitx5), and the last lines it wrote to its log.
+  std::string Describe();
   // Runs a program as the session's user, in its environment (a copy of the
   // binary in the session's home, so that the user may run it wherever the
   // build lies).
@@ -44,6 +48,9 @@ class InputMethodSession {
 
  private:
   std::vector<std::string> AsUser(std::vector<std::string> argv) const;
+  // What a command run as the session's user writes to its standard output
+  // (its last line break dropped); "" when it fails.
+  std::string Said(const std::string& command) const;
   bool WaitForMozc(Millis timeout);
   void EndAll();
 
