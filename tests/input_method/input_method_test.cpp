@@ -267,12 +267,14 @@ TEST_P(InputMethodTest, PellmereTypedAreaAsDirectInput) {
     SCOPED_TRACE(s.name);
     ASSERT_TRUE(ime.w.Keys(s.typed));
     if (s.composes) {
-      EXPECT_TRUE(ime.w.ShowsWhen(ShowsComposition)) << "nothing composed shows at the entry";
+      EXPECT_TRUE(ime.w.ShowsWhen(ShowsComposition))
+          << "nothing composed shows at the entry (" << ime.im->Describe() << ")";
     }
     if (!s.enter.empty()) {
       ASSERT_TRUE(ime.w.Keys(s.enter));
     }
-    EXPECT_TRUE(ime.w.Shows(expected[i])) << "the window does not show what direct input drew";
+    EXPECT_TRUE(ime.w.Shows(expected[i]))
+        << "the window does not show what direct input drew (" << ime.im->Describe() << ")";
   };
   // A step that failed leaves the window elsewhere than the next one
   // expects: the test ends there, not after every later wait has run out.

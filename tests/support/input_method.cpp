@@ -92,8 +92,15 @@ InputMethodSession::InputMethodSession(const std::string& display, InputMethod k
 
   // What the daemons say goes to a log in the home, not into the test's.
   const std::string log = " 2>>\"$HOME/session.log\"";
+  // The bus and the input method run in a session of their own, as on a
+  // desktop: the scheduler then shares the processors between them and the
+  // test's session (every test that runs beside, the X servers, the programs)
+  // as between two sessions. A program's window library waits only 300 ms for
+  // the input method's answer to each key and takes the key as typed
+  // directly when none came: inside the test's session, with every processor
+  // busy elsewhere, the answer came later now and then.
   bus_ = std::make_unique<Child>(
-      AsUser({"sh", "-c", "exec dbus-daemon --session --address=" + bus + " --nofork --nopidfile --print-address=1" + log}),
+      AsUser({"setsid", "sh", "-c", "exec dbus-daemon --session --address=" + bus + " --nofork --nopidfile --print-address=1" + log}),
       display_, false, env_);
   std::string line;
   if (!bus_->Started() || !bus_->WaitForLine("unix:", line, std::chrono::duration_cast<Millis>(deadline - Clock::now()))) {
@@ -103,7 +110,7 @@ InputMethodSession::InputMethodSession(const std::string& display, InputMethod k
   const std::string daemon = kind_ == InputMethod::IBusMozc
                                  ? "ibus-daemon --panel=disable --config=disable --emoji-extension=disable --replace"
                                  : "fcitx5";
-  daemon_ = std::make_unique<Child>(AsUser({"sh", "-c", "exec " + daemon + " >/dev/null" + log}), display_, false, env_);
+  daemon_ = std::make_unique<Child>(AsUser({"setsid", "sh", "-c", "exec " + daemon + " >/dev/null" + log}), display_, false, env_);
   if (!daemon_->Started()) {
     error_ = "the input method did not start";
     return;
