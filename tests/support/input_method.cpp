@@ -100,7 +100,8 @@ InputMethodSession::InputMethodSession(const std::string& display, InputMethod k
   // directly when none came: inside the test's session, with every processor
   // busy elsewhere, the answer came later now and then.
   bus_ = std::make_unique<Child>(
-      AsUser({"setsid", "sh", "-c", "exec dbus-daemon --session --address=" + bus + " --nofork --nopidfile --print-address=1" + log}),
+      AsUser({"setsid", "sh", "-c",
+              "exec dbus-daemon --session --address=" + bus + " --nofork --nopidfile --print-address=1" + log}),
       display_, false, env_);
   std::string line;
   if (!bus_->Started() || !bus_->WaitForLine("unix:", line, std::chrono::duration_cast<Millis>(deadline - Clock::now()))) {
@@ -110,7 +111,8 @@ InputMethodSession::InputMethodSession(const std::string& display, InputMethod k
   const std::string daemon = kind_ == InputMethod::IBusMozc
                                  ? "ibus-daemon --panel=disable --config=disable --emoji-extension=disable --replace"
                                  : "fcitx5";
-  daemon_ = std::make_unique<Child>(AsUser({"setsid", "sh", "-c", "exec " + daemon + " >/dev/null" + log}), display_, false, env_);
+  daemon_ = std::make_unique<Child>(AsUser({"setsid", "sh", "-c", "exec " + daemon + " >/dev/null" + log}), display_,
+                                    false, env_);
   if (!daemon_->Started()) {
     error_ = "the input method did not start";
     return;

@@ -3,9 +3,10 @@
 // server, run as an unprivileged user with a home of its own (Mozc's server
 // refuses to run as root: as root the session runs as "nobody" through
 // setpriv; no user is created). Programs are run as that user within it.
-// Everything the session started (the bus, the input method's daemons and
-// servers, the programs) is ended with it, on every path: each of them
-// carries the session's mark in its environment.
+// The bus and the input method run in a session of their own, as on a
+// desktop. Everything the session started (the bus, the input method's
+// daemons and servers, the programs) is ended with it, on every path: each
+// of them carries the session's mark in its environment.
 //
 //   XvfbServer x;
 //   InputMethodSession im(x.Display(), InputMethod::IBusMozc);
