@@ -9,7 +9,7 @@
 # Exits 0 when every log is the same, 1 when one differs (the first lines
 # that differ are shown; both logs are kept under build-drawing/), 2 on a
 # bad argument or when a build fails. The base is built once per revision,
-# in build-drawing/ (a minute or two the first time; its build log is kept
+# in build-drawing/ (some minutes the first time; its build log is kept
 # there too).
 set -euo pipefail
 cd "$(dirname "$0")/.."
