@@ -87,12 +87,12 @@ TEST(BenchmarkTools, TypesetBenchmarkRefusesWhatItCannotDo) {
     int status;
     const char* says;
   } cases[] = {
-      {"/nonexistent/folder/out.png", 1, "typeset_benchmark: cannot write /nonexistent/folder/out.png: "},
-      {". 10 10", 1, "typeset_benchmark: cannot write .: "},
-      {"out.png 0", 2, "typeset_benchmark: screens wants a whole number from 1 to 100000000, not 0"},
-      {"out.png 10 2x", 2, "typeset_benchmark: renders wants a whole number from 1 to 100000000, not 2x"},
-      {"out.png 1 1 1", 2, "typeset_benchmark: three arguments at most"},
-      {"--fast", 2, "typeset_benchmark: unknown option --fast"},
+      {"/nonexistent/folder/out.png", 1, "cannot write /nonexistent/folder/out.png: "},
+      {". 10 10", 1, "cannot write .: "},
+      {"out.png 0", 2, "screens wants a whole number from 1 to 100000000, not 0"},
+      {"out.png 10 2x", 2, "renders wants a whole number from 1 to 100000000, not 2x"},
+      {"out.png 1 1 1", 2, "three arguments at most"},
+      {"--fast", 2, "unknown option --fast"},
   };
   TempDir dir("typeset");
   for (const Case& c : cases) {
@@ -101,9 +101,7 @@ TEST(BenchmarkTools, TypesetBenchmarkRefusesWhatItCannotDo) {
                                 " > out.txt 2> err.txt";
     const int rc = std::system(command.c_str());
     EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == c.status) << rc;
-    const std::string err = ReadFile(dir.path / "err.txt");
-    EXPECT_EQ(err.rfind(c.says, 0), 0u) << err;
-    EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
+    EXPECT_TRUE(OneLineSaying(ReadFile(dir.path / "err.txt"), "typeset_benchmark: ", c.says));
     EXPECT_EQ(ReadFile(dir.path / "out.txt"), "");
     EXPECT_FALSE(fs::exists(dir.path / "out.png"));
   }

@@ -103,10 +103,7 @@ TEST(HeadlessRunner, RejectsBadArguments) {
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.output, "");
     EXPECT_TRUE(run.pictures.empty());
-    const std::string said = ReadFile(err);
-    EXPECT_EQ(said.rfind("headless_runner: ", 0), 0u) << said;
-    EXPECT_NE(said.find(c.says), std::string::npos) << said;
-    EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
+    EXPECT_TRUE(OneLineSaying(ReadFile(err), "headless_runner: ", c.says));
   }
   // The ends of the day are times of it.
   for (const char* clock : {"00:00:00", "23:59:59"}) {

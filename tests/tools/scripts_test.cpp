@@ -98,9 +98,7 @@ TEST_F(Scripts, RefuseWhatTheyCannotUse) {
     SCOPED_TRACE(std::string(c.environment) + " " + c.script + " " + c.args);
     const ScriptRun run = Run(c.script, c.args, c.environment);
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err.rfind(std::string(c.script) + ": ", 0), 0u) << run.err;
-    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
-    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    EXPECT_TRUE(OneLineSaying(run.err, std::string(c.script) + ": ", c.says));
     EXPECT_EQ(run.out, "");
     EXPECT_FALSE(run.built);
   }
