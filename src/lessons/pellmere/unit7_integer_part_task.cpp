@@ -5,8 +5,6 @@
 // Only the exact text "4" (for ①) or "9" (for ②) is right, so 4.0, 04 and
 // 8/2 are drawn as typed and asked again; -1, by its value, gives up on the
 // square. Then 2²<5<3² gives 2<√5<3: the integer part is 2.
-#include <algorithm>
-#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
@@ -83,71 +81,10 @@ FittedLabel FitLabel(const std::string& text, float room) {
 }
 
 // A typed label at `scale` of the typesetter's size with its top-left at
-// (x, y): the typesetter's own layout of what such a label holds (a root,
-// digits, "-", the point, "/" as ÷, "=" and "…"), with every place,
-// advance, glyph and stroke scaled. At the full size the typesetter draws it.
+// (x, y): the typesetter's own drawing of it, made smaller about that corner.
 void DrawScaledLabel(const std::string& text, float x, float y, float scale, float colour) {
-  if (scale >= 1) {
-    TextAt(colour, x, y, text);
-    return;
-  }
-  NoteFormula(text, x, y, colour);
-  const int keptPen = FE_GETDRAWWIDTH();
-  auto pen = [&](float width) { FE_SETDRAWWIDTH(std::max(1.0f, std::round(width * scale))); };
-  float at = x;
-  auto glyph = [&](float dx, float dy, float hs, float vs, float size, const std::string& ch) {
-    FE_SETFONTSIZE(size * scale);
-    PsSYMBOL40(at + dx * scale, y + dy * scale, hs, vs, colour, ch);
-  };
-  auto overline = [&](float from) {
-    pen(3);
-    PsLINE(from, y - 4 * scale, 0, at, y - 4 * scale, colour, 0);
-  };
-  FE_SETFONTNAME("ゴシック");
-  FE_SETFONTBOLD(-1);
-  bool rootOpen = false;
-  float overlineFrom = x;
-  for (const std::string& ch : SplitChars(text)) {
-    if (ch == "!") {
-      pen(3);
-      std::vector<Point> sign = {{32, -4}, {24, -4}, {16, 40}, {8, 24}, {4, 36}};
-      for (Point& p : sign) p = {at + p.x * scale, y + p.y * scale};
-      PsCONNECT(sign, colour, 0, 0);
-      at += 28 * scale;
-      rootOpen = true;
-      overlineFrom = at;
-      continue;
-    }
-    if (ch == "ﾝ") {
-      if (rootOpen) overline(overlineFrom);
-      rootOpen = false;
-      continue;
-    }
-    if (ch == ".") {
-      glyph(-3, 14, 3, 2, 16, ch);
-      at += 8 * scale;
-    } else if (ch == "-") {
-      pen(5);
-      PsLINE(at + 4 * scale, y + 20 * scale, 1, 19 * scale, 0, colour, 0);
-      at += 27 * scale;
-    } else if (ch == "/") {
-      glyph(-4, 0, 2, 3, 16, "÷");
-      at += 27 * scale;
-    } else if (ch == "=") {
-      glyph(4, 0, 3, 3, 14, ch);
-      at += 32 * scale;
-    } else if (!IsSingleByteChar(ch)) {
-      glyph(0, 0, 2, 3, 16, ch);
-      at += 34 * scale;
-    } else {
-      glyph(0, 0, 3, 3, 16, ch);
-      at += 27 * scale;
-    }
-  }
-  if (rootOpen) overline(overlineFrom);
-  FE_SETFONTSIZE(16);
-  FE_SETFONTBOLD(0);
-  FE_SETDRAWWIDTH(static_cast<float>(keptPen));
+  const ScaledDrawing smaller(x, y, scale);
+  TextAt(colour, x, y, text);
 }
 
 // A square's area label from (x, y), fitted to the room up to `right`.
