@@ -163,15 +163,17 @@ class ProgramStartTest : public ::testing::TestWithParam<Program> {
     return std::make_unique<Child>(std::vector<std::string>{std::string(SR_BINARY_DIR) + "/" + GetParam().binary},
                                    x.Display(), true);
   }
-  // Sends the signal and checks the end: status 0 within a second, nothing said.
+  // Sends the signal and checks the end: status 0 within a second, nothing
+  // said. The second is the program's own: the time it waited for a core
+  // on a busy machine does not count.
   void ExpectPromptEnd(Child& app, int signal) {
-    const auto start = std::chrono::steady_clock::now();
     ASSERT_EQ(kill(app.Pid(), signal), 0);
+    app.TimeEndFromNow();
     int status = -1;
-    ASSERT_TRUE(app.WaitForExit(status, 10s)) << GetParam().binary << " did not end";
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EndTime took;
+    ASSERT_TRUE(app.WaitForExit(status, 20s, took)) << GetParam().binary << " did not end";
     EXPECT_EQ(status, 0);
-    EXPECT_LT(seconds, 1.0);
+    EXPECT_LT(took.ownSeconds, 1.0) << "of " << took.seconds << " s to end";
     EXPECT_EQ(WithoutSanitizerNote(app.Output()), "");
   }
   // The program's window once it shows the main menu; 0 when it did not.
@@ -415,7 +417,7 @@ TEST(NoDisplayTest, EveryProgramAndWindowToolSaysSoAndEndsWithStatusOne) {
       EXPECT_EQ(ran.status, 1);
       EXPECT_EQ(WithoutSanitizerNote(ran.err), std::string(name) + ": no X display to open a window on (" + way.why + ")\n");
       EXPECT_EQ(ran.out, "");
-      EXPECT_LT(ran.seconds, 1.0);
+      EXPECT_LT(ran.ownSeconds, 1.0) << "of " << ran.seconds << " s to end";
       const std::vector<pid_t> left = ProcessesWithEnvironment(mark);
       EXPECT_TRUE(left.empty()) << left.size() << " processes outlived it";
       for (pid_t pid : left) kill(pid, SIGKILL);
@@ -514,7 +516,6 @@ std::string RunEndCase(const EndCase& c) {
   if (!WaitUntilAsleep(app.Pid(), 300ms, 10s)) fault << "never asleep at the wait; ";
   else if (const long wakeUps = WakeUpsOver(app.Pid(), 1s); wakeUps != 0) fault << wakeUps << " wake-ups in 1 s at the wait; ";
 
-  const auto start = std::chrono::steady_clock::now();
   bool done = false;
   switch (c.way) {
     case Way::WindowManagerClose: done = CloseWindow(x.Display(), id); break;
@@ -524,13 +525,16 @@ std::string RunEndCase(const EndCase& c) {
     case Way::Sigint: done = kill(app.Pid(), SIGINT) == 0; break;
   }
   if (!done) return fault.str() + "cannot end it that way";
+  app.TimeEndFromNow();
   int status = -1;
-  if (!app.WaitForExit(status, 10s)) return fault.str() + "did not end within 10 s";
-  const double toEnd = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EndTime took;
+  if (!app.WaitForExit(status, 20s, took)) return fault.str() + "did not end within 20 s";
   const int expectedStatus = c.way == Way::ServerGone ? 1 : 0;
   const std::string expectedSaid = c.way == Way::ServerGone ? p.program.title + std::string(kDisplayLost) : "";
   if (status != expectedStatus) fault << "status " << status << " (expected " << expectedStatus << "); ";
-  if (toEnd >= 3.0) fault << "took " << toEnd << " s to end; ";
+  // Ending at once: the time to the end, less what it waited for a core on
+  // a busy machine (the server's answers count).
+  if (took.ownSeconds >= 3.0) fault << "took " << took.ownSeconds << " s of its own (" << took.seconds << " s) to end; ";
   // The programs write nothing else: what came is standard error.
   const std::string said = WithoutSanitizerNote(app.Output());
   if (said != expectedSaid) fault << "said \"" << said << "\" (expected \"" << expectedSaid << "\"); ";

@@ -181,6 +181,48 @@ bool Child::WaitForExit(int& status, Millis timeout) {
   return true;
 }
 
+namespace {
+
+// The seconds a process's main thread has waited for a core, as the kernel
+// counts them; it still counts them once the process has ended, until it is
+// reaped. 0 when they cannot be read.
+double WaitedForACore(pid_t pid) {
+  FILE* f = std::fopen(("/proc/" + std::to_string(pid) + "/schedstat").c_str(), "r");
+  if (!f) return 0;
+  unsigned long long runNs = 0, waitNs = 0;
+  const bool read = std::fscanf(f, "%llu %llu", &runNs, &waitNs) == 2;
+  std::fclose(f);
+  return read ? static_cast<double>(waitNs) / 1e9 : 0;
+}
+
+// Whether the process has ended, leaving it to be reaped.
+bool Ended(pid_t pid) {
+  siginfo_t info{};
+  return waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid;
+}
+
+}  // namespace
+
+void Child::TimeEndFromNow() {
+  endAsked_ = Clock::now();
+  waitedAtEndAsked_ = pid_ > 0 ? WaitedForACore(pid_) : 0;
+}
+
+bool Child::WaitForExit(int& status, Millis timeout, EndTime& took) {
+  if (pid_ <= 0) return false;
+  const auto deadline = Clock::now() + timeout;
+  while (!exited_ && !Ended(pid_)) {
+    const int left = RemainingMs(deadline);
+    if (left == 0) return false;
+    if (out_ >= 0) ReadSome(Millis(std::min(left, 5)));
+    else std::this_thread::sleep_for(Millis(std::min(left, 5)));
+  }
+  took.seconds = std::chrono::duration<double>(Clock::now() - endAsked_).count();
+  const double waited = exited_ ? waitedAtEndAsked_ : WaitedForACore(pid_);
+  took.ownSeconds = std::max(0.0, took.seconds - (waited - waitedAtEndAsked_));
+  return WaitForExit(status, Millis(std::max(RemainingMs(deadline), 100)));
+}
+
 int RunCommand(const std::vector<std::string>& argv, const std::string& display, std::string* output, Millis timeout,
                const std::vector<std::string>& environment) {
   Child child(argv, display, false, environment);
@@ -228,9 +270,12 @@ Ran RunApart(const std::vector<std::string>& argv, const std::string& display,
   if (pid <= 0) return ran;
   for (;;) {
     int raw = 0;
-    if (waitpid(pid, &raw, WNOHANG) == pid) {
+    if (Ended(pid)) {
+      ran.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+      ran.ownSeconds = std::max(0.0, ran.seconds - WaitedForACore(pid));
+      waitpid(pid, &raw, 0);
       ran.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : WIFSIGNALED(raw) ? -WTERMSIG(raw) : -1;
-      break;
+      return ran;
     }
     if (RemainingMs(deadline) == 0) {
       kill(pid, SIGKILL);

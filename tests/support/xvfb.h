@@ -31,6 +31,16 @@ namespace xtest {
 using namespace std::chrono_literals;
 using Millis = std::chrono::milliseconds;
 
+// How long a program took to end after it was asked to, and of that the
+// time that was the program's own: it ran or slept, rather than waited for
+// a core. On a busy machine the first grows with the load; the second stays
+// what the program itself takes, and counts in full the time it waits for a
+// timer or for something that does not come, or computes on.
+struct EndTime {
+  double seconds = 0;
+  double ownSeconds = 0;
+};
+
 // A program run with DISPLAY set to `display` (unless empty), its standard
 // output read line by line; standard error goes to the test's own, or with
 // `withStderr` into the same output as standard output.
@@ -51,6 +61,10 @@ class Child {
   bool WaitForLine(const std::string& prefix, std::string& line, Millis timeout);
   // Waits for the program to end: its exit status, or -signal when killed.
   bool WaitForExit(int& status, Millis timeout);
+  // Starts timing the program's end: called just after it was asked to end.
+  void TimeEndFromNow();
+  // As WaitForExit, with the time the end took since TimeEndFromNow().
+  bool WaitForExit(int& status, Millis timeout, EndTime& took);
   // Everything read so far.
   const std::string& Output() const { return output_; }
   // Reads to the end of the output (the program has ended or will soon).
@@ -64,6 +78,8 @@ class Child {
   int status_ = 0;
   std::string output_;
   size_t consumed_ = 0;  // of output_, by WaitForLine
+  std::chrono::steady_clock::time_point endAsked_{};
+  double waitedAtEndAsked_ = 0;  // seconds it had waited for a core by then
 };
 
 // Runs a command to its end (killed after `timeout`): its exit status, or
@@ -77,6 +93,7 @@ struct Ran {
   int status = -1;  // as Child::WaitForExit gives it; -1 when it did not end in time (it is killed)
   std::string out, err;
   double seconds = 0;
+  double ownSeconds = 0;  // of `seconds`, as EndTime counts it
 };
 // DISPLAY is unset when `display` is empty (set it empty through
 // `environment`: "DISPLAY=").
