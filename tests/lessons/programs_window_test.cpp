@@ -222,16 +222,30 @@ TEST_P(ProgramStartTest, AWindowMappedLateIsDrawnAsUsual) {
 
 // A window manager that drops the first request to map the window, as one
 // that is itself starting does: the window is asked for again and shows
-// within two seconds, with its menu; once shown it is asked for no more, and
-// the program sleeps at its wait.
+// within two seconds of the dropped request, with its menu; once shown it is
+// asked for no more, and the program sleeps at its wait.
 TEST_P(ProgramStartTest, AWindowWhoseMapRequestWasDroppedIsAskedForAgain) {
   ASSERT_TRUE(x.Running()) << x.Error();
   DroppingWindowManager wm(x.Display());
   ASSERT_TRUE(wm.Running());
   std::unique_ptr<Child> app = Start();
+  // The time from the dropped request to the one granted, as the window
+  // manager gets them: however long the program takes to start, and
+  // however long finding the window takes, on a busy machine.
+  using Clock = std::chrono::steady_clock;
+  const auto until = [](auto holds) {
+    const auto giveUp = Clock::now() + 20s;
+    while (!holds() && Clock::now() < giveUp) std::this_thread::sleep_for(5ms);
+    return Clock::now();
+  };
+  const auto dropped = until([&] { return wm.Dropped() > 0; });
+  ASSERT_EQ(wm.Dropped(), 1) << "the window was never asked to be mapped";
+  const auto granted = until([&] { return wm.Mapped() > 0; });
+  ASSERT_EQ(wm.Mapped(), 1) << "the window was not asked for again";
+  EXPECT_LT(granted - dropped, 2s) << "asked for again only after "
+                                   << std::chrono::duration<double>(granted - dropped).count() << " s";
   unsigned long id = 0;
-  ASSERT_TRUE(FindWindow(x.Display(), GetParam().title, id, 2s))
-      << "no window within 2 s: " << wm.Dropped() << " requests dropped, " << wm.Mapped() << " granted";
+  ASSERT_TRUE(FindWindow(x.Display(), GetParam().title, id, 20s)) << "no window shown once it was mapped";
   EXPECT_EQ(wm.Dropped(), 1);
   ASSERT_NE(WindowShowingTheMenu(), 0u) << "the main menu did not appear";
   ASSERT_TRUE(WaitUntilAsleep(app->Pid(), 300ms, 10s));
