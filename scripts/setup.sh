@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
+# usage: bash scripts/setup.sh
+#
 # Installs the Debian packages that building, running and testing need.
 # Does nothing when all of them are there; uses sudo when not run as root.
 set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/arguments.sh
+usage_or_refusal "$@"
+[ "$#" -eq 0 ] || refuse "takes no arguments, not '$1'"
 
 packages=(
   g++ make cmake pkg-config

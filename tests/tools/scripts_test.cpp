@@ -57,7 +57,7 @@ class Scripts : public ::testing::Test {
 };
 
 TEST_F(Scripts, HelpTellsTheUsage) {
-  for (const char* name : {"benchmark", "drawing_diff", "fuzz", "soak", "test"}) {
+  for (const char* name : {"benchmark", "drawing_diff", "fuzz", "setup", "soak", "test"}) {
     for (const char* help : {"--help", "-h"}) {
       SCOPED_TRACE(std::string(name) + " " + help);
       const ScriptRun run = Run(name, help);
@@ -92,6 +92,7 @@ TEST_F(Scripts, RefuseWhatTheyCannotUse) {
       {"soak", "1000000", "SR_SOAK_SEEDS=1,,2", "not '1,,2'"},
       {"soak", "1000000", "SR_SOAK_CLOCKS=12:00:00,25:00:00", "SR_SOAK_CLOCKS wants times hh:mm:ss"},
       {"soak", "1000000", "SR_SOAK_CLOCKS=12:00", "not '12:00'"},
+      {"setup", "--yes", "", "takes no arguments, not '--yes'"},
       {"test", "--all", "", "takes no arguments"},
   };
   for (const Case& c : cases) {
