@@ -71,17 +71,19 @@ void TakeIn(std::vector<DeviceRect>& areas, DeviceRect& merged) {
 }
 
 // Adds an area to disjoint ones, at most `most` of them. An area that
-// overlaps one is joined to it when the union takes in no more than the
-// two hold, or when there are `most` already; else only its parts beside
-// it are added (the bands of a frame stay bands, not the rectangle around
+// overlaps one is joined to it when the union takes in little besides the
+// two (the dots of an arc become one area, whose operations are rendered
+// once), or when there are `most` already; else only its parts beside it
+// are added (the bands of a frame stay bands, not the rectangle around
 // them). Past `most`, the new area joins the one whose union with it takes
 // in least besides them.
 void AddMerged(std::vector<DeviceRect>& areas, const DeviceRect& area, size_t most) {
+  constexpr long kLittle = 128 * 128;  // pixels
   if (area.Empty()) return;
   for (size_t i = 0; i < areas.size(); ++i) {
     if (areas[i].Intersection(area).Empty()) continue;
     const DeviceRect both = areas[i].Union(area);
-    if (areas.size() >= most || Area(both) <= Area(areas[i]) + Area(area)) {
+    if (areas.size() >= most || Area(both) <= Area(areas[i]) + Area(area) + kLittle) {
       areas.erase(areas.begin() + static_cast<long>(i));
       AddMerged(areas, both, most);
     } else {
