@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
+#include <vector>
 
 #include "runtime/font_metrics.h"
 #include "runtime/palette.h"
@@ -167,6 +169,15 @@ DeviceRect DeviceRect::Intersection(const DeviceRect& o) const {
   return DeviceRect{x0, y0, x1 - x0, y1 - y0};
 }
 
+std::array<DeviceRect, 4> Outside(const DeviceRect& area, const DeviceRect& hole) {
+  const DeviceRect k = hole.Intersection(area);
+  if (k.Empty()) return {area, DeviceRect{}, DeviceRect{}, DeviceRect{}};
+  return {DeviceRect{area.x, area.y, area.w, k.y - area.y},
+          DeviceRect{area.x, k.y + k.h, area.w, area.y + area.h - k.y - k.h},
+          DeviceRect{area.x, k.y, k.x - area.x, k.h},
+          DeviceRect{k.x + k.w, k.y, area.x + area.w - k.x - k.w, k.h}};
+}
+
 DeviceRect ToDevice(const PlaneTransform& t, const Rect& r) {
   Rect c = r.Intersection(kPlaneRect);
   if (c.x1 <= c.x0 || c.y1 <= c.y0) return DeviceRect{};
@@ -210,61 +221,89 @@ Rect LogicalArea(const PlaneTransform& t, const DeviceRect& region) {
               static_cast<float>((region.y + region.h + 1 - t.offsetY) / t.scale)};
 }
 
-bool Covers(const DeviceRect& outer, const DeviceRect& inner) {
-  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-         inner.y + inner.h <= outer.y + outer.h;
-}
-
 // Whether a clip that cuts the operation leaves its pixels inside the clip
 // as they are without it: so for boxes and horizontal or vertical lines.
 // Cairo rasterises a curve, a slanted edge or a glyph cut by a clip
 // differently (a few levels at an anti-aliased edge, whole rows of a bold
-// glyph's edge).
-bool ExactWhenCut(const DrawOp& op) {
-  switch (op.kind) {
+// glyph's edge). Nor is any operation that reaches an edge of the plane
+// falling within a pixel (a window of odd width): Cairo draws what that
+// clip cuts with other edges than what a clip of whole pixels cuts.
+bool ExactWhenCut(const PlaneTransform& t, const DisplayList::Entry& e) {
+  auto withinPixel = [](double edge) { return std::fabs(edge - std::round(edge)) > 1e-6; };
+  if ((e.bounds.x0 <= 0 && withinPixel(t.DeviceX(0))) || (e.bounds.y0 <= 0 && withinPixel(t.DeviceY(0))) ||
+      (e.bounds.x1 >= kPlaneWidth && withinPixel(t.DeviceX(kPlaneWidth))) ||
+      (e.bounds.y1 >= kPlaneHeight && withinPixel(t.DeviceY(kPlaneHeight))))
+    return false;
+  switch (e.op.kind) {
     case OpKind::Box:
     case OpKind::FilledBox:
     case OpKind::Clear: return true;
-    case OpKind::Line: return op.x1 == op.x2 || op.y1 == op.y2;
+    case OpKind::Line: return e.op.x1 == e.op.x2 || e.op.y1 == e.op.y2;
     default: return false;
   }
 }
 
-}  // namespace
+// The pixels of `area` that lie outside `keep`, copied out of an image
+// surface and back.
+class PixelsAround {
+ public:
+  PixelsAround(cairo_surface_t* surface, const DeviceRect& area, const DeviceRect& keep)
+      : surface_(surface), bands_(Outside(area, keep)) {
+    size_t n = 0;
+    for (const DeviceRect& b : bands_)
+      if (!b.Empty()) n += static_cast<size_t>(b.w) * static_cast<size_t>(b.h);
+    pixels_.resize(n);
+    Copy(false);
+  }
+  void PutBack() { Copy(true); }
 
-DeviceRect RepaintArea(const PlaneTransform& t, const DisplayList& list, const DeviceRect& region, size_t count) {
-  if (region.Empty()) return region;
-  const size_t n = std::min(count, list.Size());
-  DeviceRect area = region;
-  for (bool grown = true; grown;) {
-    grown = false;
-    Rect logical = LogicalArea(t, area);
-    for (size_t i = 0; i < n; ++i) {
-      const DisplayList::Entry& e = list.Entries()[i];
-      if (ExactWhenCut(e.op) || !e.bounds.Intersects(logical)) continue;
-      const DeviceRect whole = ToDevice(t, e.bounds);
-      if (Covers(area, whole)) continue;
-      area = area.Union(whole);
-      logical = LogicalArea(t, area);
-      grown = true;
+ private:
+  void Copy(bool back) {
+    cairo_surface_flush(surface_);
+    unsigned char* data = cairo_image_surface_get_data(surface_);
+    const int stride = cairo_image_surface_get_stride(surface_);
+    std::uint32_t* saved = pixels_.data();
+    for (const DeviceRect& b : bands_) {
+      if (b.Empty()) continue;
+      for (int y = b.y; y < b.y + b.h; ++y, saved += b.w) {
+        auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<long>(y) * stride) + b.x;
+        if (back) std::copy(saved, saved + b.w, row);
+        else std::copy(row, row + b.w, saved);
+      }
+      if (back) cairo_surface_mark_dirty_rectangle(surface_, b.x, b.y, b.w, b.h);
     }
   }
-  return area;
-}
+
+  cairo_surface_t* surface_;
+  std::array<DeviceRect, 4> bands_;
+  std::vector<std::uint32_t> pixels_;
+};
+
+}  // namespace
 
 DeviceRect RenderRegion(cairo_t* cr, const PlaneTransform& t, const DisplayList& list, const DeviceRect& region,
                         size_t count) {
-  const DeviceRect area = RepaintArea(t, list, region, count);
+  const DeviceRect area = region.Intersection(DeviceRect{0, 0, t.width, t.height});
   if (area.Empty()) return area;
-  cairo_save(cr);
-  cairo_rectangle(cr, area.x, area.y, area.w, area.h);
-  cairo_clip(cr);
-  PaintBackground(cr, t);
   const Rect logical = LogicalArea(t, area);
   const size_t n = std::min(count, list.Size());
+  // The clip takes in whole every operation that a cut would change.
+  DeviceRect clip = area;
+  for (size_t i = 0; i < n; ++i) {
+    const DisplayList::Entry& e = list.Entries()[i];
+    if (e.bounds.Intersects(logical) && !ExactWhenCut(t, e)) clip = clip.Union(ToDevice(t, e.bounds));
+  }
+  // Beyond the region, only the operations that touch it are drawn: what
+  // they leave there is wrong, and the pixels are put back.
+  PixelsAround around(cairo_get_target(cr), clip, area);
+  cairo_save(cr);
+  cairo_rectangle(cr, clip.x, clip.y, clip.w, clip.h);
+  cairo_clip(cr);
+  PaintBackground(cr, t);
   for (size_t i = 0; i < n; ++i)
     if (list.Entries()[i].bounds.Intersects(logical)) RenderOp(cr, t, list.Entries()[i].op);
   cairo_restore(cr);
+  around.PutBack();
   return area;
 }
 

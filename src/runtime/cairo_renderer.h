@@ -20,6 +20,7 @@
 
 #include <cairo.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -46,6 +47,9 @@ struct DeviceRect {
   DeviceRect Union(const DeviceRect& o) const;
   DeviceRect Intersection(const DeviceRect& o) const;
 };
+// The parts of `area` outside `hole`: up to four bands, above, below, left
+// and right of it (the others empty).
+std::array<DeviceRect, 4> Outside(const DeviceRect& area, const DeviceRect& hole);
 // The device pixels that a logical rectangle touches, cut to the surface.
 DeviceRect ToDevice(const PlaneTransform& t, const Rect& r);
 
@@ -56,16 +60,16 @@ void PaintBackground(cairo_t* cr, const PlaneTransform& t);
 void RenderOp(cairo_t* cr, const PlaneTransform& t, const DrawOp& op);
 // The whole picture: background, then every operation in order.
 void RenderList(cairo_t* cr, const PlaneTransform& t, const DisplayList& list);
-// The rectangle that repainting `region` from the list takes: grown to take
-// in whole every operation it touches that a clip would change (Cairo draws
-// a curve, a slanted line or a glyph cut by a clip a little differently, a
-// bold glyph without rows of its edge). Boxes and horizontal or vertical
-// lines come out the same however they are cut. Only the first `count`
-// operations of the list are taken (those after them are drawn later).
-DeviceRect RepaintArea(const PlaneTransform& t, const DisplayList& list, const DeviceRect& region,
-                       size_t count = SIZE_MAX);
-// Repaints RepaintArea(region, count) from the list's first `count`
-// operations, exactly as RenderList would; returns the rectangle repainted.
+// Repaints `region` (cut to the surface) from the list's first `count`
+// operations (those after them are drawn later), exactly as RenderList
+// would; returns the rectangle repainted, and leaves every pixel outside it
+// as it was. Cairo draws a curve, a slanted line or a glyph cut by a clip a
+// little differently (a bold glyph without rows of its edge), so each such
+// operation that the region touches is drawn whole, and what it paints
+// beyond the region is put back. Boxes and horizontal or vertical lines
+// come out the same however they are cut, unless they reach an edge of the
+// plane that falls within a pixel. `cr` must draw into an image surface,
+// in device space.
 DeviceRect RenderRegion(cairo_t* cr, const PlaneTransform& t, const DisplayList& list, const DeviceRect& region,
                         size_t count = SIZE_MAX);
 // The picture as a new image surface (the caller destroys it).

@@ -59,7 +59,7 @@ bool LiesOnLongerLine(const DrawOp& line, const DrawOp& longer) {
 
 }  // namespace
 
-DisplayList::Change DisplayList::Add(const DrawOp& op) {
+DisplayList::Change DisplayList::Add(const DrawOp& op, const std::function<void(const Entry&)>& dropped) {
   Change change;
   if (op.kind == OpKind::Clear) {
     entries_.clear();
@@ -73,17 +73,31 @@ DisplayList::Change DisplayList::Add(const DrawOp& op) {
   // Only the part inside the plane can ever be seen.
   Entry entry{op, ink.Intersection(kPlaneRect), GeometryKey(op)};
 
+  // What the operation itself allows is asked once, not for every entry:
+  // the list is walked for every operation drawn.
+  const bool straightLine = op.kind == OpKind::Line && (op.x1 == op.x2 || op.y1 == op.y2);
+  const bool filledBox = op.kind == OpKind::FilledBox;
+  const Rect filled = filledBox ? FilledArea(op) : Rect{};
   auto covered = [&](const Entry& e) {
     if (e.key == entry.key && SameGeometry(e.op, op)) return true;
     // A radical's overline is drawn again, longer, after every glyph: the
     // longer copy replaces the shorter, whose repeated anti-aliased edges
     // would otherwise make the line's start look thicker.
-    if (LiesOnLongerLine(e.op, op)) return true;
-    return op.kind == OpKind::FilledBox && FilledArea(op).Contains(e.bounds);
+    if (straightLine && LiesOnLongerLine(e.op, op)) return true;
+    return filledBox && filled.Contains(e.bounds);
   };
-  auto end = std::remove_if(entries_.begin(), entries_.end(), covered);
-  change.removed = end != entries_.end();
-  entries_.erase(end, entries_.end());
+  size_t kept = 0;
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    Entry& e = entries_[i];
+    if (covered(e)) {
+      if (dropped) dropped(e);
+      change.removed = true;
+      continue;
+    }
+    if (kept != i) entries_[kept] = std::move(e);
+    ++kept;
+  }
+  entries_.erase(entries_.begin() + static_cast<long>(kept), entries_.end());
   entries_.push_back(std::move(entry));
   change.kept = true;
   return change;

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "runtime/font_metrics.h"
@@ -38,7 +39,9 @@ class DisplayList {
     Rect bounds;           // the ink bounds of the operation
   };
 
-  Change Add(const DrawOp& op);
+  // Adds an operation; `dropped`, when given, sees each entry that the
+  // operation replaces as it goes.
+  Change Add(const DrawOp& op, const std::function<void(const Entry&)>& dropped = nullptr);
   void Clear() { entries_.clear(); }
   const std::vector<Entry>& Entries() const { return entries_; }
   size_t Size() const { return entries_.size(); }

@@ -63,6 +63,19 @@ inline std::string KeyName(const std::string& key) {
   return key;
 }
 
+// Where the `i`th key of a walk (from 0) stands, for a listing: the keys of
+// its phrase up to it and of the phrase before (a phrase ends with Enter),
+// in the escapes of a key script. "4\n1\n" is the Enter that takes the
+// item 1 of the unit entered with 4.
+inline std::string WalkPlace(const std::vector<std::string>& walk, size_t i) {
+  if (i >= walk.size()) return "";
+  size_t start = i, enters = 0;
+  while (start > 0 && !(walk[start - 1] == "\r" && ++enters == 2)) --start;
+  std::string place;
+  for (size_t k = start; k <= i; ++k) place += KeyName(walk[k]);
+  return place;
+}
+
 // The digit typed at the main menu for the `i`th measure of key to frame
 // (each is cleared with Backspace before the next).
 inline std::string KeyToFrameDigit(int i) { return std::string(1, static_cast<char>('1' + i % 9)); }

@@ -15,7 +15,10 @@
 //     --keys N        digits typed at the main menu for key to frame (default 20 a run)
 //     --sample S      seconds of CPU and wake-up count at each kind of wait (default 2)
 //     --quiet MS      no drawing for this long, and the process asleep, is a settled screen (default 300)
+//     --size WxH      the window's size in pixels once the program has settled at its main menu,
+//                     for everything measured after start-up (default: the size it opens with)
 //     --no-walk       skip the walk through every unit (and memory after it)
+//     --walk-keys     a line for each key of the walk: where it stands and its key to last drawing
 //     --verbose       one line for each run
 //     --shots DIR     a PNG of the window at each wait of the first run (SUBJECT-WAIT.png)
 //     --dry-run       list the keys each start would type, and start nothing
@@ -43,7 +46,8 @@
 //             sub-menu, an any-key wait, a next-step prompt and an entry
 //             holding typed digits;
 //   walk      each key of the walk through every unit (below) to the last
-//             drawing it caused: the slowest of them;
+//             drawing it caused: the slowest of them (and with --walk-keys
+//             each of them, as a median over the runs);
 //   memory    resident memory (VmRSS) after start, after a walk through every
 //             unit (the first walk of the program in the key scripts, less
 //             its final key that ends the program; the bare window gets as
@@ -103,7 +107,9 @@ struct Options {
   int keys = 20;
   double sample = 2;
   int quietMs = 300;
+  int width = 0, height = 0;  // the window's size after start-up; 0: as it opens
   bool walk = true;
+  bool walkKeys = false;
   bool verbose = false;
   std::string shots;
   bool dryRun = false;
@@ -541,6 +547,14 @@ class Watcher {
     XFlush(display_);
   }
 
+  bool Size(int& w, int& h) {
+    XWindowAttributes a{};
+    if (!XGetWindowAttributes(display_, window_, &a)) return false;
+    w = a.width;
+    h = a.height;
+    return true;
+  }
+
   void Close() {
     XEvent e{};
     e.xclient.type = ClientMessage;
@@ -636,6 +650,7 @@ struct Result {
   double startMs = 0, firstPixelsMs = 0;
   int frames = 0;
   std::vector<double> keyMs;
+  std::vector<double> walkKeyMs;  // each key of the walk to its last drawing (-1: it drew nothing)
   std::map<std::string, double> cpuPercent, wakeups;
   double rssStart = 0, rssWalk = 0, rssBack = 0, rss4k = 0;
   unsigned long long picture = 0;
@@ -742,6 +757,15 @@ Result RunOnce(const Options& opt, const std::string& subject, const Plan& plan,
   r.picture = x.Picture();
   shot("menu");
   if (startOnly) return finish("");
+  // The size asked for, for all that follows (the program draws its menu
+  // again at it).
+  if (int w = 0, h = 0; opt.width > 0 && x.Size(w, h) && (w != opt.width || h != opt.height)) {
+    Clock::time_point resized = Clock::now();
+    x.Resize(opt.width, opt.height);
+    if (!x.Settle(pid, resized, opt.quietMs, 10000, true)) return finish("did not draw its menu again at the size asked for");
+    if (!x.Size(w, h) || w != opt.width || h != opt.height)
+      return finish("the window is " + std::to_string(w) + "x" + std::to_string(h) + ", not the size asked for");
+  }
   x.Focus();
   SampleAt("menu", pid, x, opt.sample, r);
 
@@ -760,6 +784,7 @@ Result RunOnce(const Options& opt, const std::string& subject, const Plan& plan,
     Clock::time_point walkStart = Clock::now();
     for (size_t i = 0; i < plan.walk.size(); ++i) {
       double ms = x.TypePaced(plan.walk[i], pid);
+      r.walkKeyMs.push_back(ms);
       if (ms > r.slowestWalkKeyMs) {
         r.slowestWalkKeyMs = ms;
         r.slowestWalkKey = static_cast<int>(i) + 1;
@@ -855,7 +880,11 @@ void Usage(std::FILE* to) {
                "  --sample S      seconds of CPU and wake-up count at each kind of wait (default 2)\n"
                "  --quiet MS      no drawing for this long, and the process asleep, is a settled screen\n"
                "                  (default 300)\n"
+               "  --size WxH      the window's size in pixels once the program has settled at its main menu,\n"
+               "                  for everything measured after start-up (default: the size it opens with)\n"
                "  --no-walk       skip the walk through every unit (and memory after it)\n"
+               "  --walk-keys     a line for each key of the walk: its place, the keys that lead to it and\n"
+               "                  its key to last drawing, median [min-max] over the runs\n"
                "  --verbose       one line for each run\n"
                "  --shots DIR     a PNG of the window at each wait of the first run (SUBJECT-WAIT.png)\n"
                "  --dry-run       list the keys each start would type, in the escapes of the key scripts,\n"
@@ -863,6 +892,17 @@ void Usage(std::FILE* to) {
                "  -h, --help      this text\n"
                "The exit status is 0 when every start ran to its end, 1 when one failed, 2 on bad arguments\n"
                "or key scripts.\n");
+}
+
+// The window's size from --size WxH; a size that the X server's screen
+// (3840x2160) cannot hold is an error.
+void SetSize(const std::string& value, Options& opt) {
+  char rest = 0;
+  if (std::sscanf(value.c_str(), "%dx%d%c", &opt.width, &opt.height, &rest) != 2 || opt.width < 1 || opt.height < 1 ||
+      opt.width > 3840 || opt.height > 2160) {
+    std::fprintf(stderr, "program_benchmark: --size wants WIDTHxHEIGHT within 3840x2160, not %s\n", value.c_str());
+    std::exit(2);
+  }
 }
 
 }  // namespace
@@ -889,6 +929,8 @@ int main(int argc, char** argv) {
     else if (a == "--sample") opt.sample = std::max(0.2, std::atof(next().c_str()));
     else if (a == "--quiet") opt.quietMs = std::max(50, std::atoi(next().c_str()));
     else if (a == "--no-walk") opt.walk = false;
+    else if (a == "--walk-keys") opt.walkKeys = true;
+    else if (a == "--size") SetSize(next(), opt);
     else if (a == "--starts") opt.starts = std::max(0, std::atoi(next().c_str()));
     else if (a == "--verbose") opt.verbose = true;
     else if (a == "--shots") opt.shots = next();
@@ -975,9 +1017,10 @@ int main(int argc, char** argv) {
   };
   auto bareMedian = [&](auto get) { return Median(collect("bare", get)); };
 
-  std::printf("program_benchmark: %d runs of each (start-up: %d starts), a fresh Xvfb for each start; median [min-max] and "
-              "ratio to bare_window\n",
-              opt.runs, std::max(opt.runs, opt.starts));
+  const std::string size = opt.width > 0 ? std::to_string(opt.width) + "x" + std::to_string(opt.height) : "its opening size";
+  std::printf("program_benchmark: %d runs of each (start-up: %d starts), a fresh Xvfb for each start, the window at %s "
+              "after start-up; median [min-max] and ratio to bare_window\n",
+              opt.runs, std::max(opt.runs, opt.starts), size.c_str());
   struct Row {
     const char* name;
     const char* format;
@@ -1035,6 +1078,18 @@ int main(int argc, char** argv) {
     }
     std::printf("  %-36s %zu\n", "distinct pictures of the menu", pictures.size());
     std::printf("  %-36s %d of %zu\n", "closed with status 0", clean, results[s].size());
+    if (opt.walkKeys && s != "bare") {
+      // Each key of the walk, where it stands in it, over the runs that
+      // drew something for it.
+      std::printf("  key of the walk: place, keys to it, key to last drawing in ms\n");
+      for (size_t i = 0; i < plans[s].walk.size(); ++i) {
+        std::vector<double> v;
+        for (const Result& r : results[s])
+          if (i < r.walkKeyMs.size() && r.walkKeyMs[i] >= 0) v.push_back(r.walkKeyMs[i]);
+        std::printf("    %4zu %-20s %s\n", i + 1, benchkeys::WalkPlace(plans[s].walk, i).c_str(),
+                    Figure(v, NAN, "%.2f").c_str());
+      }
+    }
   }
   if (failures) std::printf("\n%d starts failed (see above)\n", failures);
   return failures ? 1 : 0;

@@ -53,6 +53,10 @@ class CachedBackend : public ScriptedBackend {
   }
   const std::vector<std::string>& Faults() const { return faults_; }
 
+ protected:
+  PictureCache& Cache() { return cache_; }
+  void Fault(const std::string& what) { faults_.push_back(what); }
+
  private:
   PictureCache cache_;
   int width_, height_;

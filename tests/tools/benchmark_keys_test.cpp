@@ -116,4 +116,18 @@ TEST(BenchmarkKeys, EachWayEndsAtTheWaitItNames) {
   }
 }
 
+// A key of the walk is named by the keys that lead to it from the start of
+// the phrase before its own (a phrase ends with Enter): the Enter into unit
+// 4's item 1 is "4\n1\n" wherever it stands in the walk.
+TEST(BenchmarkKeys, AKeyOfTheWalkIsNamedByThePhrasesThatLeadToIt) {
+  const std::vector<std::string> walk = {"k", "4", "\r", "4", "\r", "1", "\r", "k", "k", "\b"};
+  const struct {
+    size_t key;
+    const char* place;
+  } cases[] = {
+      {0, "k"}, {2, "k4\\n"}, {4, "k4\\n4\\n"}, {6, "4\\n1\\n"}, {8, "1\\nkk"}, {9, "1\\nkk\\b"}, {10, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(benchkeys::WalkPlace(walk, c.key), c.place) << c.key;
+}
+
 }  // namespace

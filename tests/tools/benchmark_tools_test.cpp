@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
+#include <cairo.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -17,6 +18,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iomanip>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -55,7 +58,8 @@ TEST(BenchmarkTools, HelpAnswersAtOnceAndWritesNothing) {
   } cases[] = {
       {"typeset_benchmark", {"screens", "renders"}},
       {"window_benchmark", {"SECONDS"}},
-      {"program_benchmark", {"--runs", "--starts", "--shots", "--walks", "--waits", "--no-walk", "--dry-run"}},
+      {"program_benchmark",
+       {"--runs", "--starts", "--shots", "--walks", "--waits", "--no-walk", "--dry-run", "--size", "--walk-keys"}},
       {"headless_runner", {"--keys", "--long"}},
   };
   TempDir dir("help");
@@ -124,6 +128,8 @@ TEST(BenchmarkTools, WindowBenchmarkEndsAfterItsSeconds) {
 // ---------------------------------------------------------------------------
 // The program benchmark, run against small stand-ins for the programs.
 
+using Strings = std::vector<std::string>;
+
 const std::string kBenchmark = std::string(SR_BINARY_DIR) + "/program_benchmark";
 const std::string kBareWindow = std::string(SR_BINARY_DIR) + "/bare_window";
 
@@ -175,9 +181,10 @@ class ProgramBenchmark : public ::testing::Test {
   // Starts the benchmark on the folder's programs, quick settings, a line
   // for each start; without a walk unless `walks` names the key scripts, and
   // with the ways to the waits of the folder's file `waits`.
-  void Start(std::vector<std::string> programs, const std::string& walks = "") {
+  void Start(std::vector<std::string> programs, const std::string& walks = "", const Strings& options = {}) {
     std::vector<std::string> args = {kBenchmark, "--bin", dir.path.string(), "--runs", "1", "--keys", "1",
                                      "--sample", "0.2", "--quiet", "50", "--verbose", "--waits", Path("waits").string()};
+    args.insert(args.end(), options.begin(), options.end());
     if (walks.empty()) args.push_back("--no-walk");
     else args.insert(args.end(), {"--walks", walks});
     args.insert(args.end(), programs.begin(), programs.end());
@@ -221,8 +228,6 @@ class ProgramBenchmark : public ::testing::Test {
   pid_t pid = -1;
 };
 
-using Strings = std::vector<std::string>;
-
 // Each way a start can fail ends everything it started, the stand-in's
 // children in its process group and out of it.
 TEST_F(ProgramBenchmark, EndsEveryChildWhenAStartFails) {
@@ -247,6 +252,55 @@ TEST_F(ProgramBenchmark, EndsEveryChildWhenAStartFails) {
     EXPECT_NE(Output().find("cannot start " + Path("nosuch").string()), std::string::npos) << Output();
     EXPECT_EQ(Leftovers(), Strings{});
   }
+}
+
+// With --size the program is measured in a window of that size once it has
+// settled at its menu: the walk and the waits after it are drawn at it (the
+// menu's picture, taken at the start, at the size the window opens with).
+// With --walk-keys each key of the walk has a line: its place, the keys that
+// lead to it and its key to last drawing. A size the screen cannot hold is
+// refused before anything starts.
+TEST_F(ProgramBenchmark, MeasuresAtTheSizeAskedForAndListsEveryKeyOfTheWalk) {
+  for (const char* size : {"0x5", "1920x", "1920x1080x", "4000x1000"}) {
+    SCOPED_TRACE(size);
+    std::string out;
+    EXPECT_EQ(xtest::RunCommand({"/bin/sh", "-c", kBenchmark + " --size " + size + " --dry-run 2>&1"}, "", &out, 10s), 2)
+        << out;
+    EXPECT_NE(out.find("--size wants WIDTHxHEIGHT within 3840x2160"), std::string::npos) << out;
+  }
+  fs::create_symlink(kBareWindow, Path("bare_window"));
+  fs::create_symlink(kBareWindow, Path("floor"));
+  // The walk is its keys less the final phrase: 1 Enter 2 Enter k 3 Enter.
+  std::ofstream(Path("walks")) << "floor 12:00:00 1\\n2\\nk3\\n9\\n\n";
+  fs::create_directories(Path("shots"));
+  Start({"floor"}, Path("walks").string(), {"--size", "1920x1080", "--walk-keys", "--shots", Path("shots").string()});
+  int status = 0;
+  ASSERT_TRUE(Wait(status)) << Output();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Output();
+  EXPECT_NE(Output().find("the window at 1920x1080 after start-up"), std::string::npos) << Output();
+  auto sizeOf = [&](const std::string& shot) {
+    cairo_surface_t* png = cairo_image_surface_create_from_png(Path("shots/" + shot).c_str());
+    const std::string size = std::to_string(cairo_image_surface_get_width(png)) + "x" +
+                             std::to_string(cairo_image_surface_get_height(png));
+    cairo_surface_destroy(png);
+    return size;
+  };
+  EXPECT_EQ(sizeOf("floor-menu.png"), "1440x720");
+  EXPECT_EQ(sizeOf("floor-after-walk.png"), "1920x1080");
+  const char* places[] = {"1", "1\\n", "1\\n2", "1\\n2\\n", "2\\nk", "2\\nk3", "2\\nk3\\n"};
+  const std::string out = Output();
+  const size_t listing = out.find("floor\n");
+  ASSERT_NE(listing, std::string::npos) << out;
+  for (size_t i = 0; i < std::size(places); ++i) {
+    std::ostringstream line;
+    line << "\n    " << std::setw(4) << i + 1 << " " << std::left << std::setw(20) << places[i] << " ";
+    const size_t at = out.find(line.str(), listing);
+    ASSERT_NE(at, std::string::npos) << line.str() << "\n" << out;
+    // The key's time: a median and its range over the one run.
+    EXPECT_NE(out[at + line.str().size()], '-') << out.substr(at, 60);
+  }
+  EXPECT_EQ(out.find("\n       8 ", listing), std::string::npos) << out;
+  EXPECT_EQ(Leftovers(), Strings{});
 }
 
 // A walk or a way to a wait that is no sound key script, holds a key that
