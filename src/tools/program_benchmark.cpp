@@ -905,6 +905,30 @@ void SetSize(const std::string& value, Options& opt) {
   }
 }
 
+// The value of a numeric option: a whole number of `least` or more (at
+// most nine digits), else refused with a line and status 2.
+int WholeNumber(const std::string& option, const std::string& value, int least) {
+  const bool digits = !value.empty() && value.size() <= 9 && value.find_first_not_of("0123456789") == std::string::npos;
+  const int n = digits ? std::stoi(value) : -1;
+  if (n < least) {
+    std::fprintf(stderr, "program_benchmark: %s wants a whole number of %d or more, not %s\n", option.c_str(), least,
+                 value.c_str());
+    std::exit(2);
+  }
+  return n;
+}
+
+// The value of --sample: seconds, 0.2 or more.
+double SampleSeconds(const std::string& value) {
+  char* end = nullptr;
+  const double seconds = value.empty() ? 0 : std::strtod(value.c_str(), &end);
+  if (value.empty() || *end != '\0' || !(seconds >= 0.2 && seconds <= 3600)) {
+    std::fprintf(stderr, "program_benchmark: --sample wants seconds from 0.2 to 3600, not %s\n", value.c_str());
+    std::exit(2);
+  }
+  return seconds;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -924,14 +948,14 @@ int main(int argc, char** argv) {
     if (a == "--bin") opt.bin = next();
     else if (a == "--walks") opt.walks = next();
     else if (a == "--waits") opt.waits = next();
-    else if (a == "--runs") opt.runs = std::max(1, std::atoi(next().c_str()));
-    else if (a == "--keys") opt.keys = std::max(1, std::atoi(next().c_str()));
-    else if (a == "--sample") opt.sample = std::max(0.2, std::atof(next().c_str()));
-    else if (a == "--quiet") opt.quietMs = std::max(50, std::atoi(next().c_str()));
+    else if (a == "--runs") opt.runs = WholeNumber(a, next(), 1);
+    else if (a == "--keys") opt.keys = WholeNumber(a, next(), 1);
+    else if (a == "--sample") opt.sample = SampleSeconds(next());
+    else if (a == "--quiet") opt.quietMs = WholeNumber(a, next(), 50);
     else if (a == "--no-walk") opt.walk = false;
     else if (a == "--walk-keys") opt.walkKeys = true;
     else if (a == "--size") SetSize(next(), opt);
-    else if (a == "--starts") opt.starts = std::max(0, std::atoi(next().c_str()));
+    else if (a == "--starts") opt.starts = WholeNumber(a, next(), 0);
     else if (a == "--verbose") opt.verbose = true;
     else if (a == "--shots") opt.shots = next();
     else if (a == "--dry-run") opt.dryRun = true;

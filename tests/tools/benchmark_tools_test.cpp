@@ -111,6 +111,36 @@ TEST(BenchmarkTools, TypesetBenchmarkRefusesWhatItCannotDo) {
   }
 }
 
+// The program benchmark refuses a count or a time it cannot use, with one
+// line, before it starts anything.
+TEST(BenchmarkTools, ProgramBenchmarkRefusesCountsItCannotUse) {
+  const std::string tool = std::string(SR_BINARY_DIR) + "/program_benchmark";
+  if (!fs::exists(tool)) GTEST_SKIP() << "program_benchmark is not built";
+  struct Case {
+    const char* args;
+    const char* says;
+  } cases[] = {
+      {"--runs abc", "--runs wants a whole number of 1 or more, not abc"},
+      {"--runs 0", "--runs wants a whole number of 1 or more, not 0"},
+      {"--keys -2", "--keys wants a whole number of 1 or more, not -2"},
+      {"--quiet 20", "--quiet wants a whole number of 50 or more, not 20"},
+      {"--starts 3x", "--starts wants a whole number of 0 or more, not 3x"},
+      {"--runs 12345678901", "not 12345678901"},
+      {"--sample 0.1", "--sample wants seconds from 0.2 to 3600, not 0.1"},
+      {"--sample 2s", "not 2s"},
+  };
+  TempDir dir("counts");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const std::string command =
+        "cd " + dir.path.string() + " && env -u DISPLAY " + tool + " " + c.args + " > out.txt 2> err.txt";
+    const int rc = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 2) << rc;
+    EXPECT_TRUE(OneLineSaying(ReadFile(dir.path / "err.txt"), "program_benchmark: ", c.says));
+    EXPECT_EQ(ReadFile(dir.path / "out.txt"), "");
+  }
+}
+
 // The window benchmark's wait never returns without a key: it ends the wait
 // itself after its seconds and reports on a wait that did not wake.
 TEST(BenchmarkTools, WindowBenchmarkEndsAfterItsSeconds) {
