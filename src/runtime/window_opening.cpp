@@ -23,9 +23,19 @@
 namespace {
 
 // How long the window manager has to map the window before it is asked
-// again; each pause is twice the one before, up to the longest.
+// again; each pause is twice the one before, up to the longest, so that a
+// window manager that is slow to start gets the window soon after it is up.
 constexpr int kFirstMapPauseMs = 500;
-constexpr int kLongestMapPauseMs = 8000;
+constexpr int kLongestMapPauseMs = 2000;
+// A window manager that is starting (openbox among them) takes the requests
+// to map a window as soon as it holds the root, but reads them only after
+// it has set itself up, writing its properties on the root window, and then
+// sleeps on what it has read until something new comes. Once the root has
+// been this quiet after a change, the window is asked for again at once.
+// Such asks come no closer together than a gap that starts at the same and
+// doubles with each, up to the longest pause: one that answers every ask
+// with a change on the root, and no window, is not asked ever faster.
+constexpr int kRootQuietMs = 100;
 
 // Why no X display could be opened, in the user's terms.
 std::string NoDisplay() {
@@ -36,45 +46,86 @@ std::string NoDisplay() {
   return "no X display to open a window on (" + why + ")";
 }
 
-Bool MappedOrDestroyed(Display*, XEvent* e, XPointer window) {
-  const Window w = *reinterpret_cast<const Window*>(window);
-  return (e->type == MapNotify && e->xmap.window == w) || (e->type == DestroyNotify && e->xdestroywindow.window == w);
+// What the wait looks for in the queue: the window's MapNotify or its
+// DestroyNotify, counting on the way the changes of the root's properties
+// that wait there for the window library (they stay in the queue).
+struct MapWatch {
+  Window window, root;
+  int rootChanges;
+};
+
+Bool MappedOrDestroyed(Display*, XEvent* e, XPointer arg) {
+  auto* watch = reinterpret_cast<MapWatch*>(arg);
+  if (e->type == PropertyNotify && e->xproperty.window == watch->root) ++watch->rootChanges;
+  return (e->type == MapNotify && e->xmap.window == watch->window) ||
+         (e->type == DestroyNotify && e->xdestroywindow.window == watch->window);
+}
+
+void AskToMap(Display* display, Window window) {
+  // One that reaches a window manager that has taken the window in
+  // meanwhile (reparented it, and is about to map it) changes nothing.
+  XMapRaised(display, window);
+  XFlush(display);
 }
 
 // Maps the window and waits, asleep, for it to be mapped, asking again
-// after each pause while it is not. The window's other events wait in the
-// queue for the window library. False when another client destroyed the
-// window first (its DestroyNotify is left in the queue).
+// after each pause while it is not, and once the root falls quiet after a
+// change. The window's other events wait in the queue for the window
+// library. False when another client destroyed the window first (its
+// DestroyNotify is left in the queue).
 bool MapAndAwait(Display* display, Window window) {
   using Clock = std::chrono::steady_clock;
-  XMapRaised(display, window);
-  XFlush(display);
-  int pauseMs = kFirstMapPauseMs;
-  Clock::time_point askAgain = Clock::now() + std::chrono::milliseconds(pauseMs);
+  using Ms = std::chrono::milliseconds;
+  const Window root = DefaultRootWindow(display);
+  // The changes of the root's properties come to this connection (the
+  // window library asks for them itself, for its own ends): asked for here
+  // while the window is not mapped when it has not.
+  XWindowAttributes rootAttributes{};
+  const long rootMask = XGetWindowAttributes(display, root, &rootAttributes) ? rootAttributes.your_event_mask : NoEventMask;
+  if (!(rootMask & PropertyChangeMask)) XSelectInput(display, root, rootMask | PropertyChangeMask);
+  AskToMap(display, window);
+  Clock::time_point askedAt = Clock::now(), rootChangedAt{};
+  int pauseMs = kFirstMapPauseMs, settleGapMs = kRootQuietMs;
+  MapWatch watch{window, root, 0};
+  int rootChangesSeen = 0;
+  bool rootChangedSinceAsked = false;
+  bool mapped = false;
   for (;;) {
     // Looks at the queue and at what the connection has, without blocking.
     XEvent e;
-    if (XCheckIfEvent(display, &e, MappedOrDestroyed, reinterpret_cast<XPointer>(&window))) {
-      if (e.type == MapNotify) return true;
-      XPutBackEvent(display, &e);
-      return false;
+    watch.rootChanges = 0;
+    if (XCheckIfEvent(display, &e, MappedOrDestroyed, reinterpret_cast<XPointer>(&watch))) {
+      mapped = e.type == MapNotify;
+      if (!mapped) XPutBackEvent(display, &e);
+      break;
     }
     // An error naming the window: it is gone.
-    if (XWindowLost()) return false;
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(askAgain - Clock::now()).count();
-    if (left <= 0) {
-      // The request may have been dropped. One that reaches a window
-      // manager that has taken the window in meanwhile (reparented it, and
-      // is about to map it) changes nothing.
-      XMapRaised(display, window);
-      XFlush(display);
-      pauseMs = std::min(2 * pauseMs, kLongestMapPauseMs);
-      askAgain = Clock::now() + std::chrono::milliseconds(pauseMs);
+    if (XWindowLost()) break;
+    const Clock::time_point now = Clock::now();
+    if (watch.rootChanges > rootChangesSeen) {
+      rootChangesSeen = watch.rootChanges;
+      rootChangedAt = now;
+      rootChangedSinceAsked = true;
+    }
+    // The next ask: at the end of the pause, or sooner once the root has
+    // settled after a change.
+    const Clock::time_point timed = askedAt + Ms(pauseMs);
+    const Clock::time_point settled =
+        rootChangedSinceAsked ? std::max(rootChangedAt + Ms(kRootQuietMs), askedAt + Ms(settleGapMs)) : Clock::time_point::max();
+    const Clock::time_point next = std::min(timed, settled);
+    if (now >= next) {
+      AskToMap(display, window);
+      if (next == settled) settleGapMs = std::min(2 * settleGapMs, kLongestMapPauseMs);
+      else pauseMs = std::min(2 * pauseMs, kLongestMapPauseMs);
+      askedAt = now;
+      rootChangedSinceAsked = false;
       continue;
     }
     pollfd p{ConnectionNumber(display), POLLIN, 0};
-    poll(&p, 1, static_cast<int>(left));
+    poll(&p, 1, static_cast<int>(std::chrono::ceil<Ms>(next - now).count()));
   }
+  if (!(rootMask & PropertyChangeMask)) XSelectInput(display, root, rootMask);
+  return mapped;
 }
 
 }  // namespace

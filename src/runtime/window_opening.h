@@ -14,12 +14,16 @@
 // The window is created hidden and shown here rather than by the window
 // library, which waits for the window manager to map it with no time limit.
 // A window manager that is itself starting (a session's autostart starts the
-// programs beside it) may drop the request: a window still unmapped half a
-// second after it was asked for is asked for again, and again with a longer
-// pause each time while it stays unmapped, until it shows. Opening may still
-// take as long as the window manager likes (one that is stopped or hangs
-// never maps it); waiting for the opening is the backend's, which ends the
-// run on a stop signal meanwhile.
+// programs beside it) may leave the request unanswered: a window still
+// unmapped half a second after it was asked for is asked for again, and
+// again with a longer pause each time (up to 2 s) while it stays unmapped,
+// until it shows. Such a window manager writes its properties on the root
+// window as it sets itself up and reads the requests only then: once the
+// root has been quiet for a moment after a change, the window is asked for
+// again at once, so that it shows as soon as the window manager is up.
+// Opening may still take as long as the window manager likes (one that is
+// stopped or hangs never maps it); waiting for the opening is the
+// backend's, which ends the run on a stop signal meanwhile.
 //
 // The windows are X windows: unless the user names a video driver
 // (SDL_VIDEODRIVER), no other is tried, so that without an X display the

@@ -286,10 +286,13 @@ INSTANTIATE_TEST_SUITE_P(Programs, ProgramStartTest,
 
 // ---------------------------------------------------------------------------
 // Started beside a window manager that is itself starting, as a session's
-// autostart starts a program: openbox drops many of the requests to map a
-// window that come 15 to 35 ms after it starts. At every start the window
-// shows within two seconds, with the menu exactly as the headless runner
-// draws it at the window's size.
+// autostart starts a program: openbox leaves unanswered many of the
+// requests to map a window that come while it starts and sets itself up. At
+// every start the window shows within two seconds of the later of openbox's
+// announcing itself and the program's asking for its window (both read from
+// the X server's own record, so that neither openbox's start nor the
+// program's counts, however busy the machine), with the menu exactly as the
+// headless runner draws it at the window's size.
 
 // A PNG, 0xRRGGBB per pixel; false when it cannot be read.
 bool ReadPicture(const std::string& path, Screenshot& picture) {
@@ -342,17 +345,71 @@ class RunnersMenus {
   std::map<std::string, Screenshot> pictures_;
 };
 
-// One start beside openbox: what went wrong, or "" when all held.
-std::string StartBesideOpenbox(const Program& p, int gapMs, RunnersMenus& menus) {
+// How long the window may take to show once openbox has announced itself
+// and the program has asked for its window, whichever comes later: neither
+// openbox's start nor the program's counts, however busy the machine.
+constexpr Millis kShownWithin = 2s;
+
+// Milliseconds from `from` to `to`.
+long MsBetween(MapRecord::TimePoint from, MapRecord::TimePoint to) {
+  return static_cast<long>(std::chrono::duration_cast<Millis>(to - from).count());
+}
+
+// What the X server saw of one start, in ms from openbox's start.
+std::string Timeline(MapRecord& record, const Program& p, MapRecord::TimePoint wmStart, MapRecord::TimePoint appStart) {
+  std::ostringstream out;
+  MapRecord::TimePoint at;
+  out << "openbox started at 0";
+  if (record.RedirectedAt(at)) out << ", took the root at " << MsBetween(wmStart, at);
+  out << ", announced itself " << (record.AnnouncedAt(at) ? "at " + std::to_string(MsBetween(wmStart, at)) : "never");
+  out << "; " << p.binary << " started at " << MsBetween(wmStart, appStart);
+  const unsigned long window = record.WindowTitled(p.title);
+  if (!window) return out.str() + " and never asked for its window";
+  out << ", asked for its window at";
+  for (MapRecord::TimePoint ask : record.Asks(window)) out << " " << MsBetween(wmStart, ask);
+  const std::vector<MapRecord::TimePoint> grants = record.Grants(window);
+  if (!grants.empty()) out << "; openbox mapped it at " << MsBetween(wmStart, grants.front());
+  out << "; mapped " << (record.MappedAt(window, at) ? "at " + std::to_string(MsBetween(wmStart, at)) : "never");
+  return out.str();
+}
+
+// One start beside openbox: what went wrong, or "" when all held. The
+// window's showing is timed on the X server's record; `shownMs` is how long
+// it took, counted as kShownWithin counts it.
+std::string StartBesideOpenbox(const Program& p, int gapMs, RunnersMenus& menus, long& shownMs) {
   XvfbServer x;
   if (!x.Running()) return x.Error();
+  MapRecord record(x.Display());
+  if (!record.Recording()) return record.Error();
+  const auto wmStart = std::chrono::steady_clock::now();
   Child wm({"openbox", "--sm-disable"}, x.Display(), true);
   if (!wm.Started()) return "cannot start openbox";
   std::this_thread::sleep_for(Millis(gapMs));
+  const auto appStart = std::chrono::steady_clock::now();
   Child app({std::string(SR_BINARY_DIR) + "/" + p.binary}, x.Display(), true);
-  unsigned long id = 0;
   if (!app.Started()) return "cannot start the program";
-  if (!FindWindow(x.Display(), p.title, id, 2s)) return "no window within 2 s";
+  // Until the window is mapped, or its time is up; what came late to the
+  // record is still read for a while, as it is timed by the server.
+  const auto giveUp = appStart + 60s;
+  unsigned long window = 0;
+  MapRecord::TimePoint mapped, announced, due = MapRecord::TimePoint::max();
+  for (;;) {
+    record.Read(20ms);
+    if (!window) window = record.WindowTitled(p.title);
+    if (window && record.MappedAt(window, mapped)) break;
+    if (due == MapRecord::TimePoint::max() && window && record.AnnouncedAt(announced))
+      due = std::max(announced, record.Asks(window).front()) + kShownWithin;
+    const auto now = std::chrono::steady_clock::now();
+    if (now > giveUp || (due != MapRecord::TimePoint::max() && now > due + 5s))
+      return "no window within " + std::to_string(kShownWithin.count()) + " ms: " + Timeline(record, p, wmStart, appStart);
+  }
+  if (due == MapRecord::TimePoint::max() && record.AnnouncedAt(announced))
+    due = std::max(announced, record.Asks(window).front()) + kShownWithin;
+  shownMs = due == MapRecord::TimePoint::max() ? 0 : MsBetween(due - kShownWithin, std::max(mapped, due - kShownWithin));
+  if (mapped > due)
+    return "no window within " + std::to_string(kShownWithin.count()) + " ms: " + Timeline(record, p, wmStart, appStart);
+  unsigned long id = 0;
+  if (!FindWindow(x.Display(), p.title, id, 10s)) return "the window was mapped but is not shown: " + Timeline(record, p, wmStart, appStart);
   // The window may still be growing to its maximised size: the picture of
   // the size it has, once it has settled there.
   Screenshot shot, expected;
@@ -392,15 +449,23 @@ TEST(ProgramWindowManagerTest, StartedAsTheWindowManagerStartsTheWindowShowsEver
       for (const Program& p : programs) starts.push_back({p, gap});
   RunnersMenus menus;
   std::vector<std::string> faults(starts.size());
+  std::vector<long> shownMs(starts.size(), 0);
   std::atomic<size_t> next{0};
   std::vector<std::thread> workers;
   for (int t = 0; t < 3; ++t)
     workers.emplace_back([&] {
-      for (size_t i; (i = next++) < starts.size();) faults[i] = StartBesideOpenbox(starts[i].program, starts[i].gapMs, menus);
+      for (size_t i; (i = next++) < starts.size();)
+        faults[i] = StartBesideOpenbox(starts[i].program, starts[i].gapMs, menus, shownMs[i]);
     });
   for (std::thread& w : workers) w.join();
   for (size_t i = 0; i < starts.size(); ++i)
     EXPECT_EQ(faults[i], "") << starts[i].program.binary << " started " << starts[i].gapMs << " ms after openbox";
+  // How long each window took, as the deadline counts (0: shown before
+  // openbox had announced itself), for a look at how near the limit it came.
+  std::ostringstream each;
+  for (size_t i = 0; i < starts.size(); ++i) each << (i ? " " : "") << shownMs[i];
+  RecordProperty("shown_ms", each.str());
+  RecordProperty("slowest_shown_ms", std::to_string(*std::max_element(shownMs.begin(), shownMs.end())));
 }
 
 // ---------------------------------------------------------------------------

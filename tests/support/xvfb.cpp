@@ -1,7 +1,12 @@
 #include "xvfb.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xproto.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/record.h>
 #include <dirent.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -13,7 +18,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <thread>
+#include <type_traits>
 
 extern char** environ;
 
@@ -487,6 +494,253 @@ void DroppingWindowManager::Serve() {
     if (p[1].revents) return;
   }
 }
+
+namespace {
+
+// The RECORD extension's client library, loaded when first needed: the
+// tests link Xlib alone.
+struct RecordLibrary {
+  decltype(&XRecordQueryVersion) queryVersion = nullptr;
+  decltype(&XRecordIdBaseMask) idBaseMask = nullptr;
+  decltype(&XRecordAllocRange) allocRange = nullptr;
+  decltype(&XRecordCreateContext) createContext = nullptr;
+  decltype(&XRecordEnableContextAsync) enableContextAsync = nullptr;
+  decltype(&XRecordProcessReplies) processReplies = nullptr;
+  decltype(&XRecordFreeData) freeData = nullptr;
+  decltype(&XRecordDisableContext) disableContext = nullptr;
+  decltype(&XRecordFreeContext) freeContext = nullptr;
+  bool loaded = false;
+};
+
+const RecordLibrary& Record() {
+  static const RecordLibrary library = [] {
+    RecordLibrary l;
+    void* so = dlopen("libXtst.so.6", RTLD_NOW | RTLD_LOCAL);
+    if (!so) return l;
+    auto take = [so](auto& f, const char* name) { f = reinterpret_cast<std::remove_reference_t<decltype(f)>>(dlsym(so, name)); };
+    take(l.queryVersion, "XRecordQueryVersion");
+    take(l.idBaseMask, "XRecordIdBaseMask");
+    take(l.allocRange, "XRecordAllocRange");
+    take(l.createContext, "XRecordCreateContext");
+    take(l.enableContextAsync, "XRecordEnableContextAsync");
+    take(l.processReplies, "XRecordProcessReplies");
+    take(l.freeData, "XRecordFreeData");
+    take(l.disableContext, "XRecordDisableContext");
+    take(l.freeContext, "XRecordFreeContext");
+    l.loaded = l.queryVersion && l.idBaseMask && l.allocRange && l.createContext && l.enableContextAsync &&
+               l.processReplies && l.freeData && l.disableContext && l.freeContext;
+    return l;
+  }();
+  return library;
+}
+
+void TakeRecorded(XPointer record, XRecordInterceptData* data) {
+  reinterpret_cast<MapRecord*>(record)->Take(data);
+  Record().freeData(data);
+}
+
+// A 32-bit field of a request or event as the client wrote it (the same
+// machine: no bytes swapped).
+std::uint32_t Field(const unsigned char* p, size_t offset) {
+  std::uint32_t v;
+  std::memcpy(&v, p + offset, sizeof v);
+  return v;
+}
+
+long SteadyMs() {
+  return static_cast<long>(std::chrono::duration_cast<Millis>(Clock::now().time_since_epoch()).count());
+}
+
+}  // namespace
+
+MapRecord::MapRecord(const std::string& display) {
+  const RecordLibrary& lib = Record();
+  if (!lib.loaded) {
+    error_ = "no RECORD client library (libXtst.so.6, the libxtst6 package)";
+    return;
+  }
+  control_ = OpenDisplay(display);
+  Display* data = OpenDisplay(display);
+  int major = 0, minor = 0;
+  if (!control_ || !data || !lib.queryVersion(control_, &major, &minor)) {
+    error_ = control_ && data ? "the X server has no RECORD extension" : "cannot connect to " + display;
+    if (data) XCloseDisplay(data);
+    return;
+  }
+  root_ = DefaultRootWindow(control_);
+  managerAtom_ = XInternAtom(control_, "MANAGER", False);
+  selectionAtom_ = XInternAtom(control_, ("WM_S" + std::to_string(DefaultScreen(control_))).c_str(), False);
+  checkAtom_ = XInternAtom(control_, "_NET_SUPPORTING_WM_CHECK", False);
+  idBaseMask_ = lib.idBaseMask(control_);
+
+  // The server's clock against ours: a property change on a window of our
+  // own comes back with the server's time.
+  const Window own = XCreateWindow(control_, root_, 0, 0, 1, 1, 0, 0, InputOnly, nullptr, 0, nullptr);
+  XSelectInput(control_, own, PropertyChangeMask);
+  const long before = SteadyMs();
+  XChangeProperty(control_, own, XA_WM_NAME, XA_STRING, 8, PropModeReplace, reinterpret_cast<const unsigned char*>(""), 0);
+  XEvent e;
+  XWindowEvent(control_, own, PropertyChangeMask, &e);
+  const long after = SteadyMs();
+  serverOffset_ = static_cast<std::uint32_t>(e.xproperty.time) - static_cast<std::uint32_t>((before + after) / 2);
+  XDestroyWindow(control_, own);
+
+  // Requests: ChangeWindowAttributes (2), MapWindow (8), ChangeProperty (18),
+  // SetSelectionOwner (22), SendEvent (25); events: MapNotify.
+  const std::pair<int, int> requests[] = {{X_ChangeWindowAttributes, X_ChangeWindowAttributes},
+                                          {X_MapWindow, X_MapWindow},
+                                          {X_ChangeProperty, X_ChangeProperty},
+                                          {X_SetSelectionOwner, X_SetSelectionOwner},
+                                          {X_SendEvent, X_SendEvent}};
+  XRecordRange* ranges[std::size(requests)];
+  for (size_t i = 0; i < std::size(requests); ++i) {
+    ranges[i] = lib.allocRange();
+    ranges[i]->core_requests.first = static_cast<unsigned char>(requests[i].first);
+    ranges[i]->core_requests.last = static_cast<unsigned char>(requests[i].second);
+  }
+  ranges[0]->delivered_events.first = MapNotify;
+  ranges[0]->delivered_events.last = MapNotify;
+  XRecordClientSpec all = XRecordAllClients;
+  context_ = lib.createContext(control_, XRecordFromServerTime, &all, 1, ranges, static_cast<int>(std::size(ranges)));
+  for (XRecordRange* r : ranges) XFree(r);
+  XSync(control_, False);
+  if (!context_ || !lib.enableContextAsync(data, context_, TakeRecorded, reinterpret_cast<XPointer>(this))) {
+    error_ = "the X server would not record";
+    XCloseDisplay(data);
+    return;
+  }
+  data_ = data;
+  // Recording starts once the server has taken the request.
+  const auto deadline = Clock::now() + 10s;
+  while (!started_ && RemainingMs(deadline) > 0) Read(Millis(RemainingMs(deadline)));
+  if (!started_) {
+    error_ = "the X server did not start recording";
+    XCloseDisplay(data_);
+    data_ = nullptr;
+  }
+}
+
+MapRecord::~MapRecord() {
+  // The recording connection answers nothing else until the recording is
+  // stopped from the other one: then what is left of it is read, to its end.
+  if (data_) {
+    Record().disableContext(control_, context_);
+    XSync(control_, False);
+    const auto deadline = Clock::now() + 5s;
+    while (!ended_ && RemainingMs(deadline) > 0) Read(Millis(RemainingMs(deadline)));
+    XCloseDisplay(data_);
+  }
+  if (control_) {
+    if (context_) Record().freeContext(control_, context_);
+    XCloseDisplay(control_);
+  }
+}
+
+void MapRecord::Read(Millis timeout) {
+  if (!data_) return;
+  Record().processReplies(data_);
+  pollfd p{ConnectionNumber(data_), POLLIN, 0};
+  if (poll(&p, 1, static_cast<int>(timeout.count())) > 0) Record().processReplies(data_);
+}
+
+void MapRecord::Take(const void* recorded) {
+  const auto* d = static_cast<const XRecordInterceptData*>(recorded);
+  if (d->category == XRecordStartOfData) started_ = true;
+  if (d->category == XRecordEndOfData) ended_ = true;
+  if ((d->category != XRecordFromClient && d->category != XRecordFromServer) || d->data_len < 2) return;
+  const unsigned char* p = d->data;
+  // The server's time, as a point of the steady clock: the server's 32-bit
+  // ms wrap, so the distance from now is taken in 32 bits.
+  const long now = SteadyMs();
+  const auto ago = static_cast<std::int32_t>(static_cast<std::uint32_t>(now) - (static_cast<std::uint32_t>(d->server_time) - serverOffset_));
+  const TimePoint at = TimePoint(Millis(now - ago));
+  const unsigned long client = d->id_base, window = Field(p, 4);
+  if (d->category == XRecordFromServer) {
+    // An event as delivered to a client: MapNotify's event and window.
+    if ((p[0] & 0x7f) == MapNotify && d->data_len >= 8) entries_.push_back({kMapNotify, at, client, Field(p, 8)});
+    return;
+  }
+  switch (p[0]) {
+    case X_MapWindow:
+      entries_.push_back({kMapRequest, at, client, window});
+      break;
+    case X_ChangeWindowAttributes: {
+      // The event mask is the value of bit 11, after those of the bits below.
+      const std::uint32_t mask = Field(p, 8);
+      if (window != root_ || !(mask & CWEventMask) || d->data_len < 4) break;
+      const size_t index = static_cast<size_t>(__builtin_popcount(mask & (CWEventMask - 1)));
+      if (d->data_len * 4 >= 16 + 4 * index && (Field(p, 12 + 4 * index) & SubstructureRedirectMask))
+        entries_.push_back({kRedirect, at, client, window});
+      break;
+    }
+    case X_ChangeProperty:
+      if (window == root_ && d->data_len >= 3 && Field(p, 8) == checkAtom_) entries_.push_back({kAnnounce, at, client, window});
+      break;
+    case X_SetSelectionOwner:
+      if (d->data_len >= 3 && Field(p, 8) == selectionAtom_ && window != None)
+        entries_.push_back({kAnnounce, at, client, window});
+      break;
+    case X_SendEvent:
+      // The event follows the request's 12 bytes: a ClientMessage's type.
+      if (d->data_len >= 11 && (p[12] & 0x7f) == ClientMessage && Field(p, 12 + 8) == managerAtom_)
+        entries_.push_back({kAnnounce, at, client, window});
+      break;
+  }
+}
+
+unsigned long MapRecord::WindowTitled(const std::string& title) {
+  for (const Entry& e : entries_) {
+    if (e.kind != kMapRequest || (e.window & idBaseMask_) != e.client) continue;
+    auto it = std::find_if(names_.begin(), names_.end(), [&](const auto& n) { return n.first == e.window; });
+    if (it == names_.end()) {
+      // WM_NAME as it stands, of whatever encoding (the window library
+      // writes it in UTF-8).
+      XTextProperty name{};
+      std::string found;
+      if (XGetWMName(control_, e.window, &name) && name.value && name.format == 8)
+        found.assign(reinterpret_cast<const char*>(name.value), name.nitems);
+      if (name.value) XFree(name.value);
+      it = names_.insert(names_.end(), {e.window, found});
+    }
+    if (it->second == title) return e.window;
+  }
+  return 0;
+}
+
+std::vector<MapRecord::TimePoint> MapRecord::Asks(unsigned long window) const {
+  std::vector<TimePoint> out;
+  for (const Entry& e : entries_)
+    if (e.kind == kMapRequest && e.window == window && (window & idBaseMask_) == e.client) out.push_back(e.at);
+  return out;
+}
+
+std::vector<MapRecord::TimePoint> MapRecord::Grants(unsigned long window) const {
+  std::vector<TimePoint> out;
+  for (const Entry& e : entries_)
+    if (e.kind == kMapRequest && e.window == window && (window & idBaseMask_) != e.client) out.push_back(e.at);
+  return out;
+}
+
+bool MapRecord::MappedAt(unsigned long window, TimePoint& at) const {
+  for (const Entry& e : entries_)
+    if (e.kind == kMapNotify && e.window == window) {
+      at = e.at;
+      return true;
+    }
+  return false;
+}
+
+bool MapRecord::First(Kind kind, TimePoint& at) const {
+  for (const Entry& e : entries_)
+    if (e.kind == kind) {
+      at = e.at;
+      return true;
+    }
+  return false;
+}
+
+bool MapRecord::RedirectedAt(TimePoint& at) const { return First(kRedirect, at); }
+bool MapRecord::AnnouncedAt(TimePoint& at) const { return First(kAnnounce, at); }
 
 bool WaitUntilAsleep(pid_t pid, Millis quiet, Millis timeout) {
   auto deadline = Clock::now() + timeout;

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 struct _XDisplay;  // Xlib's Display
@@ -176,6 +177,75 @@ class DroppingWindowManager {
   int wakeRead_ = -1, wakeWrite_ = -1;
   std::thread thread_;
   std::atomic<int> dropped_{0}, mapped_{0};
+};
+
+// What the X server was asked while windows opened, from its own record (the
+// RECORD extension): each request to map a window, by whom; the window
+// manager's taking of the root (SubstructureRedirect) and its announcement
+// that it manages the screen (the WM_S<n> selection, its MANAGER message or
+// _NET_SUPPORTING_WM_CHECK on the root, whichever the server saw first); and
+// each window's first MapNotify. Times are the server's, on the steady clock,
+// so that they say when things happened however late the test reads them.
+//
+//   MapRecord record(x.Display());            // before anything starts
+//   ... start a window manager and a program ...
+//   record.Read(50ms);                        // takes in what has come
+//   const unsigned long w = record.WindowTitled("Lumrow");
+//   record.Asks(w); record.MappedAt(w); record.AnnouncedAt();
+class MapRecord {
+ public:
+  using TimePoint = std::chrono::steady_clock::time_point;
+  explicit MapRecord(const std::string& display);
+  ~MapRecord();
+  MapRecord(const MapRecord&) = delete;
+  MapRecord& operator=(const MapRecord&) = delete;
+
+  // False, with the reason, when the server or the client library lacks
+  // the extension.
+  bool Recording() const { return data_ != nullptr; }
+  const std::string& Error() const { return error_; }
+  // Takes in what the server has recorded, waiting up to `timeout` for the
+  // first of it.
+  void Read(Millis timeout);
+
+  // The first window whose creator asked for it to be mapped and that is
+  // titled `title`; 0 when none is yet.
+  unsigned long WindowTitled(const std::string& title);
+  // When the window's creator asked for it to be mapped, in order.
+  std::vector<TimePoint> Asks(unsigned long window) const;
+  // When another client (a window manager) mapped it; empty when none did.
+  std::vector<TimePoint> Grants(unsigned long window) const;
+  // Its first MapNotify; false when it has not been mapped.
+  bool MappedAt(unsigned long window, TimePoint& at) const;
+  // The window manager's taking of the root and its announcement; false
+  // when it has not come.
+  bool RedirectedAt(TimePoint& at) const;
+  bool AnnouncedAt(TimePoint& at) const;
+
+  // Called with what the server recorded (the extension's callback).
+  void Take(const void* recorded);
+
+ private:
+  enum Kind { kMapRequest, kRedirect, kAnnounce, kMapNotify };
+  struct Entry {
+    Kind kind;
+    TimePoint at;
+    unsigned long client, window;
+  };
+  bool First(Kind kind, TimePoint& at) const;
+
+  ::_XDisplay* control_ = nullptr;
+  ::_XDisplay* data_ = nullptr;
+  unsigned long context_ = 0;
+  unsigned long idBaseMask_ = 0;
+  unsigned long root_ = 0, managerAtom_ = 0, selectionAtom_ = 0, checkAtom_ = 0;
+  // The server's clock less the steady clock's, in ms (as the server's
+  // 32-bit times wrap).
+  std::uint32_t serverOffset_ = 0;
+  bool started_ = false, ended_ = false;
+  std::vector<Entry> entries_;
+  std::vector<std::pair<unsigned long, std::string>> names_;  // the windows looked at, and their titles
+  std::string error_;
 };
 
 // Waits until the process sleeps: none of its threads switches in or out
