@@ -21,17 +21,26 @@ struct DrillBox {
 // edge, LineY := y.
 void ShowDrillBox(const DrillBox& box, const std::string& text);
 
+// The pen width of the boxes' borders that the heights below are made for. A
+// drill screen that may follow a screen leaving another width (unit 1's
+// figures leave 5) sets it first.
+constexpr float kBoxBorderWidth = 3;
+
 // The heights of the boxes whose texts reach further than a line's 44 units:
 // each is the least that keeps 2 units of the fill between the text's ink
 // and the inside of a border 2 or 3 wide (the widths the drills draw with).
 // A fraction with a root over a whole number, whose denominator stands lower
-// than a plain fraction's (90 would put its feet on the border).
-constexpr float kRootFractionBoxHeight = 93;
+// than a plain fraction's (90 would put its feet on the border, and 93 the
+// round foot of a 3 or a 5 within 2 units of it).
+constexpr float kRootFractionBoxHeight = 95;
 // A fraction with roots in its denominator too, whose root signs reach
 // lower still.
 constexpr float kRootOverRootBoxHeight = 99;
 // A plain fraction such as 1/10 or 2/100 (70 would cut its denominator).
 constexpr float kFractionBoxHeight = 79;
+// A line with a root in it, whose overline rises 6 over the line (60 would
+// put it on the border).
+constexpr float kRootBoxHeight = 66;
 // A low box of one line of digits, such as a factor or a given value (48
 // would put their feet on the border).
 constexpr float kDigitBoxHeight = 51;

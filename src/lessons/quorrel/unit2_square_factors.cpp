@@ -111,6 +111,7 @@ void GenSquareFactorExample() {
 
 void SquareFactorDrill() {
   EraseWholeScreen();
+  FE_SETDRAWWIDTH(kBoxBorderWidth);
   RunDrill([] {
     GenSquareFactorExample();
     StartExample("例3① a!bﾝ の形にしなさい。");
@@ -139,6 +140,7 @@ void GenTwoSquaresExample() {
 
 void TwoSquaresDrill() {
   EraseWholeScreen();
+  FE_SETDRAWWIDTH(kBoxBorderWidth);
   RunDrill([] {
     GenTwoSquaresExample();
     const auto& text = NumberWork.NumText;

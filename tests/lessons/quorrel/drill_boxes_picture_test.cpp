@@ -29,6 +29,7 @@ TEST_F(DrillBoxPictureTest, TextKeepsClearOfTheBorder) {
   const BoxCase cases[] = {
       {"a whole number over a root, rationalised", 220, kRootFractionBoxHeight, "ﾀ3!7ﾝ/7ﾀ"},
       {"a root over two digits", 180, kRootFractionBoxHeight, "ﾀ!35ﾝ/14ﾀ"},
+      {"a root over a digit with a round foot", 180, kRootFractionBoxHeight, "ﾀ!7ﾝ/3ﾀ"},
       {"a root over a root", 144, kRootOverRootBoxHeight, "ﾀ!5ﾝ/!18ﾝﾀ"},
       {"minus a root over a root", 144, kRootOverRootBoxHeight, "-ﾀ!13ﾝ/!2ﾝﾀ"},
       {"roots over products of roots", 288, kRootOverRootBoxHeight, "ﾀ!5ﾝ*!2ﾝ/3!2ﾝ*!2ﾝﾀ"},
