@@ -7,6 +7,7 @@
 #include "lessons/pellmere/unit7.h"
 #include "numbers/numbers.h"
 #include "records/records.h"
+#include "runtime/runtime.h"
 #include "shell/lesson_script.h"
 #include "shell/shell.h"
 
@@ -24,6 +25,7 @@ void FirstDecimalTask() {
   for (d = 1; d <= 9; d += 1) squares[d] = (2 + d / 10) * (2 + d / 10);
   NumbersToTexts();
   StartPage(EraseWholeScreen, 44, 30);
+  FE_SETDRAWWIDTH(3);  // the boxes' borders, whatever the screen before left
   AtMargin(0, 0, "課2 !5ﾝの小数第1位までいいなさい。");
   WaitAnyKey();
   ShowRootBetweenUnknowns();
