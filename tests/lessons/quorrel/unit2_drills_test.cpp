@@ -157,13 +157,15 @@ TEST_F(Unit2DrillTest, TwoSquaresLineAndClosing) {
   boxes.push_back(e + 10);
   e = EndX("*", e + 70);
   boxes.push_back(e + 32);
+  // The box of ab, which may have two digits, is 2 wider and starts a unit sooner.
   e = EndX("=", e + 92 + 10);
-  boxes.push_back(e + 10);
-  boxes.push_back(e + 70 + 32);
+  boxes.push_back(e + 9);
+  boxes.push_back(e + 9 + 62 + 32);
   for (size_t k = 0; k < boxes.size(); ++k) {
+    const float width = k == 6 ? 62 : 60;
     EXPECT_FLOAT_EQ(NumberWork.FigX[k + 1], boxes[k]) << "box " << k + 1;
     EXPECT_EQ(NumberWork.FigY[k + 1], 216);
-    EXPECT_EQ(FilledBoxesAt(rt, boxes[k], 208, boxes[k] + 60, 268).size(), 2u) << "box " << k + 1;
+    EXPECT_EQ(FilledBoxesAt(rt, boxes[k], 208, boxes[k] + width, 268).size(), 2u) << "box " << k + 1;
   }
   ExpectPlaced(rt, {
                        {"例3② a!bﾝ の形にしなさい。", 0, 40, 30, 0},

@@ -226,7 +226,7 @@ TEST_F(Unit3DrillTest, RowsAndBoxes) {
   const float rootEnd = EndX("!200ﾝ=", 44);
   // Boxes of fractions 79 high, of digits 51; the line steps down 6 with the
   // first box, under the tall root.
-  expectBox(rootEnd + 32, 529, 252, 79);
+  expectBox(rootEnd + 33, 529, 251, 79);  // a unit clear of the tall root's sign
   const float second = EndX("=", rootEnd + 284 + 20) + 10;
   expectBox(second, 529, 110, 79);
   expectBox(second + 110 + 32, 547, 72, 51);
