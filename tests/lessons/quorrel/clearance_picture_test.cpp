@@ -16,6 +16,9 @@ using inktest::Touching;
 
 // Pairs the screens mean to touch, each with why.
 const std::vector<Touching> kMeantToTouch = {
+  {"quorrel", R"(\d+\))", ItemKind::Mark, "line",
+   "the short-division ladder: each divisor's bracket runs into the rule under the number it divides, the two "
+   "drawn as one sign"},
 };
 
 // TEMPORARY, for the lead to empty: touchings on screens that another
