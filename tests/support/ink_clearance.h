@@ -285,7 +285,9 @@ inline const char* OpName(OpKind k) {
   return "?";
 }
 
-inline std::uint64_t Mix(std::uint64_t h, std::uint64_t v) { return h ^ (v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2)); }
+inline std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
+  return h ^ (v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));
+}
 inline std::uint64_t FloatBits(float f) {
   std::uint32_t u;
   const float g = f == 0 ? 0.0f : f;
@@ -583,7 +585,8 @@ class ClearanceBackend : public ScriptedBackend {
         std::ostringstream what;
         what << op.x2 - op.x1 << " x " << op.y2 - op.y1 << (op.kind == OpKind::Box ? " outline" : "") << ", pen "
              << op.penWidth << ", fill " << op.fill;
-        items.push_back(Item{ItemKind::Box, {index}, {}, Side{ItemKind::Box, what.str(), op.x1, op.y1, op.colour}, {}, 0});
+        items.push_back(
+            Item{ItemKind::Box, {index}, {}, Side{ItemKind::Box, what.str(), op.x1, op.y1, op.colour}, {}, 0});
       } else {
         items.push_back(
             Item{ItemKind::Mark, {index}, {}, Side{ItemKind::Mark, OpName(op.kind), op.x1, op.y1, op.colour}, {}, 0});
@@ -716,7 +719,8 @@ class ClearanceBackend : public ScriptedBackend {
     }
     previous_ = std::move(shownPrints);
     // The inks of what left the screen are not needed again soon.
-    for (auto it = masks_.begin(); it != masks_.end();) it = previous_.count(it->first) ? std::next(it) : masks_.erase(it);
+    for (auto it = masks_.begin(); it != masks_.end();)
+      it = previous_.count(it->first) ? std::next(it) : masks_.erase(it);
   }
 
   void Check(const Item& text, const Item& other, const std::string& key) {

@@ -11,6 +11,7 @@
 #include "ink_clearance.h"
 #include "records/records.h"
 #include "runtime/runtime.h"
+#include "shell/lesson_script.h"
 #include "shell/shell.h"
 #include "typeset/typeset.h"
 
@@ -33,13 +34,7 @@ inktest::WalkResult Measure(const std::function<void()>& screen) {
   return inktest::WalkThrough(ShowOneScreen, walk);
 }
 
-void Text(float x, float y, const std::string& text) {
-  TextPen.InkColour = 0;
-  TextPen.PenX = x;
-  TextPen.PenY = y;
-  TextPen.MarkupText = text;
-  DrawMarkup();
-}
+void Text(float x, float y, const std::string& text) { TextAt(0, x, y, text); }
 
 struct Case {
   const char* what;
@@ -64,7 +59,12 @@ TEST(InkClearance, TellsTouchingFromClear) {
       {"two texts run together", [] { Text(100, 100, "12"); Text(148, 100, "34"); }, true},
       // A text erased by a box a little short of its ink (a circled number
       // reaches over its line's top) is not seen, nor its sliver.
-      {"an erased text", [] { Text(100, 100, "①23"); PsLINE(0, 100, 0, 600, 200, 15, 2, 15); Text(100, 100, "③45"); },
+      {"an erased text",
+       [] {
+         Text(100, 100, "①23");
+         PsLINE(0, 100, 0, 600, 200, 15, 2, 15);
+         Text(100, 100, "③45");
+       },
        false},
   };
   for (const Case& c : cases) {
