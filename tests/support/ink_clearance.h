@@ -29,7 +29,6 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <unordered_map>
@@ -344,10 +343,36 @@ inline std::string Describe(const Finding& f) {
   return out.str();
 }
 
+// Whether `text` is one of the alternatives of `pattern` ("a|b|c"), each
+// matched whole: "#" stands for a run of digits, "*" for anything.
+inline bool MatchesAt(const std::string& pattern, size_t p, size_t end, const std::string& text, size_t t) {
+  if (p == end) return t == text.size();
+  if (pattern[p] == '*') {
+    for (size_t u = t; u <= text.size(); ++u)
+      if (MatchesAt(pattern, p + 1, end, text, u)) return true;
+    return false;
+  }
+  if (pattern[p] == '#') {
+    size_t u = t;
+    while (u < text.size() && text[u] >= '0' && text[u] <= '9') ++u;
+    return u > t && MatchesAt(pattern, p + 1, end, text, u);
+  }
+  return t < text.size() && pattern[p] == text[t] && MatchesAt(pattern, p + 1, end, text, t + 1);
+}
+inline bool MatchesPattern(const std::string& pattern, const std::string& text) {
+  for (size_t from = 0;;) {
+    const size_t bar = pattern.find('|', from);
+    const size_t end = bar == std::string::npos ? pattern.size() : bar;
+    if (MatchesAt(pattern, from, end, text, 0)) return true;
+    if (bar == std::string::npos) return false;
+    from = bar + 1;
+  }
+}
+
 // A pair of inks listed as touching: a text (its markup, or its glyphs drawn
-// one by one, matched whole by `text` as a regular expression), the kind of
-// what it touches and what that is (matched whole by `other`: a text, a
-// mark's name such as "dot", or a box's "W x H ..."), and why.
+// one by one, matched by the pattern `text`), the kind of what it touches and
+// what that is (matched by `other`: a text, a mark's name such as "dot", or a
+// box's "W x H ..."), and why.
 struct Touching {
   const char* program;
   const char* text;
@@ -356,8 +381,8 @@ struct Touching {
   const char* reason;
 };
 inline bool Matches(const Touching& t, const std::string& program, const Finding& f) {
-  return program == t.program && t.otherKind == f.other.kind && std::regex_match(f.text.what, std::regex(t.text)) &&
-         std::regex_match(f.other.what, std::regex(t.other));
+  return program == t.program && t.otherKind == f.other.kind && MatchesPattern(t.text, f.text.what) &&
+         MatchesPattern(t.other, f.other.what);
 }
 
 // ---------------------------------------------------------------------------

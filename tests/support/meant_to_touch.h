@@ -12,11 +12,11 @@ namespace inktest {
 // Pairs the screens mean to touch.
 inline const std::vector<Touching>& MeantToTouch() {
   static const std::vector<Touching> pairs = {
-      {"lumrow", R"(\d+\))", ItemKind::Mark, "line",
+      {"lumrow", "#)", ItemKind::Mark, "line",
        "the short-division ladder: each divisor's bracket runs into the rule under the number it divides, the two "
        "drawn as one sign"},
-      {"quorrel", R"(\d+\))", ItemKind::Mark, "line", "the short-division ladder, as in Lumrow"},
-      {"pellmere", R"(1cm|1\.\?cm|2cm|2\.\?cm|3cm)", ItemKind::Mark, "line|polygon",
+      {"quorrel", "#)", ItemKind::Mark, "line", "the short-division ladder, as in Lumrow"},
+      {"pellmere", "1cm|1.?cm|2cm|2.?cm|3cm", ItemKind::Mark, "line|polygon",
        "unit 1's squares on a grid: the figure is squared paper, its cells (80) narrower than the side labels, "
        "which are written on the paper inside the squares they measure, over its lines and the squares' outlines"},
   };
@@ -30,7 +30,7 @@ inline const std::vector<Touching>& TouchingForNow() {
       {"pellmere", "①<!5ﾝ<②", ItemKind::Formula, "①<  <②",
        "the row ①<√5<② that the task shares with the first decimal: its circled numbers and signs drawn again "
        "over it in colour 0, with two blanks (54) where √5 (55) stands, so the second < and ② stand twice"},
-      {"pellmere", "2乗　差が１", ItemKind::Box, "308 x 60.*",
+      {"pellmere", "2乗　差が１", ItemKind::Box, "308 x 60*",
        "the task's box of the rule, its border at the pen width the figure leaves (5)"},
   };
   return pairs;

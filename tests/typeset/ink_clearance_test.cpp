@@ -78,6 +78,28 @@ TEST(InkClearance, TellsTouchingFromClear) {
   }
 }
 
+// The patterns of the lists of touchings: alternatives matched whole, "#" a
+// run of digits, "*" anything.
+TEST(InkClearance, ListPatterns) {
+  struct {
+    const char *pattern, *text;
+    bool matches;
+  } cases[] = {
+      {"#)", "2)", true},
+      {"#)", "11)", true},
+      {"#)", ")", false},
+      {"#)", "2) ", false},
+      {"line|polygon", "polygon", true},
+      {"line|polygon", "lines", false},
+      {"308 x 60*", "308 x 60, pen 5, fill 10", true},
+      {"308 x 60*", "308 x 66, pen 5", false},
+      {"1.?cm|2cm", "1.?cm", true},
+      {"1.?cm|2cm", "1.4cm", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(inktest::MatchesPattern(c.pattern, c.text), c.matches) << c.pattern << " on " << c.text;
+}
+
 // A drill of two key waits an example, left with 1 at the prompt: the walk
 // with extra examples plays that many more, pressing a key at each wait and
 // asking for another at each prompt, before the walk's own 1 ends it.
