@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
+# usage: bash scripts/fuzz.sh [TEXTS]        (default 1000000)
+#
 # The long typesetter fuzz: the test suite's fuzz test over the first TEXTS
 # random texts of its sequence (the test suite runs 20,000), in the sanitizer
-# build (built here when needed).
-#
-#   bash scripts/fuzz.sh [TEXTS]        (default 1000000)
+# build (built here when needed). TEXTS is a whole number of 1 or more.
 #
 # Prints the count, the time and the verdict; exits 0 when every text passed,
 # 1 when one failed (the failing text is in the output), 2 on a bad argument
 # or a failed build. The log goes to build-sanitize/fuzz.log.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/arguments.sh
 . scripts/sanitizer_build.sh
-texts=$(count_argument fuzz "${1:-1000000}")
-sanitizer_build test_typeset fuzz
+usage_or_refusal "$@"
+[ "$#" -le 1 ] || refuse "one count at most, not $# arguments"
+texts=$(count_argument TEXTS "${1:-1000000}")
+sanitizer_build test_typeset
 echo "fuzz: $texts random texts through the typesetter"
 start=$(date +%s%N)
 status=0

@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libcairo2-dev libfontconfig-dev libx11-dev
   fonts-ipaexfont-gothic fonts-liberation
   libgtest-dev
-  xvfb xdotool x11-utils x11-apps
+  xvfb xdotool x11-utils x11-apps openbox
   libxdamage-dev libxtst-dev
   dbus-x11
   ibus ibus-mozc fcitx5 fcitx5-mozc

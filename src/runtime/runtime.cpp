@@ -1,5 +1,6 @@
 #include "runtime/runtime.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -8,6 +9,8 @@ namespace {
 Runtime* g_backend = nullptr;
 int g_penWidth = 3;
 FontState g_font;
+// The innermost drawing scale in force, none when nullptr.
+const ScaledDrawing* g_scale = nullptr;
 
 int Colour(float c, std::source_location where = std::source_location::current()) {
   if (!std::isfinite(c)) RaiseRuntimeError(kErrOverflow, where);
@@ -27,6 +30,49 @@ DrawOp NewOp(OpKind kind) {
   op.penWidth = g_penWidth;
   op.font = g_font;
   return op;
+}
+
+// What reaches the backend of an operation drawn under the drawing scales in force.
+void ApplyScale(DrawOp& op) {
+  if (!g_scale) return;
+  auto place = [](float& x, float& y) {
+    const Point p = g_scale->Place({x, y});
+    x = p.x;
+    y = p.y;
+  };
+  const float factor = g_scale->Factor();
+  switch (op.kind) {
+    case OpKind::Line:
+    case OpKind::Box:
+    case OpKind::FilledBox:
+      place(op.x1, op.y1);
+      place(op.x2, op.y2);
+      break;
+    case OpKind::Circle:
+    case OpKind::Arc:
+    case OpKind::Disc:
+    case OpKind::Sector:
+      place(op.x1, op.y1);
+      op.r *= factor;
+      break;
+    case OpKind::Polyline:
+    case OpKind::Polygon:
+      for (Point& p : op.points) place(p.x, p.y);
+      break;
+    case OpKind::Text:
+      place(op.x1, op.y1);
+      op.font.size *= factor;
+      break;
+    case OpKind::Clear:
+      return;
+  }
+  // A pen is a whole width: a thin stroke stays visible however small.
+  op.penWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(op.penWidth) * factor)));
+}
+
+void Submit(DrawOp& op) {
+  ApplyScale(op);
+  CurrentRuntime().Draw(op);
 }
 
 }  // namespace
@@ -80,7 +126,7 @@ void PsLINE(float x1, float y1, int step, float x2, float y2, float colour, int 
   op.y2 = op.stepForm ? y1 + y2 : y2;
   op.colour = Colour(colour);
   op.fill = kind == 2 ? Colour(fill) : 0;
-  CurrentRuntime().Draw(op);
+  Submit(op);
 }
 
 void PsCIRCLE(float cx, float cy, float r, float colour, float start, float end, int filled, float fill) {
@@ -94,7 +140,7 @@ void PsCIRCLE(float cx, float cy, float r, float colour, float start, float end,
   op.end = end;
   op.colour = Colour(colour);
   op.fill = filled == 1 ? Colour(fill) : 0;
-  CurrentRuntime().Draw(op);
+  Submit(op);
 }
 
 void PsCONNECT(const std::vector<Point>& points, float colour, int filled, float fill) {
@@ -103,7 +149,7 @@ void PsCONNECT(const std::vector<Point>& points, float colour, int filled, float
   op.points = points;
   op.colour = Colour(colour);
   op.fill = filled == 1 ? Colour(fill) : 0;
-  CurrentRuntime().Draw(op);
+  Submit(op);
 }
 
 void PsSYMBOL40(float x, float y, float hs, float vs, float colour, const std::string& text) {
@@ -116,7 +162,7 @@ void PsSYMBOL40(float x, float y, float hs, float vs, float colour, const std::s
   if (op.hs < 1 || op.vs < 1 || op.hs > 64 || op.vs > 64) RaiseRuntimeError(kErrIllegalCall);
   op.colour = Colour(colour);
   op.text = text;
-  CurrentRuntime().Draw(op);
+  Submit(op);
 }
 
 void PsCLS() { CurrentRuntime().Draw(NewOp(OpKind::Clear)); }
@@ -179,8 +225,26 @@ void FE_SETFONTITALIC(int flag) { g_font.italic = flag != 0; }
 const FontState& CurrentFont() { return g_font; }
 
 void NoteFormula(const std::string& text, float x, float y, float colour) {
-  if (g_backend) g_backend->NoteFormula(text, x, y, static_cast<int>(std::lround(std::isfinite(colour) ? colour : 0)));
+  if (!g_backend) return;
+  const Point at = g_scale ? g_scale->Place({x, y}) : Point{x, y};
+  g_backend->NoteFormula(text, at.x, at.y, static_cast<int>(std::lround(std::isfinite(colour) ? colour : 0)));
 }
+
+ScaledDrawing::ScaledDrawing(float x0, float y0, float scale) : x0_(x0), y0_(y0), scale_(scale), outer_(g_scale) {
+  CheckFinite({x0, y0, scale});
+  if (scale <= 0) RaiseRuntimeError(kErrIllegalCall);
+  g_scale = this;
+}
+
+ScaledDrawing::~ScaledDrawing() { g_scale = outer_; }
+
+Point ScaledDrawing::Place(Point p) const {
+  // Left alone at 1, so that an unscaled drawing keeps every place to the bit.
+  if (scale_ != 1) p = {x0_ + (p.x - x0_) * scale_, y0_ + (p.y - y0_) * scale_};
+  return outer_ ? outer_->Place(p) : p;
+}
+
+float ScaledDrawing::Factor() const { return outer_ ? scale_ * outer_->Factor() : scale_; }
 
 #if defined(__SANITIZE_ADDRESS__)
 // Built with AddressSanitizer: the libraries under the window and the fonts

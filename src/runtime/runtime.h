@@ -94,7 +94,9 @@ class Runtime {
   virtual ~Runtime() = default;
 
   virtual void Draw(const DrawOp& op) = 0;
-  // One poll of the keyboard: the next key as a one-character text, "" if none.
+  // One poll of the keyboard: the next key as a one-character text, "" if
+  // none. What an input method commits at once is one key of all its
+  // characters.
   // A window backend services the window here and sleeps briefly when no key
   // is waiting; it throws WindowClosed when the window was closed.
   virtual std::string PollKey() = 0;
@@ -183,3 +185,43 @@ const FontState& CurrentFont();
 
 // Hands a formula text to the backend's log (the typesetter calls it).
 void NoteFormula(const std::string& text, float x, float y, float colour);
+
+// ---------------------------------------------------------------------------
+// A drawing scale, for as long as the guard lives: whatever is drawn in the
+// meantime reaches the backend `scale` times its size about (x0, y0), so that
+// the typesetter (or any other drawer) can draw something smaller by its own
+// layout, unchanged.
+//
+// Scaled: every operation's places (corners, ends, centres, points, a
+// text's top-left), a circle's radius, a text's font size, and its pen width,
+// rounded to a whole width and at least 1; and the place of a formula note.
+// Left as they are: the arcs' angles, a text's stretch (hs, vs), colours, a
+// clear (still the whole window), the text-input cursor, and every setting
+// and record read back: FE_GETDRAWWIDTH, CurrentFont and the typesetter's pen
+// (TextPen.PenX, PenY) keep the units the drawer works in. A text drawn on
+// from the pen under the same guard therefore joins on where the last one
+// ended; after the guard the scaled text ended at x0 + (PenX - x0) * scale.
+// A measurement (the typesetter's drawing at y = 1800, below the window) is
+// made outside the guard: under it, it would be drawn scaled towards
+// (x0, y0).
+//
+// Guards nest: an inner guard's (x0, y0) are in the units of the drawing
+// code, and what it scales is scaled again by the guards around it. A scale
+// of 1 leaves every operation exactly as it is. The scale must be a finite
+// number above 0, else a runtime error.
+class ScaledDrawing {
+ public:
+  ScaledDrawing(float x0, float y0, float scale);
+  ~ScaledDrawing();
+  ScaledDrawing(const ScaledDrawing&) = delete;
+  ScaledDrawing& operator=(const ScaledDrawing&) = delete;
+
+  // `p` as it is drawn under this guard and those around it.
+  Point Place(Point p) const;
+  // The size of a length drawn under this guard and those around it, 1 being its own.
+  float Factor() const;
+
+ private:
+  float x0_, y0_, scale_;
+  const ScaledDrawing* outer_;
+};

@@ -18,13 +18,7 @@ void ScriptedBackend::PushPoll(const std::string& result) { script_.push_back(Po
 
 void ScriptedBackend::Compose(const std::string& text) { script_.push_back(Poll{"", true, text}); }
 
-void ScriptedBackend::Commit(const std::string& keys) {
-  const size_t first = script_.size();
-  TypeKeys(keys);
-  if (script_.size() == first) script_.push_back(Poll{});
-  script_[first].composes = true;
-  script_[first].composed.clear();
-}
+void ScriptedBackend::Commit(const std::string& text) { script_.push_back(Poll{text, true, std::string()}); }
 
 void ScriptedBackend::StartTextInput(const Rect& cursor) {
   textInput_ = true;

@@ -33,10 +33,10 @@ class ScriptedBackend : public Runtime {
   // One poll result as it stands: a key, or "" for a poll that finds none.
   void PushPoll(const std::string& result);
   // The input method: a poll that finds no key while it now composes `text`
-  // ("" ends the composition, as Escape does); and its commit, which ends the
-  // composition as `keys` arrive, one a poll.
+  // ("" ends the composition, as Escape does); and its commit, one poll that
+  // ends the composition and gives all of `text` as one key.
   void Compose(const std::string& text);
-  void Commit(const std::string& keys);
+  void Commit(const std::string& text);
   size_t KeysLeft() const { return script_.size(); }
 
   void SetClock(const std::string& hhmmss) { clock_ = hhmmss; }

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <string>
 
@@ -87,10 +86,6 @@ struct WindowBackend::Impl {
   }
   void Opened() {
     opening.EndFences();
-    if (!Window()) {
-      std::fprintf(stderr, "%s: cannot open a window: %s\n", openTitle.c_str(), opening.Error().c_str());
-      std::exit(1);
-    }
     if (!pendingTitle.empty() && pendingTitle != openTitle) SDL_SetWindowTitle(Window(), pendingTitle.c_str());
     if (pendingMaximize) SDL_MaximizeWindow(Window());
     // From here on the program's thread alone takes the events, each as SDL

@@ -8,7 +8,12 @@
 //
 // The window is opened on a thread of its own while the program lays out
 // and renders its first screen (at the size the window opens with), so the
-// first frame the window shows is that screen, complete.
+// first frame the window shows is that screen, complete. A window that the
+// window manager has not mapped half a second after it was asked for is
+// asked for again, with a growing pause, until it shows (window_opening.h).
+// Without an X display the process ends at once with one line on standard
+// error ("Title: no X display to open a window on (DISPLAY is not set)")
+// and status 1.
 //
 // Keys come from SDL text input, so an input method and the numeric keypad
 // work: Enter (either key) gives "\r", Backspace "\b", Escape "\x1b", Tab
@@ -43,9 +48,9 @@ class WindowBackend : public Runtime {
  public:
   // Starts opening the window, on a thread of its own, and returns: the
   // program may draw meanwhile (the operations are kept and rendered at the
-  // first present). The first call that needs the window waits for it; when
-  // it cannot be opened (no display) that call prints why and exits with
-  // status 1.
+  // first present). The first call that needs the window waits for it.
+  // When no window can be opened (no display), the process says why and
+  // ends with status 1 as soon as that is known.
   explicit WindowBackend(const std::string& title);
   ~WindowBackend() override;
   WindowBackend(const WindowBackend&) = delete;

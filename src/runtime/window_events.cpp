@@ -5,6 +5,8 @@
 #include <X11/Xutil.h>
 #include <poll.h>
 
+#include <cstring>
+
 #include "runtime/text.h"
 
 namespace {
@@ -99,6 +101,9 @@ bool WindowEvents::Ended() {
 }
 
 void WindowEvents::Handle(const SDL_Event& e) {
+  // The length of the commit handed just before, when this event goes on from it.
+  const size_t follows = e.type == SDL_TEXTINPUT ? commitBytes_ : 0;
+  commitBytes_ = 0;
   switch (e.type) {
     case SDL_QUIT:
       closed_ = true;
@@ -142,9 +147,21 @@ void WindowEvents::Handle(const SDL_Event& e) {
       composed_ += e.edit.text;
       composing_ = !composed_.empty();
       break;
-    case SDL_TEXTINPUT:
-      for (const std::string& ch : SplitChars(e.text.text)) QueueKey(HalfWidthKey(ch));
+    case SDL_TEXTINPUT: {
+      // What the input method commits is one key, whole, for the entry to
+      // take or refuse as a whole. SDL hands a long commit in pieces, each
+      // as long as its text field holds: a piece that follows one that had
+      // no room for its first character goes on the same commit.
+      std::string key;
+      for (const std::string& ch : SplitChars(e.text.text)) key += HalfWidthKey(ch);
+      const size_t bytes = std::strlen(e.text.text);
+      if (follows > 0 && follows + FirstChar(e.text.text).size() >= SDL_TEXTINPUTEVENT_TEXT_SIZE && !keys.empty())
+        keys.back() += key;
+      else if (!key.empty())
+        QueueKey(key);
+      commitBytes_ = bytes;
       break;
+    }
     case SDL_KEYDOWN: {
       // Not taken by the input method (it sends no key down for what it
       // takes), so a key of its own, even while it composes.

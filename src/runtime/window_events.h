@@ -11,8 +11,9 @@
 // While the program takes keys its key events go to SDL one at a time (see
 // key_order.h), so that they come out in the order typed whatever the input
 // method's timing, and each under the text input of the wait that takes it.
-// A key that the input method takes is no key: what it commits is. With
-// text input off a key is what the keyboard types.
+// A key that the input method takes is no key: what it commits is, all of
+// one commit as one key (HalfWidthKey applied to each of its characters).
+// With text input off a key is what the keyboard types.
 #pragma once
 
 #include <SDL.h>
@@ -88,6 +89,7 @@ class WindowEvents {
   bool textInput_ = true;   // SDL starts with text input on
   bool takingKeys_ = false;
   bool typedHere_ = false;  // the key being pressed was taken from its X event
+  size_t commitBytes_ = 0;  // the last event handled was a commit of so many bytes
   KeyOrder order_;
   Uint64 lastPump_ = 0;
   Display* display_ = nullptr;  // the window's X connection, once known

@@ -2,16 +2,124 @@
 // window_opening.h).
 #include "runtime/window_opening.h"
 
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <future>
 #include <system_error>
 #include <utility>
 
 #include "runtime/plane.h"
+#include "runtime/x_watch.h"
+
+namespace {
+
+// How long the window manager has to map the window before it is asked
+// again; each pause is twice the one before, up to the longest.
+constexpr int kFirstMapPauseMs = 500;
+constexpr int kLongestMapPauseMs = 8000;
+
+// Why no X display could be opened, in the user's terms.
+std::string NoDisplay() {
+  const char* display = std::getenv("DISPLAY");
+  const std::string why = !display   ? std::string("DISPLAY is not set")
+                          : !*display ? std::string("DISPLAY is empty")
+                                      : "cannot connect to DISPLAY=" + std::string(display);
+  return "no X display to open a window on (" + why + ")";
+}
+
+Bool MappedOrDestroyed(Display*, XEvent* e, XPointer window) {
+  const Window w = *reinterpret_cast<const Window*>(window);
+  return (e->type == MapNotify && e->xmap.window == w) || (e->type == DestroyNotify && e->xdestroywindow.window == w);
+}
+
+// Maps the window and waits, asleep, for it to be mapped, asking again
+// after each pause while it is not. The window's other events wait in the
+// queue for the window library. False when another client destroyed the
+// window first (its DestroyNotify is left in the queue).
+bool MapAndAwait(Display* display, Window window) {
+  using Clock = std::chrono::steady_clock;
+  XMapRaised(display, window);
+  XFlush(display);
+  int pauseMs = kFirstMapPauseMs;
+  Clock::time_point askAgain = Clock::now() + std::chrono::milliseconds(pauseMs);
+  for (;;) {
+    // Looks at the queue and at what the connection has, without blocking.
+    XEvent e;
+    if (XCheckIfEvent(display, &e, MappedOrDestroyed, reinterpret_cast<XPointer>(&window))) {
+      if (e.type == MapNotify) return true;
+      XPutBackEvent(display, &e);
+      return false;
+    }
+    // An error naming the window: it is gone.
+    if (XWindowLost()) return false;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(askAgain - Clock::now()).count();
+    if (left <= 0) {
+      // The request may have been dropped. One that reaches a window
+      // manager that has taken the window in meanwhile (reparented it, and
+      // is about to map it) changes nothing.
+      XMapRaised(display, window);
+      XFlush(display);
+      pauseMs = std::min(2 * pauseMs, kLongestMapPauseMs);
+      askAgain = Clock::now() + std::chrono::milliseconds(pauseMs);
+      continue;
+    }
+    pollfd p{ConnectionNumber(display), POLLIN, 0};
+    poll(&p, 1, static_cast<int>(left));
+  }
+}
+
+}  // namespace
+
+bool StartVideo(std::string& error) {
+  // The picture is drawn by Cairo: the window only needs its pixels shown,
+  // which the plain framebuffer does without starting OpenGL.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // The window library would fall back to an off-screen driver without an X
+  // display: the program would run on, drawing for nobody.
+  const char* named = std::getenv("SDL_VIDEODRIVER");
+  const bool userNamed = named && *named;
+  if (!userNamed) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
+  if (SDL_Init(SDL_INIT_VIDEO) == 0) return true;
+  const std::string why = SDL_GetError();
+  // ("x11 not available": the window library could not open the display.)
+  if ((!userNamed || SDL_strcasecmp(named, "x11") == 0) && why.find("not available") != std::string::npos)
+    error = NoDisplay();
+  else
+    error = "cannot open a window: " + why;
+  return false;
+}
+
+SDL_Window* CreateShownWindow(const std::string& title, std::string& error) {
+  // Hidden: showing it is done below, with a limit on each wait.
+  SDL_Window* window = SDL_CreateWindow(
+      title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(kPlaneWidth),
+      static_cast<int>(kPlaneHeight), SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) {
+    error = "cannot open a window: " + std::string(SDL_GetError());
+    return nullptr;
+  }
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
+    SDL_ShowWindow(window);  // a driver the user named: shown as it shows windows
+    return window;
+  }
+  WatchXWindow(info.info.x11.display, info.info.x11.window);
+  // Mapped, the window library shows it without mapping it again: it does
+  // what it does for a window it has just mapped (takes the focus when no
+  // window manager gives it, notes the window shown).
+  if (MapAndAwait(info.info.x11.display, info.info.x11.window)) SDL_ShowWindow(window);
+  return window;
+}
 
 void WindowOpening::FenceEnvironment() {
   // The input method is reached over the session bus. Without a bus address
@@ -86,19 +194,12 @@ bool WindowOpening::Start(const std::string& title) {
 void WindowOpening::Open(const std::string& title) {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  // The picture is drawn by Cairo: the window only needs its pixels shown,
-  // which the plain framebuffer does without starting OpenGL.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    error_ = SDL_GetError();
-    return;
-  }
-  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             static_cast<int>(kPlaneWidth), static_cast<int>(kPlaneHeight),
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_ALLOW_HIGHDPI);
+  std::string error;
+  if (StartVideo(error)) window_ = CreateShownWindow(title, error);
   if (!window_) {
-    error_ = SDL_GetError();
-    return;
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), error.c_str());
+    std::fflush(nullptr);
+    _exit(1);
   }
   SDL_StartTextInput();
 }

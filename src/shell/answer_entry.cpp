@@ -1,4 +1,5 @@
 // Typed number entry in the answer field.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -16,9 +17,22 @@ void EntryCursor(float colour) {
 
 bool IsAcceptedKey(const std::string& key) { return key.size() == 1 && key[0] >= '-' && key[0] <= '9'; }
 
+// The keys that one poll gives the entry. What an input method commits
+// comes whole, as one key of several characters: the entry takes them one
+// after the other, as if typed so, when it takes every one of them, and
+// refuses the commit whole otherwise ("1月2日" enters nothing, not 12), as
+// it refuses a single key that it does not take.
+std::vector<std::string> KeysOf(const std::string& polled) {
+  std::vector<std::string> chars = SplitChars(polled);
+  if (chars.size() > 1 && std::all_of(chars.begin(), chars.end(), IsAcceptedKey)) return chars;
+  return {polled};
+}
+
 // The characters' area of the entry, erased on a clear, and before it the
-// label "入力".
+// label "入力". A point takes no room and stands 4 before its cell, so the
+// area begins 4 before the first cell: a clear takes a leading point too.
 constexpr float kLabelWidth = 48;
+constexpr float kPointLead = 4;
 constexpr float kCharactersWidth = 192;
 constexpr float kCharactersTop = -8;
 constexpr float kCharactersHeight = 30;
@@ -48,13 +62,14 @@ void EraseComposition() {
   // A point takes no room: typed last, it stands 4 before the cursor and
   // reaches into the erased cell, so it is drawn again.
   const std::string& typed = AnswerField.AnswerText;
-  if (!typed.empty() && typed.back() == '.' && x == AnswerField.EntryCursorX) PsSYMBOL40(x - 4, y, 1, 1, 5, "．");
+  if (!typed.empty() && typed.back() == '.' && x == AnswerField.EntryCursorX) PsSYMBOL40(x - kPointLead, y, 1, 1, 5, "．");
 }
 
 // What the input method composes, as it composes it ("３・４"), from the
 // cursor on, one cell a character, in the colour and size of the typed
 // characters and underlined as not yet typed. As much of its end as the
-// characters' area has room for.
+// characters' area has room for. Every character stands on the one line of
+// the composition: a half-width "3" after "２" raised would read "2³".
 void DrawComposition(const std::string& text) {
   const float x = AnswerField.EntryCursorX;
   const float y = AnswerField.EntryCursorY;
@@ -66,8 +81,7 @@ void DrawComposition(const std::string& text) {
   float cellX = x;
   std::string shown;
   for (const std::string& ch : chars) {
-    // A one-byte character sits 4 higher, as in the typed characters.
-    PsSYMBOL40(cellX, ch.size() == 1 ? y - 4 : y, 1, 1, 5, ch);
+    PsSYMBOL40(cellX, y, 1, 1, 5, ch);
     cellX += kCell;
     shown += ch;
   }
@@ -91,6 +105,40 @@ void FollowComposition(bool keyCame) {
   DrawComposition(now);
 }
 
+void ClearEntry() {
+  PsLINE(AnswerField.InputX - kPointLead, AnswerField.InputY + kCharactersTop, 1, kPointLead + kCharactersWidth,
+         kCharactersHeight, 15, 2, 15);
+  AnswerField.AnswerText = "";
+  AnswerField.EntryCursorX = AnswerField.InputX;
+  AnswerField.EntryCursorY = AnswerField.InputY;
+  FollowCursorWithTextInput();
+}
+
+// One key as the entry takes it; true on Enter, which ends the entry.
+bool TakeKey(const std::string& key) {
+  // A full entry cannot be confirmed: any key, Enter included, clears it.
+  if (key == "\b" || key == "\x0c" || PfKLEN(AnswerField.AnswerText) >= 10) {
+    ClearEntry();
+    return false;
+  }
+  if (key == "\r") {
+    EntryCursor(15);
+    return true;
+  }
+  if (IsAcceptedKey(key)) {
+    EntryCursor(15);
+    TextPen.InkColour = 5;
+    TextPen.WorkText = key;
+    TextPen.PenX = AnswerField.EntryCursorX;
+    TextPen.PenY = AnswerField.EntryCursorY;
+    DrawPlainGlyphs();
+    AnswerField.EntryCursorX = TextPen.GlyphX;
+    AnswerField.AnswerText += key;
+    FollowCursorWithTextInput();
+  }
+  return false;
+}
+
 }  // namespace
 
 void AnswerInput() {
@@ -112,36 +160,14 @@ void KeyLoop() {
   for (;;) {
     // While a composition is shown, it stands where the dot would.
     if (AnswerField.ComposedText.empty()) EntryCursor(5);
-    const std::string key = PfINKEY24();
-    FollowComposition(!key.empty());
-    if (key.empty()) {
+    const std::string polled = PfINKEY24();
+    FollowComposition(!polled.empty());
+    if (polled.empty()) {
       if (AnswerField.ComposedText.empty()) EntryCursor(15);  // the dot blinks as the keyboard is polled
       continue;
     }
-    // A full entry cannot be confirmed: any key, Enter included, clears it.
-    if (key == "\b" || key == "\x0c" || PfKLEN(AnswerField.AnswerText) >= 10) {
-      PsLINE(AnswerField.InputX, AnswerField.InputY + kCharactersTop, 1, kCharactersWidth, kCharactersHeight, 15, 2, 15);
-      AnswerField.AnswerText = "";
-      AnswerField.EntryCursorX = AnswerField.InputX;
-      AnswerField.EntryCursorY = AnswerField.InputY;
-      FollowCursorWithTextInput();
-      continue;
-    }
-    if (key == "\r") {
-      EntryCursor(15);
-      return;
-    }
-    if (IsAcceptedKey(key)) {
-      EntryCursor(15);
-      TextPen.InkColour = 5;
-      TextPen.WorkText = key;
-      TextPen.PenX = AnswerField.EntryCursorX;
-      TextPen.PenY = AnswerField.EntryCursorY;
-      DrawPlainGlyphs();
-      AnswerField.EntryCursorX = TextPen.GlyphX;
-      AnswerField.AnswerText += key;
-      FollowCursorWithTextInput();
-    }
+    for (const std::string& key : KeysOf(polled))
+      if (TakeKey(key)) return;
   }
 }
 

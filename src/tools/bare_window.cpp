@@ -1,21 +1,27 @@
 // bare_window: the floor of the window stack, for program_benchmark. A
-// program of its own, linked with SDL2 and Cairo only: it opens a window as
-// the programs do (titled, resizable, maximised, the plain framebuffer),
-// draws one line with Cairo into the window's surface and shows it, then
-// sleeps on the event queue; each key moves the line and shows the frame
-// again, and a new size draws it again. Closing the window ends it with
-// status 0. Its window library starts within the fences of the environment
-// that the programs' opening puts up (runtime/window_opening.h: no session
-// bus to start for the display when the user has none, no compose table
-// unless the user names one), so that the floor pays what they pay.
+// program of its own, linked with SDL2, Cairo and Xlib only: it opens its
+// window through the programs' own opening (runtime/window_opening.h:
+// titled, resizable, maximised, the plain framebuffer, asked for again while
+// the window manager has not mapped it), draws one line with Cairo into the
+// window's surface and shows it, then sleeps on the event queue; each key
+// moves the line and shows the frame again, and a new size draws it again.
+// Its window library starts within the fences of the environment that the
+// programs' opening puts up (no session bus to start for the display when
+// the user has none, no compose table unless the user names one), so that
+// the floor pays what they pay. It ends as the programs end: closing the
+// window, or another client destroying it, ends it with status 0; without
+// an X display it says so on one line and ends with status 1.
 //
 //   bare_window [TITLE]     (needs a display)
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <cairo.h>
 
 #include <cstdio>
+#include <string>
 
 #include "runtime/window_opening.h"
+#include "runtime/x_watch.h"
 
 namespace {
 
@@ -41,35 +47,70 @@ void DrawFrame(SDL_Window* window, int step) {
   SDL_UpdateWindowSurface(window);
 }
 
+void Usage(std::FILE* to) {
+  std::fprintf(to,
+               "usage: bare_window [TITLE]\n"
+               "Opens a window titled TITLE (default bare_window) as the programs open theirs (it needs a\n"
+               "display, e.g. xvfb-run -a), draws one line, and moves it at each key until the window is\n"
+               "closed. The floor that program_benchmark sets the programs against.\n");
+}
+
+// Another client destroyed the window (an X event of the window library's).
+bool Destroyed(const SDL_Event& e, unsigned long window) {
+  return e.type == SDL_SYSWMEVENT && e.syswm.msg && e.syswm.msg->subsystem == SDL_SYSWM_X11 &&
+         e.syswm.msg->msg.x11.event.type == DestroyNotify && e.syswm.msg->msg.x11.event.xdestroywindow.window == window;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1) {
+    const std::string a = argv[1];
+    if (a == "-h" || a == "--help") {
+      Usage(stdout);
+      return 0;
+    }
+    if (argc > 2 || a.empty() || a[0] == '-') {
+      Usage(stderr);
+      return 2;
+    }
+  }
   const char* title = argc > 1 ? argv[1] : "bare_window";
+  WatchXServer("bare_window");
   WindowOpening opening;
   opening.FenceEnvironment();
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    std::fprintf(stderr, "bare_window: %s\n", SDL_GetError());
+  std::string error;
+  if (!StartVideo(error)) {
+    std::fprintf(stderr, "bare_window: %s\n", error.c_str());
     return 1;
   }
-  SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1440, 720,
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_ALLOW_HIGHDPI);
+  // The window's own X events: its destruction by another client.
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+  SDL_Window* window = CreateShownWindow(title, error);
   if (!window) {
-    std::fprintf(stderr, "bare_window: %s\n", SDL_GetError());
+    std::fprintf(stderr, "bare_window: %s\n", error.c_str());
     return 1;
   }
   opening.EndFences();
+  const unsigned long xWindow = WatchedXWindow();
   int step = 0;
   DrawFrame(window, step);
   SDL_Event e;
-  while (SDL_WaitEvent(&e)) {
+  while (!XWindowLost() && SDL_WaitEvent(&e)) {
     if (e.type == SDL_QUIT) break;
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) break;
+    if (Destroyed(e, xWindow)) NoteXWindowLost();
     if (e.type == SDL_KEYDOWN) DrawFrame(window, ++step);
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) DrawFrame(window, step);
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) SDL_UpdateWindowSurface(window);
   }
-  SDL_DestroyWindow(window);
-  SDL_Quit();
+  // A window that is gone is left as it is: the window library would ask
+  // the server about it, and the process ends, its connection with it.
+  EndXWatch();
+  if (!XWindowLost()) {
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+  }
+  ForgetXWindow();
   return 0;
 }

@@ -17,7 +17,9 @@
 // that the typesetter was given (position and colour), and where each
 // picture was taken. The long mode (--long) is for soaks of any length: it
 // keeps only what the screen shows, logs only how the run ended and writes
-// one picture, at the end.
+// one picture, at the end. The pictures of an earlier run in the folder
+// are removed first; nothing else there is touched, and a log.txt there
+// that this runner did not write stops the run.
 //
 // The exit status and the last line printed tell how the run ended: 0
 // "script used up", 3 "program ended", 4 "error screen: line L, code C",
@@ -66,20 +68,26 @@ const std::vector<Program>& Programs() {
   return programs;
 }
 
+// The names of the keys that are not letters or digits, as they read in a
+// picture's name and the log.
+struct KeyName {
+  const char* key;
+  const char* name;
+};
+constexpr KeyName kKeyNames[] = {
+    {"\r", "Enter"},   {"\n", "Enter"},  {"\b", "BS"},       {"\t", "Tab"},     {"\x1b", "Esc"},
+    {" ", "Space"},    {"-", "minus"},   {".", "dot"},       {"/", "slash"},    {"+", "plus"},
+    {"*", "star"},     {"=", "equals"},  {"(", "lparen"},    {")", "rparen"},   {",", "comma"},
+    {"_", "underscore"},
+};
+
 // A key as it reads in a file name or the log.
 std::string KeyLabel(const std::string& key) {
-  if (key == "\r" || key == "\n") return "Enter";
-  if (key == "\b") return "BS";
-  if (key == "\t") return "Tab";
-  if (key == "\x1b") return "Esc";
-  if (key == " ") return "Space";
+  for (const KeyName& k : kKeyNames)
+    if (key == k.key) return k.name;
   if (key.size() == 1) {
     unsigned char c = static_cast<unsigned char>(key[0]);
     if (std::isalnum(c)) return key;
-    const char* names[] = {"-", "minus", ".", "dot", "/", "slash", "+", "plus", "*", "star", "=", "equals",
-                           "(", "lparen", ")", "rparen", ",", "comma", "_", "underscore"};
-    for (size_t i = 0; i + 1 < std::size(names); i += 2)
-      if (key == names[i]) return names[i + 1];
     char buf[8];
     std::snprintf(buf, sizeof buf, "x%02X", c);
     return buf;
@@ -88,6 +96,42 @@ std::string KeyLabel(const std::string& key) {
   char buf[16];
   std::snprintf(buf, sizeof buf, "U%04X", static_cast<unsigned>(CodePointOf(key)));
   return buf;
+}
+
+// Whether `label` is one that KeyLabel gives.
+bool IsKeyLabel(const std::string& label) {
+  for (const KeyName& k : kKeyNames)
+    if (label == k.name) return true;
+  auto hex = [&](size_t from) {
+    return std::all_of(label.begin() + static_cast<std::ptrdiff_t>(from), label.end(),
+                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || (c >= 'A' && c <= 'F'); });
+  };
+  if (label.size() == 1) return std::isalnum(static_cast<unsigned char>(label[0])) != 0;
+  if (label[0] == 'x') return label.size() == 3 && hex(1);
+  return label[0] == 'U' && label.size() >= 5 && label.size() <= 7 && hex(1);
+}
+
+// Whether a file of the output folder is a picture this runner writes: a
+// numbered one, "NNN-start.png", "NNN-end.png" or "NNN-after-" and up to
+// eight key labels, or the long mode's "end.png". Only these are cleared
+// from a folder before a run; any other file there is the user's.
+bool IsRunnerPicture(const std::string& name) {
+  const std::string suffix = ".png";
+  if (name == "end" + suffix) return true;
+  if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) return false;
+  const std::string stem = name.substr(0, name.size() - suffix.size());
+  size_t digits = 0;
+  while (digits < stem.size() && std::isdigit(static_cast<unsigned char>(stem[digits]))) ++digits;
+  if (digits < 3 || digits >= stem.size() || stem[digits] != '-') return false;
+  const std::string label = stem.substr(digits + 1);
+  if (label == "start" || label == "end") return true;
+  if (label.rfind("after-", 0) != 0) return false;
+  // The labels of the keys, each after a "-"; "minus" is the label of "-".
+  std::vector<std::string> keys;
+  std::stringstream ss(label.substr(6));
+  for (std::string key; std::getline(ss, key, '-');) keys.push_back(key);
+  if (label.back() == '-' || keys.empty() || keys.size() > 8) return false;
+  return std::all_of(keys.begin(), keys.end(), [](const std::string& k) { return !k.empty() && IsKeyLabel(k); });
 }
 
 std::string Quoted(const std::string& s) {
@@ -243,7 +287,8 @@ void Usage(std::FILE* to) {
                "                     \\_ a poll that finds no key, \\xHH a byte\n"
                "  --keys-file FILE   key presses read from FILE, with the same escapes, after those of\n"
                "                     --keys; line breaks in the file are not keys (use \\n)\n"
-               "  -o, --out DIR      output folder (default: headless-out), emptied of old PNGs\n"
+               "  -o, --out DIR      output folder (default: headless-out); the pictures an earlier run\n"
+               "                     wrote there (NNN-label.png, end.png) are removed, nothing else\n"
                "  --size WxH         picture size in pixels (default: 1440x720)\n"
                "  --clock hh:mm:ss   the time of day the program reads, which seeds it (default: 12:00:00)\n"
                "  --random r,r,...   fixed values for the random numbers, used first\n"
@@ -262,7 +307,39 @@ void Usage(std::FILE* to) {
                "  2  (a message on stderr)         bad arguments, or the output cannot be written\n");
 }
 
+// A whole number of at most four digits, all of `text`.
+bool SmallNumber(const std::string& text, int& n) {
+  if (text.empty() || text.size() > 4 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return false;
+  n = std::stoi(text);
+  return true;
+}
+
+// "WxH", each a whole number from 16 to 8000.
+bool ParseSize(const std::string& text, int& width, int& height) {
+  const size_t x = text.find('x');
+  int w = 0, h = 0;
+  if (x == std::string::npos || !SmallNumber(text.substr(0, x), w) || !SmallNumber(text.substr(x + 1), h)) return false;
+  if (w < 16 || h < 16 || w > 8000 || h > 8000) return false;
+  width = w;
+  height = h;
+  return true;
+}
+
+// "hh:mm:ss", a time within a day: the program takes its seed from these
+// digits, so anything else would run it with a seed nobody asked for.
+bool IsClock(const std::string& text) {
+  if (text.size() != 8 || text[2] != ':' || text[5] != ':') return false;
+  int parts[3];
+  for (int i = 0; i < 3; ++i)
+    if (!SmallNumber(text.substr(static_cast<size_t>(i) * 3, 2), parts[i])) return false;
+  return parts[0] < 24 && parts[1] < 60 && parts[2] < 60;
+}
+
+// Reads the command line into `o`; on a bad argument, prints one line
+// saying what is wrong and returns false.
 bool ParseArgs(int argc, char** argv, Options& o) {
+  bool programGiven = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto value = [&](std::string& into) {
@@ -284,13 +361,18 @@ bool ParseArgs(int argc, char** argv, Options& o) {
     } else if (a == "-o" || a == "--out") {
       if (!value(o.out)) return false;
     } else if (a == "--size") {
-      if (!value(v) || std::sscanf(v.c_str(), "%dx%d", &o.width, &o.height) != 2 || o.width < 16 || o.height < 16 ||
-          o.width > 8000 || o.height > 8000) {
-        std::fprintf(stderr, "headless_runner: --size wants WxH, e.g. 1920x1080\n");
+      if (!value(v)) return false;
+      if (!ParseSize(v, o.width, o.height)) {
+        std::fprintf(stderr, "headless_runner: --size wants WxH, each 16 to 8000, e.g. 1920x1080, not %s\n", v.c_str());
         return false;
       }
     } else if (a == "--clock") {
       if (!value(o.clock)) return false;
+      if (!IsClock(o.clock)) {
+        std::fprintf(stderr, "headless_runner: --clock wants hh:mm:ss within a day, 00:00:00 to 23:59:59, not %s\n",
+                     o.clock.c_str());
+        return false;
+      }
     } else if (a == "--random") {
       if (!value(v)) return false;
       std::stringstream ss(v);
@@ -311,11 +393,14 @@ bool ParseArgs(int argc, char** argv, Options& o) {
     } else if (a == "--long") {
       o.longRun = true;
     } else if (!a.empty() && a[0] == '-') {
-      std::fprintf(stderr, "headless_runner: unknown option %s\n", a.c_str());
-      Usage(stderr);
+      std::fprintf(stderr, "headless_runner: unknown option %s (--help lists the options)\n", a.c_str());
+      return false;
+    } else if (programGiven) {
+      std::fprintf(stderr, "headless_runner: one program a run: %s, then %s\n", o.program.c_str(), a.c_str());
       return false;
     } else {
       o.program = a;
+      programGiven = true;
     }
   }
   return true;
@@ -438,10 +523,12 @@ int FaultMain() {
 namespace fs = std::filesystem;
 
 const Program* FindProgram(const std::string& name) {
-  for (const Program& p : Programs())
+  std::string known;
+  for (const Program& p : Programs()) {
     if (name == p.name) return &p;
-  std::fprintf(stderr, "headless_runner: no program %s here\n", name.c_str());
-  Usage(stderr);
+    known += std::string(known.empty() ? "" : ", ") + p.name;
+  }
+  std::fprintf(stderr, "headless_runner: no program %s here (%s)\n", name.c_str(), known.c_str());
   return nullptr;
 }
 
@@ -481,23 +568,42 @@ bool ReadKeys(const Options& o, std::vector<std::string>& polls) {
   return o.keysFile.empty() || ReadKeysFile(o.keysFile, polls);
 }
 
-// The output folder, made when missing and emptied of old PNGs, and its
-// log opened with the run's first line.
+// The first line of every log this runner writes: a log.txt that does not
+// begin with it is someone else's file, which a run does not overwrite.
+constexpr char kLogStart[] = "# headless_runner ";
+
+// The output folder, made when missing and cleared of the pictures of an
+// earlier run (nothing else in it is touched), and its log opened with the
+// run's first line.
 bool PrepareOutput(const Options& o, std::ofstream& log) {
   std::error_code ec;
   fs::create_directories(o.out, ec);
-  if (ec) {
-    std::fprintf(stderr, "headless_runner: cannot make %s: %s\n", o.out.c_str(), ec.message().c_str());
+  if (ec || !fs::is_directory(o.out, ec)) {
+    std::fprintf(stderr, "headless_runner: cannot make the folder %s: %s\n", o.out.c_str(),
+                 ec ? ec.message().c_str() : "a file of that name is in the way");
     return false;
   }
-  for (const auto& entry : fs::directory_iterator(o.out))
-    if (entry.path().extension() == ".png") fs::remove(entry.path(), ec);
-  log.open(fs::path(o.out) / "log.txt");
+  const fs::path logPath = fs::path(o.out) / "log.txt";
+  if (fs::exists(logPath, ec)) {
+    std::ifstream old(logPath, std::ios::binary);
+    std::string first(sizeof kLogStart - 1, '\0');
+    const bool empty = fs::file_size(logPath, ec) == 0 && !ec;  // a run stopped before its first line
+    if (!empty && (!old.read(first.data(), static_cast<std::streamsize>(first.size())) || first != kLogStart)) {
+      std::fprintf(stderr, "headless_runner: %s is not a log of this runner; give another folder with --out\n",
+                   logPath.c_str());
+      return false;
+    }
+  }
+  std::vector<fs::path> stale;
+  for (fs::directory_iterator it(o.out, ec), end; !ec && it != end; it.increment(ec))
+    if (IsRunnerPicture(it->path().filename().string())) stale.push_back(it->path());
+  for (const fs::path& picture : stale) fs::remove(picture, ec);
+  log.open(logPath);
   if (!log) {
-    std::fprintf(stderr, "headless_runner: cannot write %s/log.txt\n", o.out.c_str());
+    std::fprintf(stderr, "headless_runner: cannot write %s\n", logPath.c_str());
     return false;
   }
-  log << "# headless_runner " << o.program << " --keys '" << o.keys << "'";
+  log << kLogStart << o.program << " --keys '" << o.keys << "'";
   if (!o.keysFile.empty()) log << " --keys-file " << o.keysFile;
   if (o.longRun) log << " --long";
   log << " --clock " << o.clock << "\n";

@@ -3,9 +3,17 @@
 // that screen into a 1920x1080 image.
 //
 //   typeset_benchmark [output.png] [screens] [renders]    (default: typeset_benchmark.png 2000 20)
+//
+// The picture goes to output.png, by default typeset_benchmark.png in the
+// current folder; a path that cannot be written ends it with status 1
+// before anything is timed.
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <fstream>
 #include <string>
 
 #include <cairo.h>
@@ -53,7 +61,8 @@ void Usage(std::FILE* to) {
                "usage: typeset_benchmark [output.png] [screens] [renders]\n"
                "Times the typesetter on one screen of twelve lesson formulas (mean of `screens`, default 2000)\n"
                "and the rendering of that screen into a 1920x1080 picture (mean of `renders`, default 20),\n"
-               "which it writes to output.png (default: typeset_benchmark.png).\n");
+               "which it writes to output.png (default: typeset_benchmark.png in the current folder).\n"
+               "The exit status is 0 when it ran, 1 when the picture cannot be written, 2 on bad arguments.\n");
 }
 
 // A count of at least 1, the whole argument a number.
@@ -63,6 +72,18 @@ bool Count(const char* text, int& n) {
   if (end == text || *end != '\0' || v < 1 || v > 100000000) return false;
   n = static_cast<int>(v);
   return true;
+}
+
+// Writes the screen's picture; false, with a line saying why, when it cannot
+// (the disk filled up since the path was found writable, say).
+bool WritePicture(const ScriptedBackend& rt, const std::string& output) {
+  try {
+    rt.WritePng(output, 1920, 1080);
+    return true;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "typeset_benchmark: %s\n", e.what());
+    return false;
+  }
 }
 
 }  // namespace
@@ -76,16 +97,29 @@ int main(int argc, char** argv) {
     }
     // An option would otherwise be taken for the picture's name.
     if (a.size() > 1 && a[0] == '-') {
-      std::fprintf(stderr, "typeset_benchmark: unknown option %s\n", a.c_str());
-      Usage(stderr);
+      std::fprintf(stderr, "typeset_benchmark: unknown option %s (--help tells the arguments)\n", a.c_str());
       return 2;
     }
   }
+  if (argc > 4) {
+    std::fprintf(stderr, "typeset_benchmark: three arguments at most: output.png, screens and renders\n");
+    return 2;
+  }
   const std::string output = argc > 1 ? argv[1] : "typeset_benchmark.png";
   int screens = 2000, renders = 20;
-  if (argc > 4 || (argc > 2 && !Count(argv[2], screens)) || (argc > 3 && !Count(argv[3], renders))) {
-    Usage(stderr);
-    return 2;
+  const char* const names[] = {"screens", "renders"};
+  int* const counts[] = {&screens, &renders};
+  for (int i = 2; i < argc; ++i)
+    if (!Count(argv[i], *counts[i - 2])) {
+      std::fprintf(stderr, "typeset_benchmark: %s wants a whole number from 1 to 100000000, not %s\n", names[i - 2],
+                   argv[i]);
+      return 2;
+    }
+
+  // Refused before the timing, rather than found out at the first picture.
+  if (!std::ofstream(output, std::ios::binary | std::ios::app)) {
+    std::fprintf(stderr, "typeset_benchmark: cannot write %s: %s\n", output.c_str(), std::strerror(errno));
+    return 1;
   }
 
   ScriptedBackend rt;
@@ -105,7 +139,7 @@ int main(int argc, char** argv) {
 
   // The first picture loads the fonts.
   start = std::chrono::steady_clock::now();
-  rt.WritePng(output, 1920, 1080);
+  if (!WritePicture(rt, output)) return 1;
   const double firstRender = Seconds(std::chrono::steady_clock::now() - start);
 
   // The picture alone, without writing it out.
@@ -118,7 +152,8 @@ int main(int argc, char** argv) {
   const double renderOnly = Seconds(std::chrono::steady_clock::now() - start) / renders;
 
   start = std::chrono::steady_clock::now();
-  for (int n = 0; n < renders; ++n) rt.WritePng(output, 1920, 1080);
+  for (int n = 0; n < renders; ++n)
+    if (!WritePicture(rt, output)) return 1;
   const double render = Seconds(std::chrono::steady_clock::now() - start) / renders;
 
   std::printf("typeset one screen of 12 formulas (%zu drawing operations, measurements included): %.1f us (mean of %d)\n",

@@ -12,6 +12,8 @@
 // keys. With "stall" it first draws the cursor on and on without taking keys,
 // like a program busy with a long computation, until it gets SIGUSR1; then
 // it takes keys as usual. The window test drives it with xdotool.
+//
+//   window_probe [TITLE [idle|stall]]     (needs a display)
 #include <signal.h>
 
 #include <cstdio>
@@ -34,9 +36,22 @@ void StallUntilSignalled(const sigset_t& wake) {
   }
 }
 
+void Usage(std::FILE* to) {
+  std::fprintf(to,
+               "usage: window_probe [TITLE [idle|stall]]\n"
+               "Opens a window titled TITLE (default window_probe; it needs a display, e.g. xvfb-run -a),\n"
+               "draws known shapes and a text, and reports on stdout its size (window W H), each key it\n"
+               "takes (key HH ...) with the operations kept (list N), and its end (closed). With idle it\n"
+               "idles as the error screen does; with stall it draws without taking keys until SIGUSR1.\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && (std::string(argv[1]) == "-h" || std::string(argv[1]) == "--help")) {
+    Usage(stdout);
+    return 0;
+  }
   std::string title = argc > 1 ? argv[1] : "window_probe";
   std::string mode = argc > 2 ? argv[2] : "";
   sigset_t wake;

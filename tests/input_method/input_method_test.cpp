@@ -12,10 +12,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "input_method.h"
@@ -40,6 +42,8 @@ struct Program {
 };
 
 const Program kPellmere{"pellmere", "Pellmere"};
+
+std::vector<std::string> Command(const Program& p) { return {std::string(SR_BINARY_DIR) + "/" + p.binary}; }
 
 // A program's window on an X server of its own.
 struct ProgramWindow {
@@ -111,11 +115,17 @@ struct Direct {
   ProgramWindow w;
   bool Start(const Program& p) {
     if (!x.Running()) return false;
-    app = std::make_unique<Child>(std::vector<std::string>{std::string(SR_BINARY_DIR) + "/" + p.binary}, x.Display());
+    app = std::make_unique<Child>(Command(p), x.Display());
     return app->Started() && OpenWindow(x.Display(), p, w);
   }
 };
 
+// A program run with an input method on. The input method serves only a
+// program that it answered in time when the program asked for its input
+// context at start-up (the window library waits 300 ms; on a busy machine
+// the answer can come later, and then every key goes in as direct input for
+// the rest of the run): so the program is started until a probe key typed at
+// its main menu shows composed at the entry, a bounded number of times.
 struct WithIme {
   XvfbServer x;
   std::unique_ptr<InputMethodSession> im;
@@ -126,9 +136,40 @@ struct WithIme {
     if (!x.Running()) return (error = x.Error()), false;
     im = std::make_unique<InputMethodSession>(x.Display(), ime.kind);
     if (!im->Ready()) return (error = im->Error()), false;
-    app = im->Run({std::string(SR_BINARY_DIR) + "/" + p.binary}, true);
-    if (!app->Started() || !OpenWindow(x.Display(), p, w)) return (error = "no window"), false;
-    return true;
+    if (StartServed(p, [&] { return im->Run(Command(p), true); })) return true;
+    error = std::string(ime.name) + ": " + error;
+    return false;
+  }
+  bool StartServed(const Program& p, const std::function<std::unique_ptr<Child>()>& run, int starts = 3) {
+    error = std::string("the input method did not serve ") + p.binary;
+    for (int n = 1; n <= starts; ++n) {
+      if (app) {
+        app.reset();  // killed: its window goes with its connection
+        const auto deadline = Clock::now() + 10s;
+        unsigned long old = 0;
+        while (FindWindow(x.Display(), p.title, old, 0ms) && Clock::now() < deadline)
+          std::this_thread::sleep_for(20ms);
+      }
+      app = run();
+      std::string missing = Probe(p);
+      if (missing.empty()) return true;
+      if (im) missing += " (" + im->Describe() + ")";
+      std::cout << p.binary << ", start " << n << " of " << starts << ": " << missing << "\n";
+      error += "; start " + std::to_string(n) + ": " + missing;
+    }
+    return false;
+  }
+
+  // What the probe found missing ("" when the input method composed it);
+  // the window is back at the main menu as it first showed.
+  std::string Probe(const Program& p) {
+    if (!app->Started() || !OpenWindow(x.Display(), p, w)) return "no window";
+    Screenshot menu, probed;
+    if (!w.Settled(menu, nullptr)) return "the main menu never settled";
+    if (!w.Keys({"1"}) || !w.Settled(probed, &menu, 15s)) return "a probe key 1 changed nothing at the entry";
+    if (!ShowsComposition(probed)) return "a probe key 1 went in as direct input, not composed";
+    if (!w.Keys({"Escape"}) || !w.Shows(menu)) return "Escape did not take the probe's composition away";
+    return "";
   }
   // Ends the program by closing its window: status 0, nothing said.
   void Close() {
@@ -226,14 +267,19 @@ TEST_P(InputMethodTest, PellmereTypedAreaAsDirectInput) {
     SCOPED_TRACE(s.name);
     ASSERT_TRUE(ime.w.Keys(s.typed));
     if (s.composes) {
-      EXPECT_TRUE(ime.w.ShowsWhen(ShowsComposition)) << "nothing composed shows at the entry";
+      EXPECT_TRUE(ime.w.ShowsWhen(ShowsComposition))
+          << "nothing composed shows at the entry (" << ime.im->Describe() << ")";
     }
     if (!s.enter.empty()) {
       ASSERT_TRUE(ime.w.Keys(s.enter));
     }
-    EXPECT_TRUE(ime.w.Shows(expected[i])) << "the window does not show what direct input drew";
+    EXPECT_TRUE(ime.w.Shows(expected[i]))
+        << "the window does not show what direct input drew (" << ime.im->Describe() << ")";
   };
-  for (size_t i = 0; i < candidatesBefore; ++i) step(i);
+  // A step that failed leaves the window elsewhere than the next one
+  // expects: the test ends there, not after every later wait has run out.
+  for (size_t i = 0; i < candidatesBefore && !HasFailure(); ++i) step(i);
+  if (HasFailure()) return;
 
   // A conversion's candidate window opens beside the entry's cursor (the
   // text-input rectangle at (1056, 640), 16 x 30, through the plane's fit
@@ -263,7 +309,8 @@ TEST_P(InputMethodTest, PellmereTypedAreaAsDirectInput) {
     }
   };
   candidatesBesideTheEntry("at the window's first size");
-  for (size_t i = candidatesBefore; i < std::size(steps); ++i) step(i);
+  for (size_t i = candidatesBefore; i < std::size(steps) && !HasFailure(); ++i) step(i);
+  if (HasFailure()) return;
 
   // On to the next entry (the square of area 9); there the window changes
   // its size.
@@ -275,6 +322,18 @@ TEST_P(InputMethodTest, PellmereTypedAreaAsDirectInput) {
   ASSERT_TRUE(ime.w.Settled(resized, nullptr));
   candidatesBesideTheEntry("after a change of size");
   ime.Close();
+}
+
+// With no input method the probe's key goes in as direct input at every
+// start: the start gives up after its bounded number and says what it missed.
+TEST(InputMethodStartTest, SaysWhatWasMissingWithoutAnInputMethod) {
+  WithIme none;
+  ASSERT_TRUE(none.x.Running()) << none.x.Error();
+  const auto run = [&] { return std::make_unique<Child>(Command(kPellmere), none.x.Display()); };
+  EXPECT_FALSE(none.StartServed(kPellmere, run));
+  const std::string direct = "a probe key 1 went in as direct input, not composed";
+  EXPECT_EQ(none.error, "the input method did not serve pellmere; start 1: " + direct + "; start 2: " + direct +
+                            "; start 3: " + direct);
 }
 
 struct MenuCase {

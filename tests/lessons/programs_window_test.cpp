@@ -1,15 +1,22 @@
 // The real programs in their windows under a private X server: the main
 // menu is shown, a number out of range redraws it, the last item ends the
 // program, and closing the window at the menu ends it too, both with status 0.
-// Then every kind of wait in every program, ended every way: closed by the
-// window manager, destroyed by another client, the X server gone, SIGTERM
-// and SIGINT; each wait sleeps, and each end comes promptly with its status.
+// A window manager that drops the request to map the window, or is itself
+// starting (openbox), still gets the window shown. Then every kind of wait
+// in every program, ended every way: closed by the window manager, destroyed
+// by another client, the X server gone, SIGTERM and SIGINT; each wait sleeps,
+// and each end comes promptly with its status. Without an X display every
+// program and window tool says so on one line and ends with status 1.
+#include <cairo.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <ostream>
@@ -211,6 +218,41 @@ TEST_P(ProgramStartTest, AWindowMappedLateIsDrawnAsUsual) {
   EXPECT_EQ(status, 0);
 }
 
+// A window manager that drops the first request to map the window, as one
+// that is itself starting does: the window is asked for again and shows
+// within two seconds, with its menu; once shown it is asked for no more, and
+// the program sleeps at its wait.
+TEST_P(ProgramStartTest, AWindowWhoseMapRequestWasDroppedIsAskedForAgain) {
+  ASSERT_TRUE(x.Running()) << x.Error();
+  DroppingWindowManager wm(x.Display());
+  ASSERT_TRUE(wm.Running());
+  std::unique_ptr<Child> app = Start();
+  unsigned long id = 0;
+  ASSERT_TRUE(FindWindow(x.Display(), GetParam().title, id, 2s))
+      << "no window within 2 s: " << wm.Dropped() << " requests dropped, " << wm.Mapped() << " granted";
+  EXPECT_EQ(wm.Dropped(), 1);
+  ASSERT_NE(WindowShowingTheMenu(), 0u) << "the main menu did not appear";
+  ASSERT_TRUE(WaitUntilAsleep(app->Pid(), 300ms, 10s));
+  EXPECT_EQ(WakeUpsOver(app->Pid(), 2s), 0) << "the program wakes at its wait";
+  EXPECT_EQ(wm.Mapped(), 1);
+  ExpectPromptEnd(*app, SIGTERM);
+}
+
+// Another client destroys the window before any window manager has mapped
+// it: the run ends as for a window destroyed later, status 0 and no word.
+TEST_P(ProgramStartTest, AWindowDestroyedBeforeItIsMappedEndsTheRun) {
+  ASSERT_TRUE(x.Running()) << x.Error();
+  UnmappingWindowManager wm(x.Display());
+  ASSERT_TRUE(wm.Running());
+  std::unique_ptr<Child> app = Start();
+  ASSERT_TRUE(wm.WaitForMapRequest(20s));
+  ASSERT_TRUE(DestroyWindow(x.Display(), wm.RequestedWindows().front()));
+  int status = -1;
+  ASSERT_TRUE(app->WaitForExit(status, 10s)) << GetParam().binary << " did not end";
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(WithoutSanitizerNote(app->Output()), "");
+}
+
 TEST_P(ProgramStartTest, OneStopSignalEndsARunWhoseServerIsStopped) {
   ASSERT_TRUE(x.Running()) << x.Error();
   std::unique_ptr<Child> app = Start();
@@ -225,6 +267,160 @@ INSTANTIATE_TEST_SUITE_P(Programs, ProgramStartTest,
                          ::testing::Values(Program{"lumrow", "Lumrow", 8}, Program{"pellmere", "Pellmere", 8},
                                            Program{"quorrel", "Quorrel", 7}),
                          [](const ::testing::TestParamInfo<Program>& param) { return std::string(param.param.binary); });
+
+// ---------------------------------------------------------------------------
+// Started beside a window manager that is itself starting, as a session's
+// autostart starts a program: openbox drops many of the requests to map a
+// window that come 15 to 35 ms after it starts. At every start the window
+// shows within two seconds, with the menu exactly as the headless runner
+// draws it at the window's size.
+
+// A PNG, 0xRRGGBB per pixel; false when it cannot be read.
+bool ReadPicture(const std::string& path, Screenshot& picture) {
+  cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
+  const bool ok = cairo_surface_status(png) == CAIRO_STATUS_SUCCESS;
+  if (ok) {
+    cairo_surface_flush(png);
+    picture.width = cairo_image_surface_get_width(png);
+    picture.height = cairo_image_surface_get_height(png);
+    const int stride = cairo_image_surface_get_stride(png);
+    const unsigned char* data = cairo_image_surface_get_data(png);
+    picture.pixels.resize(static_cast<size_t>(picture.width) * picture.height);
+    for (int y = 0; y < picture.height; ++y)
+      for (int x = 0; x < picture.width; ++x)
+        picture.pixels[static_cast<size_t>(y) * picture.width + x] =
+            *reinterpret_cast<const std::uint32_t*>(data + static_cast<size_t>(y) * stride + 4 * x) & 0xffffff;
+  }
+  cairo_surface_destroy(png);
+  return ok;
+}
+
+// The runner's pictures of each program's first screen, by size.
+class RunnersMenus {
+ public:
+  // False when the runner could not draw it.
+  bool At(const Program& p, int width, int height, Screenshot& picture) {
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    const std::string key = std::string(p.binary) + " " + size;
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = pictures_.find(key);
+    if (it == pictures_.end()) {
+      const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                        ("sr-menu-" + std::to_string(getpid()) + "-" + p.binary + "-" + size);
+      Screenshot drawn;
+      if (RunCommand({std::string(SR_BINARY_DIR) + "/headless_runner", p.binary, "--keys", "", "--size", size, "--out",
+                      dir.string()},
+                     "", nullptr, 60s) != 0 ||
+          !ReadPicture((dir / "000-end.png").string(), drawn))
+        drawn = Screenshot{};
+      std::error_code ignored;
+      std::filesystem::remove_all(dir, ignored);
+      it = pictures_.emplace(key, drawn).first;
+    }
+    picture = it->second;
+    return picture.width > 0;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::map<std::string, Screenshot> pictures_;
+};
+
+// One start beside openbox: what went wrong, or "" when all held.
+std::string StartBesideOpenbox(const Program& p, int gapMs, RunnersMenus& menus) {
+  XvfbServer x;
+  if (!x.Running()) return x.Error();
+  Child wm({"openbox", "--sm-disable"}, x.Display(), true);
+  if (!wm.Started()) return "cannot start openbox";
+  std::this_thread::sleep_for(Millis(gapMs));
+  Child app({std::string(SR_BINARY_DIR) + "/" + p.binary}, x.Display(), true);
+  unsigned long id = 0;
+  if (!app.Started()) return "cannot start the program";
+  if (!FindWindow(x.Display(), p.title, id, 2s)) return "no window within 2 s";
+  // The window may still be growing to its maximised size: the picture of
+  // the size it has, once it has settled there.
+  Screenshot shot, expected;
+  std::string seen = "no screenshot";
+  const auto deadline = std::chrono::steady_clock::now() + 15s;
+  bool same = false;
+  while (!same && std::chrono::steady_clock::now() < deadline) {
+    if (!TakeScreenshot(x.Display(), id, shot) || shot.width == 0) continue;
+    if (!menus.At(p, shot.width, shot.height, expected)) return "the runner drew no picture";
+    same = shot.pixels == expected.pixels;
+    size_t differing = 0;
+    for (size_t i = 0; i < shot.pixels.size(); ++i) differing += shot.pixels[i] != expected.pixels[i];
+    seen = std::to_string(differing) + " pixels differ from the runner's at " + std::to_string(shot.width) + "x" +
+           std::to_string(shot.height);
+  }
+  if (!same) return "the window does not show the runner's menu: " + seen;
+  if (!CloseWindow(x.Display(), id)) return "cannot close the window";
+  int status = -1;
+  if (!app.WaitForExit(status, 10s)) return "did not end when its window was closed";
+  if (status != 0) return "ended with status " + std::to_string(status);
+  return "";
+}
+
+TEST(ProgramWindowManagerTest, StartedAsTheWindowManagerStartsTheWindowShowsEveryTime) {
+  ASSERT_EQ(RunCommand({"openbox", "--version"}, ""), 0) << "openbox is not installed (scripts/setup.sh installs it)";
+  const Program programs[] = {{"lumrow", "Lumrow", 8}, {"pellmere", "Pellmere", 8}, {"quorrel", "Quorrel", 7}};
+  const int gapsMs[] = {15, 20, 25, 30, 35};
+  struct Start {
+    Program program;
+    int gapMs;
+  };
+  // Twice at each gap: however busy the machine (a busy one drops fewer
+  // requests), a tree that waits for the first request alone fails here.
+  std::vector<Start> starts;
+  for (int round = 0; round < 2; ++round)
+    for (int gap : gapsMs)
+      for (const Program& p : programs) starts.push_back({p, gap});
+  RunnersMenus menus;
+  std::vector<std::string> faults(starts.size());
+  std::atomic<size_t> next{0};
+  std::vector<std::thread> workers;
+  for (int t = 0; t < 3; ++t)
+    workers.emplace_back([&] {
+      for (size_t i; (i = next++) < starts.size();) faults[i] = StartBesideOpenbox(starts[i].program, starts[i].gapMs, menus);
+    });
+  for (std::thread& w : workers) w.join();
+  for (size_t i = 0; i < starts.size(); ++i)
+    EXPECT_EQ(faults[i], "") << starts[i].program.binary << " started " << starts[i].gapMs << " ms after openbox";
+}
+
+// ---------------------------------------------------------------------------
+// Without an X display to open a window on, every program and window tool
+// writes one line saying so and what it needs, nothing else, and ends at
+// once with status 1, leaving no process behind.
+
+TEST(NoDisplayTest, EveryProgramAndWindowToolSaysSoAndEndsWithStatusOne) {
+  const std::pair<const char*, const char*> subjects[] = {
+      {"lumrow", "Lumrow"},        {"pellmere", "Pellmere"},       {"quorrel", "Quorrel"},
+      {"bare_window", "bare_window"}, {"window_probe", "window_probe"}, {"window_benchmark", "window_benchmark"}};
+  const std::string free = FreeDisplay();
+  struct Way {
+    std::string display, setting, why;
+  };
+  const Way ways[] = {{"", "", "DISPLAY is not set"},
+                      {"", "DISPLAY=", "DISPLAY is empty"},
+                      {free, "", "cannot connect to DISPLAY=" + free}};
+  int n = 0;
+  for (auto [binary, name] : subjects)
+    for (const Way& way : ways) {
+      SCOPED_TRACE(std::string(binary) + ", " + way.why);
+      const std::string mark = "SR_NO_DISPLAY_TEST=" + std::to_string(getpid()) + "-" + std::to_string(n++);
+      // (No video driver named: that would be the user's choice.)
+      std::vector<std::string> environment = {mark, "SDL_VIDEODRIVER="};
+      if (!way.setting.empty()) environment.push_back(way.setting);
+      const Ran ran = RunApart({std::string(SR_BINARY_DIR) + "/" + binary}, way.display, environment, 10s);
+      EXPECT_EQ(ran.status, 1);
+      EXPECT_EQ(WithoutSanitizerNote(ran.err), std::string(name) + ": no X display to open a window on (" + way.why + ")\n");
+      EXPECT_EQ(ran.out, "");
+      EXPECT_LT(ran.seconds, 1.0);
+      const std::vector<pid_t> left = ProcessesWithEnvironment(mark);
+      EXPECT_TRUE(left.empty()) << left.size() << " processes outlived it";
+      for (pid_t pid : left) kill(pid, SIGKILL);
+    }
+}
 
 // ---------------------------------------------------------------------------
 // Ending at every kind of wait.

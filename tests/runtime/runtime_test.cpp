@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <set>
 #include <string>
@@ -135,11 +136,129 @@ TEST_F(RuntimeTest, BadArgumentsAreRuntimeErrors) {
   EXPECT_EQ(ErrorCodeOf([] { FE_SETDRAWWIDTH(0); }), kErrIllegalCall);
   EXPECT_EQ(ErrorCodeOf([&] { FE_SETDRAWWIDTH(nan); }), kErrOverflow);
   EXPECT_EQ(ErrorCodeOf([&] { FE_SETFONTSIZE(nan); }), kErrIllegalCall);
+  EXPECT_EQ(ErrorCodeOf([] { ScaledDrawing none(0, 0, 0); }), kErrIllegalCall);
+  EXPECT_EQ(ErrorCodeOf([] { ScaledDrawing mirrored(0, 0, -0.5f); }), kErrIllegalCall);
+  EXPECT_EQ(ErrorCodeOf([&] { ScaledDrawing unknown(0, 0, nan); }), kErrOverflow);
+  EXPECT_EQ(ErrorCodeOf([&] { ScaledDrawing nowhere(inf, 0, 0.5f); }), kErrOverflow);
   EXPECT_TRUE(rt.Ops().empty());
   // A formula note with a colour that is not a number does not fail.
   NoteFormula("!2ﾝ", 1, 2, nan);
   ASSERT_EQ(rt.Formulas().size(), 1u);
   EXPECT_EQ(rt.Formulas()[0].colour, 0);
+}
+
+// Under a drawing scale an operation reaches the backend scaled about the
+// guard's point: its places, radius and font size; angles, stretch and
+// colours stay. Each case is drawn with pen 5 under half size about (100, 200).
+TEST_F(RuntimeTest, ADrawingScaleShrinksEachOperationAboutItsPoint) {
+  struct Case {
+    const char* what;
+    std::function<void()> draw;
+    DrawOp drawn;
+  };
+  auto op = [](OpKind kind, float x1, float y1, float x2, float y2) {
+    DrawOp o;
+    o.kind = kind;
+    o.x1 = x1, o.y1 = y1, o.x2 = x2, o.y2 = y2;
+    o.penWidth = 3;  // 5 at half size, 2.5, rounded up
+    return o;
+  };
+  DrawOp stepLine = op(OpKind::Line, 105, 210, 125, 200);
+  stepLine.stepForm = true;
+  DrawOp arc = op(OpKind::Arc, 120, 220, 0, 0);
+  arc.r = 15, arc.start = 0.25f, arc.end = 0.5f;
+  DrawOp polygon = op(OpKind::Polygon, 0, 0, 0, 0);
+  polygon.points = {{100, 200}, {110, 200}, {100, 180}, {40, 260}};
+  DrawOp glyph = op(OpKind::Text, 110, 190, 0, 0);
+  glyph.font.size = 8;
+  glyph.hs = 3, glyph.vs = 2;
+  glyph.text = "7";
+  const Case cases[] = {
+      {"a line in the step form", [] { PsLINE(110, 220, 1, 40, -20, 3, 0); }, stepLine},
+      {"a filled box", [] { PsLINE(60, 180, 0, 140, 260, 3, 2, 10); }, op(OpKind::FilledBox, 80, 190, 120, 230)},
+      {"an arc", [] { PsCIRCLE(140, 240, -30, 3, 0.25f, 0.5f, 0, 0); }, arc},
+      {"a polygon", [] { PsCONNECT({{100, 200}, {120, 200}, {100, 160}, {-20, 320}}, 3, 1, 10); }, polygon},
+      {"a glyph", [] { PsSYMBOL40(120, 180, 3, 2, 3, "7"); }, glyph},
+  };
+  FE_SETDRAWWIDTH(5);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    {
+      const ScaledDrawing half(100, 200, 0.5f);
+      c.draw();
+    }
+    const DrawOp& got = Last();
+    EXPECT_EQ(got.kind, c.drawn.kind);
+    EXPECT_EQ(got.stepForm, c.drawn.stepForm);
+    EXPECT_EQ((std::vector<float>{got.x1, got.y1, got.x2, got.y2, got.r, got.start, got.end}),
+              (std::vector<float>{c.drawn.x1, c.drawn.y1, c.drawn.x2, c.drawn.y2, c.drawn.r, c.drawn.start, c.drawn.end}));
+    ASSERT_EQ(got.points.size(), c.drawn.points.size());
+    for (size_t i = 0; i < got.points.size(); ++i) {
+      EXPECT_EQ(got.points[i].x, c.drawn.points[i].x) << i;
+      EXPECT_EQ(got.points[i].y, c.drawn.points[i].y) << i;
+    }
+    EXPECT_EQ(got.penWidth, c.drawn.penWidth);
+    EXPECT_EQ(got.font.size, c.drawn.font.size);
+    EXPECT_EQ(got.hs, c.drawn.hs);
+    EXPECT_EQ(got.vs, c.drawn.vs);
+    EXPECT_EQ(got.colour, 3);
+    // What the drawing code reads back keeps its own units.
+    EXPECT_EQ(FE_GETDRAWWIDTH(), 5);
+    EXPECT_EQ(CurrentFont().size, 16);
+  }
+}
+
+// A scaled pen is a whole width, rounded half away from zero, never below 1.
+TEST_F(RuntimeTest, AScaledPenIsAWholeWidthOfAtLeastOne) {
+  struct Case {
+    float pen, scale;
+    int drawn;
+  } cases[] = {{5, 0.5f, 3}, {3, 0.5f, 2}, {4, 0.6f, 2}, {1, 0.5f, 1}, {1, 0.3f, 1}, {4, 1, 4}, {2, 2, 4}};
+  for (const Case& c : cases) {
+    FE_SETDRAWWIDTH(c.pen);
+    {
+      const ScaledDrawing scaled(0, 0, c.scale);
+      PsLINE(0, 0, 0, 10, 0, 0, 0);
+    }
+    EXPECT_EQ(Last().penWidth, c.drawn) << "pen " << c.pen << " at " << c.scale;
+  }
+}
+
+// Guards nest, each about its own point in the drawing code's units; each
+// end puts the scale before it back, an exception's way out too, and a
+// scale of 1 leaves places to the bit even far from its point.
+TEST_F(RuntimeTest, DrawingScalesNestAndEndWithTheirGuards) {
+  FE_SETDRAWWIDTH(5);
+  auto drawn = [&] {
+    PsCIRCLE(140, 100, 40, 0, 0, 0, 0, 0);
+    return std::vector<float>{Last().x1, Last().y1, Last().r, static_cast<float>(Last().penWidth)};
+  };
+  {
+    const ScaledDrawing outer(0, 0, 0.5f);
+    EXPECT_EQ(drawn(), (std::vector<float>{70, 50, 20, 3}));
+    {
+      const ScaledDrawing inner(100, 100, 0.5f);
+      // (120, 100) about the inner point, then halved about the outer one;
+      // the pen is 5 at a quarter, rounded once.
+      EXPECT_EQ(drawn(), (std::vector<float>{60, 50, 10, 1}));
+      NoteFormula("!2ﾝ", 140, 100, 0);
+      EXPECT_EQ(rt.Formulas().back().x, 60);
+      EXPECT_EQ(rt.Formulas().back().y, 50);
+    }
+    EXPECT_EQ(drawn(), (std::vector<float>{70, 50, 20, 3}));
+    try {
+      const ScaledDrawing again(0, 0, 0.25f);
+      throw WindowClosed{};
+    } catch (const WindowClosed&) {
+    }
+    EXPECT_EQ(drawn(), (std::vector<float>{70, 50, 20, 3}));
+  }
+  EXPECT_EQ(drawn(), (std::vector<float>{140, 100, 40, 5}));
+  {
+    const ScaledDrawing whole(1e8f, 0.3f, 1);
+    PsLINE(1, 0.1f, 0, 3, 0.7f, 0, 0);
+    EXPECT_EQ((std::vector<float>{Last().x1, Last().y1, Last().x2, Last().y2}), (std::vector<float>{1, 0.1f, 3, 0.7f}));
+  }
 }
 
 TEST_F(RuntimeTest, RandomNumbersLieInTheUnitIntervalAndRepeat) {
@@ -206,7 +325,7 @@ TEST_F(RuntimeTest, KeyScriptEndsTheRunInsteadOfHanging) {
 }
 
 // The scripted input method: a poll changes what is composed; a commit
-// ends the composition as its first key arrives; letting text input go
+// ends the composition and arrives whole, as one key; letting text input go
 // leaves nothing composed.
 TEST_F(RuntimeTest, TheScriptPlaysAnInputMethod) {
   StartTextInput(1056, 640, 16, 30);
@@ -217,12 +336,12 @@ TEST_F(RuntimeTest, TheScriptPlaysAnInputMethod) {
   rt.Commit("3/");
   rt.Compose("４");
   std::vector<std::pair<std::string, std::string>> seen;
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < 4; ++i) {
     const std::string key = PfINKEY24();
     seen.emplace_back(key, ComposedText());
   }
   const std::vector<std::pair<std::string, std::string>> expected = {
-      {"", "３"}, {"", "３・"}, {"3", ""}, {"/", ""}, {"", "４"}};
+      {"", "３"}, {"", "３・"}, {"3/", ""}, {"", "４"}};
   EXPECT_EQ(seen, expected);
   StopTextInput();
   EXPECT_FALSE(rt.TextInputOn());

@@ -149,8 +149,8 @@ TEST(WindowEventsWithAnInputMethod, KeysComeOutInTheOrderTyped) {
       {"3 Enter Enter in one pass", {"3\r\r"}, {"3", "\r"}},
       {"4, later Enter Enter in one pass", {"4", "\r\r"}, {"4", "\r"}},
       {"a commit, a key, a composition", {"3\r\r4\r"}, {"3", "\r", "4"}},
-      {"two entries typed ahead", {"12\r\r34\r\r"}, {"1", "2", "\r", "3", "4", "\r"}},
-      {"3/4 and .5", {"3/4\r\r.5\r\r"}, {"3", "/", "4", "\r", ".", "5", "\r"}},
+      {"two entries typed ahead", {"12\r\r34\r\r"}, {"12", "\r", "34", "\r"}},
+      {"3/4 and .5", {"3/4\r\r.5\r\r"}, {"3/4", "\r", ".5", "\r"}},
       {"Backspace in the composition", {"35\b\r\r"}, {"3", "\r"}},
       {"Backspace after it", {"3\r\b"}, {"3", "\b"}},
       {"Escape ends the composition", {"3\x1b\r"}, {"\r"}},
@@ -197,7 +197,9 @@ TEST(WindowEventsWithAnInputMethod, HeldKeysGoUnderTheTextInputOfTheWaitThatTake
 }
 
 // What the input method composes is there to show as SDL hands it in, in
-// pieces for a long one; a key down is a key even while it composes.
+// pieces for a long one; what it commits is one key, whole, also when SDL
+// hands a long commit in pieces (each as much as its 32-byte field holds);
+// a key down is a key even while it composes.
 TEST(WindowEventsWithAnInputMethod, TheCompositionAsItComes) {
   struct Case {
     const char* name;
@@ -210,7 +212,12 @@ TEST(WindowEventsWithAnInputMethod, TheCompositionAsItComes) {
       {"a start", {Editing("３")}, "３", {}},
       {"an edit", {Editing("３"), Editing("３・")}, "３・", {}},
       {"in pieces", {Editing("１２３４５６７８９０"), Editing("１", 10)}, longText, {}},
-      {"a commit", {Editing("３・４"), Text("３・４"), Editing("")}, "", {"3", "/", "4"}},
+      {"a commit", {Editing("３・４"), Text("３・４"), Editing("")}, "", {"3/4"}},
+      {"a commit that is no number", {Editing("1月2日"), Text("1月2日"), Editing("")}, "", {"1月2日"}},
+      {"a long commit in pieces", {Text("１２３４５６７８９０"), Text("月"), Editing("")}, "", {"1234567890月"}},
+      {"two commits", {Text("３"), Text("４"), Editing("")}, "", {"3", "4"}},
+      {"a commit after a full piece's commit", {Text("１２３４５６７８９０"), Editing(""), Text("月")}, "",
+       {"1234567890", "月"}},
       {"a key down while composing", {Editing("３"), KeyDown(SDLK_RETURN)}, "３", {"\r"}},
       {"a commit after a key down", {KeyDown(SDLK_RETURN), Text("３"), Editing("")}, "", {"\r", "3"}},
       {"Escape", {Editing("５"), Editing("")}, "", {}},

@@ -258,6 +258,36 @@ TEST(WindowMemoryTest, ALargeWindowsMemoryIsGivenBack) {
   EXPECT_LE(end, start * 1.15 + 1024) << "start " << start << " kB, largest " << largest << " kB, end " << end << " kB";
 }
 
+// The window tools print their usage with --help, and open no window for
+// it: no display is needed.
+TEST(WindowToolsTest, HelpPrintsTheUsageAndOpensNoWindow) {
+  for (const std::string tool : {"bare_window", "window_probe", "window_benchmark"}) {
+    SCOPED_TRACE(tool);
+    const Ran ran = RunApart({std::string(SR_BINARY_DIR) + "/" + tool, "--help"}, "");
+    EXPECT_EQ(ran.status, 0);
+    EXPECT_EQ(ran.out.rfind("usage: " + tool + " ", 0), 0u) << ran.out;
+    EXPECT_EQ(WithoutSanitizerNote(ran.err), "");
+  }
+}
+
+// The bare window ends as the programs do when its window is closed or
+// destroyed by another client: status 0, nothing said.
+TEST(BareWindowTest, ClosedOrDestroyedItEndsWithStatusZero) {
+  for (const bool destroyed : {false, true}) {
+    SCOPED_TRACE(destroyed ? "destroyed" : "closed");
+    XvfbServer x;
+    ASSERT_TRUE(x.Running()) << x.Error();
+    Child bare({std::string(SR_BINARY_DIR) + "/bare_window"}, x.Display(), true);
+    unsigned long id = 0;
+    ASSERT_TRUE(FindWindow(x.Display(), "bare_window", id, 10s)) << "no bare window: " << bare.Output();
+    ASSERT_TRUE(destroyed ? DestroyWindow(x.Display(), id) : CloseWindow(x.Display(), id));
+    int status = -1;
+    ASSERT_TRUE(bare.WaitForExit(status, 10s)) << "the bare window did not end";
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(WithoutSanitizerNote(bare.Output()), "");
+  }
+}
+
 // Every way of ending, at the entry wait and at the idle loop: the status,
 // the time to end, and what is said on standard error.
 struct EndCase {

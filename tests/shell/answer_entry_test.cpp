@@ -123,7 +123,8 @@ TEST_F(AnswerEntryTest, LabelClearAndFinalErase) {
   rt.TypeKeys("12\b\r");
   AnswerInput();
   EXPECT_EQ(PlainRunAt(Ops(), 1008, 648, 0), "入力");
-  const int clear = FindFilledBox(Ops(), 1056, 640, 1248, 670, 15, 15);
+  // From 4 before the first cell, where a leading point stands.
+  const int clear = FindFilledBox(Ops(), 1052, 640, 1248, 670, 15, 15);
   ASSERT_GE(clear, 0) << "Backspace erases the characters' area";
   EXPECT_EQ(FindFilledBox(Ops(), 1008, 640, 1248, 670, 15, 15), static_cast<int>(Ops().size()) - 1)
       << "the whole entry is erased last";
@@ -148,8 +149,8 @@ TEST_F(AnswerEntryTest, WhatTheEntryLeavesInThePen) {
 
 // What the screen shows of the entry's characters' line, in the order of
 // the cells: the texts in 5 not erased since (a filled box in 15 erases the
-// cells it holds), with "_" after those under an underline in 5, and "*"
-// for the dot.
+// cells it holds), with "^" before one that stands off the line, "_" after
+// those under an underline in 5, and "*" for the dot.
 std::string VisibleEntry(const std::vector<DrawOp>& ops) {
   struct Item {
     float x;
@@ -168,7 +169,8 @@ std::string VisibleEntry(const std::vector<DrawOp>& ops) {
       continue;
     }
     std::erase_if(items, [&](const Item& i) { return SameGeometry(i.op, op); });
-    if (op.kind == OpKind::Text && op.x1 >= 1040 && op.y1 >= 640 && op.y1 <= 660 && op.colour == 5) items.push_back({op.x1, op.text, op});
+    if (op.kind == OpKind::Text && op.x1 >= 1040 && op.y1 >= 640 && op.y1 <= 660 && op.colour == 5)
+      items.push_back({op.x1, (op.y1 == 648 ? "" : "^") + op.text, op});
     if (op.kind == OpKind::Disc && op.colour == 5 && op.y1 == 656) items.push_back({op.x1 - 8, "*", op});
     if (op.kind == OpKind::Line && op.colour == 5 && op.y1 == 667) items.push_back({-1, "", op});
   }
@@ -185,31 +187,50 @@ std::string VisibleEntry(const std::vector<DrawOp>& ops) {
   return out;
 }
 
-// The learner's input method composes before it commits: what it composes
-// shows from the cursor on, underlined, and gives way to the typed keys as
-// they are drawn, exactly as typed directly; Escape takes it away.
-TEST_F(AnswerEntryTest, WhatTheInputMethodComposesShowsAtTheCursor) {
+// What the entry shows at each step, and what it confirms: typed keys, and
+// what the learner's input method composes and commits. A composition
+// shows from the cursor on, underlined, on the line of the typed
+// characters, and gives way to the typed keys as they are drawn, exactly as
+// typed directly; Escape takes it away. A commit is taken whole or refused
+// whole.
+TEST_F(AnswerEntryTest, WhatTheEntryShowsAtEachStep) {
+  enum Kind { kType, kCompose, kCommit };
   struct Step {
-    const char* composes;  // nullptr: a commit of `keys`
-    const char* keys;
-    const char* shown;  // what the entry shows then: "_" underlines, "*" the dot
+    Kind kind;
+    const char* text;
+    const char* shown;  // what the entry shows then: "_" underlines, "*" the dot, "^" off the line
   };
   struct Case {
     const char* name;
-    const char* typedFirst;
     std::vector<Step> steps;
     const char* confirmed;
   };
   const Case cases[] = {
-      {"3/4 as Mozc composes it", "",
-       {{"３", "", "３_"}, {"３・", "", "３_・_"}, {"３・４", "", "３_・_４_"}, {nullptr, "3/4", "３÷４*"}}, "3/4"},
-      {"a leading point", "", {{"。", "", "。_"}, {"。５", "", "。_５_"}, {nullptr, ".5", "．５*"}}, ".5"},
-      {"after a point", "3.", {{"１", "", "３．１_"}, {"", "", "３．*"}}, "3."},
-      {"after typed keys", "12", {{"３", "", "１２３_"}, {nullptr, "3", "１２３*"}}, "123"},
-      {"Escape", "7", {{"５", "", "７５_"}, {"", "", "７*"}}, "7"},
-      {"a clear from the committed keys", "", {{"３", "", "３_"}, {nullptr, "3\b", "*"}}, ""},
+      {"3/4 as Mozc composes it",
+       {{kCompose, "３", "３_"}, {kCompose, "３・", "３_・_"}, {kCompose, "３・４", "３_・_４_"}, {kCommit, "3/4", "３÷４*"}},
+       "3/4"},
+      {"a leading point", {{kCompose, "。", "。_"}, {kCompose, "。５", "。_５_"}, {kCommit, ".5", "．５*"}}, ".5"},
+      {"after a point", {{kType, "3.", "３．*"}, {kCompose, "１", "３．１_"}, {kCompose, "", "３．*"}}, "3."},
+      {"after typed keys", {{kType, "12", "１２*"}, {kCompose, "３", "１２３_"}, {kCommit, "3", "１２３*"}}, "123"},
+      {"Escape", {{kType, "7", "７*"}, {kCompose, "５", "７５_"}, {kCompose, "", "７*"}}, "7"},
+      {"a clear after a commit", {{kCompose, "３", "３_"}, {kCommit, "3", "３*"}, {kType, "\b", "*"}}, ""},
+      // The clear takes a point that stands before the first cell.
+      {"a clear after a leading point", {{kType, ".5", "．５*"}, {kType, "\b", "*"}, {kType, "12", "１２*"}}, "12"},
+      // Hiragana 1 Enter 2, then the alphanumeric mode and 3: the half-width
+      // 3 stands on the line beside ２.
+      {"full and half width in one composition",
+       {{kCompose, "１", "１_"}, {kCommit, "1", "１*"}, {kCompose, "２", "１２_"}, {kCompose, "２3", "１２_3_"},
+        {kCommit, "23", "１２３*"}},
+       "123"},
+      // A candidate with a character the entry refuses enters nothing of it.
+      {"a date refused whole", {{kType, "5", "５*"}, {kCompose, "1月2日", "５1_月_2_日_"}, {kCommit, "1月2日", "５*"}}, "5"},
+      {"a binary number refused whole", {{kCompose, "0b1100", "0_b_1_1_0_0_"}, {kCommit, "0b1100", "*"}}, ""},
+      // As a refused key does, a refused commit clears a full entry.
+      {"a refused commit at a full entry", {{kType, "1234567890", "１２３４５６７８９０*"}, {kCommit, "月5", "*"}}, ""},
       // The characters' area holds the composition's end: three cells after nine characters.
-      {"no room for all of it", "123456789", {{"１２３４５", "", "１２３４５６７８９３_４_５_"}, {nullptr, "", "１２３４５６７８９*"}},
+      {"no room for all of it",
+       {{kType, "123456789", "１２３４５６７８９*"}, {kCompose, "１２３４５", "１２３４５６７８９３_４_５_"},
+        {kCommit, "", "１２３４５６７８９*"}},
        "123456789"},
   };
   for (const Case& c : cases) {
@@ -217,10 +238,11 @@ TEST_F(AnswerEntryTest, WhatTheInputMethodComposesShowsAtTheCursor) {
       SCOPED_TRACE(std::string(c.name) + ", step " + std::to_string(upTo));
       lessontest::ResetAsStarted();
       rt.ClearOps();
-      rt.TypeKeys(c.typedFirst);
       for (size_t i = 0; i < upTo && i < c.steps.size(); ++i) {
-        if (c.steps[i].composes) rt.Compose(c.steps[i].composes);
-        else rt.Commit(c.steps[i].keys);
+        const Step& step = c.steps[i];
+        if (step.kind == kType) rt.TypeKeys(step.text);
+        else if (step.kind == kCompose) rt.Compose(step.text);
+        else rt.Commit(step.text);
       }
       if (upTo <= c.steps.size()) {
         // The script ends at the next poll: the screen as the learner sees it then.
@@ -232,9 +254,10 @@ TEST_F(AnswerEntryTest, WhatTheInputMethodComposesShowsAtTheCursor) {
       EXPECT_EQ(AnswerField.ComposedText, "");
       // A typed point reaches into the next cell: it is whole again after
       // every erase of the composition (the last operation erases the entry).
+      if (std::string(c.confirmed).find('.') == std::string::npos) continue;
       const std::vector<DrawOp>& ops = Ops();
       const auto point = std::find_if(ops.begin(), ops.end(), [](const DrawOp& op) { return op.text == "．"; });
-      if (point == ops.end()) continue;
+      ASSERT_NE(point, ops.end());
       bool whole = true;
       for (auto op = point + 1; op + 1 < ops.end(); ++op) {
         if (op->kind == OpKind::FilledBox && op->fill == 15 && FilledArea(*op).Intersects(InkBounds(*point))) whole = false;

@@ -207,29 +207,65 @@ struct Settings {
   long keysPerProgram = 0;
   std::vector<std::uint32_t> seeds;
   std::vector<std::string> clocks;
+  std::string error;  // what of the environment could not be read; empty when all could
 };
+
+// The fewest keys a program with which the soak's runs enter every unit
+// of every program, as it expects: the most that ten sets of two to
+// sixteen seeds needed was 18,875, the default eight seeds of
+// scripts/soak.sh 6,375. One seed alone may need twice as many. The script
+// refuses fewer keys than this, which would fail for want of keys rather
+// than for a fault; the test suite's own run has more.
+constexpr long kLeastKeys = 25000;
 
 inline std::vector<std::string> SplitList(const std::string& s) {
   std::vector<std::string> out;
   std::stringstream ss(s);
-  for (std::string item; std::getline(ss, item, ',');)
-    if (!item.empty()) out.push_back(item);
+  for (std::string item; std::getline(ss, item, ',');) out.push_back(item);
   return out;
+}
+
+// A whole number from 0 to `most`, all of `text`.
+inline bool WholeNumber(const std::string& text, unsigned long long most, unsigned long long& n) {
+  if (text.empty() || text.size() > 19 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+  n = std::stoull(text);
+  return n <= most;
+}
+
+// hh:mm:ss within a day, the only clock a program's seed is made from.
+inline bool IsClock(const std::string& text) {
+  unsigned long long h = 0, m = 0, s = 0;
+  return text.size() == 8 && text[2] == ':' && text[5] == ':' && WholeNumber(text.substr(0, 2), 23, h) &&
+         WholeNumber(text.substr(3, 2), 59, m) && WholeNumber(text.substr(6, 2), 59, s);
 }
 
 // The bounded run of the test suite, or what SR_SOAK_KEYS (keys a program),
 // SR_SOAK_SEEDS and SR_SOAK_CLOCKS (lists, comma-separated) ask for. Each
 // seed is a run of its own with the clocks taken in turn, and the keys are
-// shared out among the runs.
+// shared out among the runs. What cannot be read is told in `error`, never
+// run as something else (a seed "x" as seed 0).
 inline Settings SettingsFromEnvironment(long defaultKeys) {
   Settings s;
-  const char* keys = std::getenv("SR_SOAK_KEYS");
-  s.keysPerProgram = keys && *keys ? std::atol(keys) : defaultKeys;
-  const char* seeds = std::getenv("SR_SOAK_SEEDS");
-  for (const std::string& item : SplitList(seeds && *seeds ? seeds : "1,2,3,4,5"))
-    s.seeds.push_back(static_cast<std::uint32_t>(std::strtoul(item.c_str(), nullptr, 10)));
-  const char* clocks = std::getenv("SR_SOAK_CLOCKS");
-  s.clocks = SplitList(clocks && *clocks ? clocks : "12:00:00,07:31:52,23:59:59,00:00:00,09:15:42");
+  auto variable = [](const char* name, const char* otherwise) {
+    const char* value = std::getenv(name);
+    return std::string(value && *value ? value : otherwise);
+  };
+  unsigned long long n = 0;
+  const std::string keys = variable("SR_SOAK_KEYS", std::to_string(defaultKeys).c_str());
+  if (WholeNumber(keys, 1'000'000'000'000ULL, n) && n > 0) s.keysPerProgram = static_cast<long>(n);
+  else s.error = "SR_SOAK_KEYS wants a whole number of 1 or more, not '" + keys + "'";
+  const std::string seeds = variable("SR_SOAK_SEEDS", "1,2,3,4,5");
+  for (const std::string& item : SplitList(seeds)) {
+    if (!WholeNumber(item, 0xFFFFFFFFULL, n)) {
+      s.error = "SR_SOAK_SEEDS wants whole numbers separated by commas, not '" + seeds + "'";
+      break;
+    }
+    s.seeds.push_back(static_cast<std::uint32_t>(n));
+  }
+  const std::string clocks = variable("SR_SOAK_CLOCKS", "12:00:00,07:31:52,23:59:59,00:00:00,09:15:42");
+  s.clocks = SplitList(clocks);
+  if (s.clocks.empty() || !std::all_of(s.clocks.begin(), s.clocks.end(), IsClock))
+    s.error = "SR_SOAK_CLOCKS wants times hh:mm:ss within a day separated by commas, not '" + clocks + "'";
   return s;
 }
 

@@ -43,8 +43,8 @@ class Soak : public ::testing::TestWithParam<Program> {};
 TEST_P(Soak, RandomKeys) {
   const Program& program = GetParam();
   const soak::Settings settings = soak::SettingsFromEnvironment(kBoundedKeys);
+  ASSERT_EQ(settings.error, "");
   ASSERT_FALSE(settings.seeds.empty());
-  ASSERT_FALSE(settings.clocks.empty());
   const long budget = settings.keysPerProgram / static_cast<long>(settings.seeds.size());
 
   const auto start = std::chrono::steady_clock::now();
@@ -60,8 +60,8 @@ TEST_P(Soak, RandomKeys) {
     ASSERT_EQ(run.failure, "");
     EXPECT_GE(run.keys, budget);
     // Each run gets out of the main menu and into more than one screen.
-    EXPECT_GE(run.units.size(), 1u) << "seed " << seed << ", clock " << clock;
-    EXPECT_GE(run.screens.size(), 3u) << "seed " << seed << ", clock " << clock;
+    EXPECT_GE(run.units.size(), 1u) << "seed " << seed << ", clock " << clock << ", " << budget << " keys";
+    EXPECT_GE(run.screens.size(), 3u) << "seed " << seed << ", clock " << clock << ", " << budget << " keys";
     keys += run.keys;
     starts += run.starts;
     drawn += run.drawn;
@@ -80,8 +80,11 @@ TEST_P(Soak, RandomKeys) {
 
   // Progress: every unit of the main menu was entered, and the walk went on
   // well past them.
-  EXPECT_EQ(units.size(), program.units);
-  EXPECT_GE(screens.size(), 2 * program.units);
+  const std::string shortfall = settings.keysPerProgram < soak::kLeastKeys
+                                    ? " (fewer keys than soak::kLeastKeys, which may be too few)"
+                                    : " (few seeds may need more keys)";
+  EXPECT_EQ(units.size(), program.units) << "not every unit entered" << shortfall;
+  EXPECT_GE(screens.size(), 2 * program.units) << shortfall;
   // The record stays bounded however long the run.
   EXPECT_LE(peakKept, 2 * ScriptedBackend::kMinBoundedOps);
 }

@@ -5,12 +5,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace xtest {
 
@@ -89,8 +92,16 @@ InputMethodSession::InputMethodSession(const std::string& display, InputMethod k
 
   // What the daemons say goes to a log in the home, not into the test's.
   const std::string log = " 2>>\"$HOME/session.log\"";
+  // The bus and the input method run in a session of their own, as on a
+  // desktop: the scheduler then shares the processors between them and the
+  // test's session (every test that runs beside, the X servers, the programs)
+  // as between two sessions. A program's window library waits only 300 ms for
+  // the input method's answer to each key and takes the key as typed
+  // directly when none came: inside the test's session, with every processor
+  // busy elsewhere, the answer came later now and then.
   bus_ = std::make_unique<Child>(
-      AsUser({"sh", "-c", "exec dbus-daemon --session --address=" + bus + " --nofork --nopidfile --print-address=1" + log}),
+      AsUser({"setsid", "sh", "-c",
+              "exec dbus-daemon --session --address=" + bus + " --nofork --nopidfile --print-address=1" + log}),
       display_, false, env_);
   std::string line;
   if (!bus_->Started() || !bus_->WaitForLine("unix:", line, std::chrono::duration_cast<Millis>(deadline - Clock::now()))) {
@@ -100,7 +111,8 @@ InputMethodSession::InputMethodSession(const std::string& display, InputMethod k
   const std::string daemon = kind_ == InputMethod::IBusMozc
                                  ? "ibus-daemon --panel=disable --config=disable --emoji-extension=disable --replace"
                                  : "fcitx5";
-  daemon_ = std::make_unique<Child>(AsUser({"sh", "-c", "exec " + daemon + " >/dev/null" + log}), display_, false, env_);
+  daemon_ = std::make_unique<Child>(AsUser({"setsid", "sh", "-c", "exec " + daemon + " >/dev/null" + log}), display_,
+                                    false, env_);
   if (!daemon_->Started()) {
     error_ = "the input method did not start";
     return;
@@ -118,34 +130,85 @@ std::vector<std::string> InputMethodSession::AsUser(std::vector<std::string> arg
   return out;
 }
 
+std::string InputMethodSession::Said(const std::string& command) const {
+  std::string out;
+  if (RunCommand(AsUser({"sh", "-c", "exec " + command + " 2>/dev/null"}), display_, &out, 10s, env_) != 0) return "";
+  while (!out.empty() && out.back() == '\n') out.pop_back();
+  return out;
+}
+
+namespace {
+
+const char kDBusSend[] = "dbus-send --session --print-reply=literal ";
+// (Asking Fcitx5 itself before it is on the bus would start another.)
+const char kFcitxOnTheBus[] =
+    "--dest=org.freedesktop.DBus /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner string:org.fcitx.Fcitx5";
+const char kFcitxController[] = "--dest=org.fcitx.Fcitx5 /controller org.fcitx.Fcitx.Controller1.";
+
+bool Has(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+}  // namespace
+
 // Mozc is the engine in use once the input method says so; until then the
 // question is asked again.
 bool InputMethodSession::WaitForMozc(Millis timeout) {
   const auto deadline = Clock::now() + timeout;
+  bool onTheBus = false;
   for (;;) {
-    std::string out;
     if (kind_ == InputMethod::IBusMozc) {
       // (Setting the engine says it failed even when it did not: the engine
       // in use tells.)
       // Until the daemon answers the command complains: not a word of it.
-      RunCommand(AsUser({"sh", "-c", "exec ibus engine mozc-jp 2>/dev/null"}), display_, nullptr, 10s, env_);
-      if (RunCommand(AsUser({"sh", "-c", "exec ibus engine 2>/dev/null"}), display_, &out, 10s, env_) == 0 &&
-          out == "mozc-jp\n")
+      Said("ibus engine mozc-jp");
+      if (Said("ibus engine") == "mozc-jp") return true;
+    } else {
+      onTheBus = onTheBus || Has(Said(kDBusSend + std::string(kFcitxOnTheBus)), "boolean true");
+      // Fcitx5 owns its names before it has loaded its add-ons and runs its
+      // loop, and a program's window library waits only 300 ms for the input
+      // context it asks for at start-up: one asked for then comes too late,
+      // and the program types without the input method for the rest of its
+      // run. The front end answers once the loop runs (the question waits
+      // for it), and then it hands out input contexts at once.
+      if (onTheBus && Has(Said(kDBusSend + std::string("--dest=org.freedesktop.portal.Fcitx "
+                                                       "/org/freedesktop/portal/inputmethod "
+                                                       "org.freedesktop.DBus.Introspectable.Introspect")),
+                          "org.fcitx.Fcitx.InputMethod1"))
         return true;
-    } else if (RunCommand(AsUser({"sh", "-c",
-                                  "exec dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus "
-                                  "org.freedesktop.DBus.NameHasOwner string:org.fcitx.Fcitx5 2>/dev/null"}),
-                          display_, &out, 10s, env_) == 0 &&
-               out.find("boolean true") != std::string::npos) {
-      // (Asking Fcitx5 itself before it is on the bus would start another.)
-      return true;
     }
     if (Clock::now() >= deadline) {
-      error_ = kind_ == InputMethod::IBusMozc ? "IBus did not take Mozc as its engine" : "Fcitx5 did not come up";
+      error_ = kind_ == InputMethod::IBusMozc ? "IBus did not take Mozc as its engine"
+               : onTheBus                     ? "Fcitx5 is on the bus, but its front end never answered"
+                                              : "Fcitx5 did not come up";
       return false;
     }
     std::this_thread::sleep_for(100ms);
   }
+}
+
+std::string InputMethodSession::Describe() {
+  auto oneLine = [](std::string text) {
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    const size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string("(no answer)") : text.substr(first);
+  };
+  std::string out;
+  int status = 0;
+  if (!daemon_ || daemon_->WaitForExit(status, 0ms)) {
+    out = "the input method has ended";
+  } else if (kind_ == InputMethod::IBusMozc) {
+    out = "engine: " + oneLine(Said("ibus engine"));
+  } else if (!Has(Said(kDBusSend + std::string(kFcitxOnTheBus)), "boolean true")) {
+    out = "Fcitx5 is not on the bus";
+  } else {
+    const std::string ask = kDBusSend + std::string(kFcitxController);
+    out = "input method: " + oneLine(Said(ask + "CurrentInputMethod")) + "; " + oneLine(Said(ask + "DebugInfo"));
+  }
+  std::ifstream in(home_ + "/session.log");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  std::string tail;
+  for (size_t i = lines.size() > 5 ? lines.size() - 5 : 0; i < lines.size(); ++i) tail += " | " + lines[i];
+  return out + "; its log ends:" + (tail.empty() ? " (empty)" : tail);
 }
 
 std::unique_ptr<Child> InputMethodSession::Run(const std::vector<std::string>& argv, bool withStderr) {

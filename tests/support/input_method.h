@@ -3,9 +3,10 @@
 // server, run as an unprivileged user with a home of its own (Mozc's server
 // refuses to run as root: as root the session runs as "nobody" through
 // setpriv; no user is created). Programs are run as that user within it.
-// Everything the session started (the bus, the input method's daemons and
-// servers, the programs) is ended with it, on every path: each of them
-// carries the session's mark in its environment.
+// The bus and the input method run in a session of their own, as on a
+// desktop. Everything the session started (the bus, the input method's
+// daemons and servers, the programs) is ended with it, on every path: each
+// of them carries the session's mark in its environment.
 //
 //   XvfbServer x;
 //   InputMethodSession im(x.Display(), InputMethod::IBusMozc);
@@ -28,7 +29,8 @@ enum class InputMethod { IBusMozc, Fcitx5Mozc };
 class InputMethodSession {
  public:
   // Starts the bus and the input method and waits (up to `timeout`) until
-  // Mozc is the engine in use.
+  // Mozc is the engine in use (IBus) or the front end that programs ask for
+  // their input contexts answers (Fcitx5).
   InputMethodSession(const std::string& display, InputMethod kind, Millis timeout = 30s);
   ~InputMethodSession();
   InputMethodSession(const InputMethodSession&) = delete;
@@ -36,6 +38,10 @@ class InputMethodSession {
 
   bool Ready() const { return ready_; }
   const std::string& Error() const { return error_; }
+  // What the input method says of itself, for a test that it failed: whether
+  // it still runs, the engine (IBus) or the input method and the input
+  // contexts it serves (Fcitx5), and the last lines it wrote to its log.
+  std::string Describe();
   // Runs a program as the session's user, in its environment (a copy of the
   // binary in the session's home, so that the user may run it wherever the
   // build lies).
@@ -43,6 +49,9 @@ class InputMethodSession {
 
  private:
   std::vector<std::string> AsUser(std::vector<std::string> argv) const;
+  // What a command run as the session's user writes to its standard output
+  // (its last line break dropped); "" when it fails.
+  std::string Said(const std::string& command) const;
   bool WaitForMozc(Millis timeout);
   void EndAll();
 

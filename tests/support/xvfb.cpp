@@ -58,7 +58,7 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 // standard error goes to /dev/null when `quiet`, with standard output when
 // `merged`.
 pid_t Spawn(std::vector<std::string> argv, std::vector<std::string> env, int stdoutFd, int extraFd, bool quiet,
-            bool merged = false) {
+            bool merged = false, int stderrFd = -1) {
   std::vector<char*> args = Pointers(argv);
   std::vector<char*> envp = Pointers(env);
   pid_t pid = fork();
@@ -68,6 +68,7 @@ pid_t Spawn(std::vector<std::string> argv, std::vector<std::string> env, int std
   dup2(stdoutFd >= 0 ? stdoutFd : devnull, 1);
   if (quiet) dup2(devnull, 2);
   else if (merged && stdoutFd >= 0) dup2(stdoutFd, 2);
+  else if (stderrFd >= 0) dup2(stderrFd, 2);
   if (extraFd >= 0) dup2(extraFd, 3);
   execvpe(args[0], args.data(), envp.data());
   std::fprintf(stderr, "cannot run %s: %s\n", args[0], std::strerror(errno));
@@ -190,6 +191,67 @@ int RunCommand(const std::vector<std::string>& argv, const std::string& display,
   return status;
 }
 
+Ran RunApart(const std::vector<std::string>& argv, const std::string& display,
+             const std::vector<std::string>& environment, Millis timeout) {
+  Ran ran;
+  int out[2], err[2];
+  if (argv.empty() || pipe2(out, O_CLOEXEC) != 0) return ran;
+  if (pipe2(err, O_CLOEXEC) != 0) {
+    close(out[0]);
+    close(out[1]);
+    return ran;
+  }
+  const auto start = Clock::now(), deadline = start + timeout;
+  const pid_t pid = Spawn(argv, ChildEnvironment(display, environment), out[1], -1, false, false, err[1]);
+  close(out[1]);
+  close(err[1]);
+  int fds[2] = {out[0], err[0]};
+  std::string* into[2] = {&ran.out, &ran.err};
+  // Both end once the program, and whatever it started, has let go of them.
+  while (pid > 0 && (fds[0] >= 0 || fds[1] >= 0) && RemainingMs(deadline) > 0) {
+    pollfd p[2] = {{fds[0], POLLIN, 0}, {fds[1], POLLIN, 0}};
+    if (poll(p, 2, RemainingMs(deadline)) <= 0) break;
+    for (int i = 0; i < 2; ++i) {
+      if (fds[i] < 0 || !(p[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+      char buf[4096];
+      const ssize_t n = read(fds[i], buf, sizeof buf);
+      if (n > 0) {
+        into[i]->append(buf, static_cast<size_t>(n));
+      } else {
+        close(fds[i]);
+        fds[i] = -1;
+      }
+    }
+  }
+  for (int fd : fds)
+    if (fd >= 0) close(fd);
+  if (pid <= 0) return ran;
+  for (;;) {
+    int raw = 0;
+    if (waitpid(pid, &raw, WNOHANG) == pid) {
+      ran.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : WIFSIGNALED(raw) ? -WTERMSIG(raw) : -1;
+      break;
+    }
+    if (RemainingMs(deadline) == 0) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+      break;
+    }
+    std::this_thread::sleep_for(Millis(std::min(RemainingMs(deadline), 5)));
+  }
+  ran.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  return ran;
+}
+
+std::string FreeDisplay() {
+  // Far above the numbers that servers pick for themselves.
+  for (int n = 4700 + getpid() % 1000;; ++n) {
+    const std::string number = std::to_string(n);
+    if (access(("/tmp/.X11-unix/X" + number).c_str(), F_OK) != 0 && access(("/tmp/.X" + number + "-lock").c_str(), F_OK) != 0)
+      return ":" + number;
+  }
+}
+
 // ---------------------------------------------------------------------------
 
 XvfbServer::XvfbServer(int width, int height, Millis timeout) {
@@ -271,9 +333,13 @@ XvfbServer::~XvfbServer() {
 
 // ---------------------------------------------------------------------------
 
-UnmappingWindowManager::UnmappingWindowManager(const std::string& display) {
+namespace {
+
+// A connection that holds SubstructureRedirect on the root window, as a
+// window manager does; null when another client holds it.
+Display* TakeRedirect(const std::string& display) {
   Display* d = OpenDisplay(display);
-  if (!d) return;
+  if (!d) return nullptr;
   // Only one client can hold the redirect: a second one gets BadAccess,
   // which the quiet error handler swallows, so the grab is checked by
   // reading the root's event masks back.
@@ -282,10 +348,14 @@ UnmappingWindowManager::UnmappingWindowManager(const std::string& display) {
   XWindowAttributes root{};
   if (!XGetWindowAttributes(d, DefaultRootWindow(d), &root) || !(root.your_event_mask & SubstructureRedirectMask)) {
     XCloseDisplay(d);
-    return;
+    return nullptr;
   }
-  display_ = d;
+  return d;
 }
+
+}  // namespace
+
+UnmappingWindowManager::UnmappingWindowManager(const std::string& display) : display_(TakeRedirect(display)) {}
 
 UnmappingWindowManager::~UnmappingWindowManager() {
   if (display_) XCloseDisplay(display_);
@@ -315,6 +385,62 @@ void UnmappingWindowManager::MapRequestedWindows() {
   for (unsigned long w : requested_) XMapWindow(display_, w);
   requested_.clear();
   XSync(display_, False);
+}
+
+DroppingWindowManager::DroppingWindowManager(const std::string& display) {
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC) != 0) return;
+  wakeRead_ = fds[0];
+  wakeWrite_ = fds[1];
+  display_ = TakeRedirect(display);
+  if (display_) thread_ = std::thread([this] { Serve(); });
+}
+
+DroppingWindowManager::~DroppingWindowManager() {
+  if (thread_.joinable()) {
+    const char byte = 1;
+    ssize_t ignored = write(wakeWrite_, &byte, 1);
+    (void)ignored;
+    thread_.join();
+  }
+  if (display_) XCloseDisplay(display_);
+  if (wakeRead_ >= 0) close(wakeRead_);
+  if (wakeWrite_ >= 0) close(wakeWrite_);
+}
+
+void DroppingWindowManager::Serve() {
+  std::vector<Window> asked;  // the windows whose first request was dropped
+  for (;;) {
+    while (XPending(display_) > 0) {
+      XEvent e;
+      XNextEvent(display_, &e);
+      if (e.type == MapRequest) {
+        const Window w = e.xmaprequest.window;
+        if (std::find(asked.begin(), asked.end(), w) == asked.end()) {
+          asked.push_back(w);
+          ++dropped_;
+        } else {
+          XMapWindow(display_, w);
+          ++mapped_;
+        }
+      } else if (e.type == ConfigureRequest) {
+        const XConfigureRequestEvent& r = e.xconfigurerequest;
+        XWindowChanges changes{};
+        changes.x = r.x;
+        changes.y = r.y;
+        changes.width = r.width;
+        changes.height = r.height;
+        changes.border_width = r.border_width;
+        changes.sibling = r.above;
+        changes.stack_mode = r.detail;
+        XConfigureWindow(display_, r.window, static_cast<unsigned>(r.value_mask), &changes);
+      }
+    }
+    XFlush(display_);
+    pollfd p[2] = {{ConnectionNumber(display_), POLLIN, 0}, {wakeRead_, POLLIN, 0}};
+    if (poll(p, 2, -1) < 0 && errno != EINTR) return;
+    if (p[1].revents) return;
+  }
 }
 
 bool WaitUntilAsleep(pid_t pid, Millis quiet, Millis timeout) {

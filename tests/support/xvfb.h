@@ -17,9 +17,11 @@
 
 #include <sys/types.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <thread>
 #include <vector>
 
 struct _XDisplay;  // Xlib's Display
@@ -69,6 +71,21 @@ class Child {
 int RunCommand(const std::vector<std::string>& argv, const std::string& display, std::string* output = nullptr,
                Millis timeout = 10s, const std::vector<std::string>& environment = {});
 
+// A command run to its end with its standard output and standard error kept
+// apart, and how long it took.
+struct Ran {
+  int status = -1;  // as Child::WaitForExit gives it; -1 when it did not end in time (it is killed)
+  std::string out, err;
+  double seconds = 0;
+};
+// DISPLAY is unset when `display` is empty (set it empty through
+// `environment`: "DISPLAY=").
+Ran RunApart(const std::vector<std::string>& argv, const std::string& display,
+             const std::vector<std::string>& environment = {}, Millis timeout = 10s);
+
+// A display on which no X server listens (nor is about to: no lock file).
+std::string FreeDisplay();
+
 // Xvfb on a display number that it picks itself, stopped when the object
 // goes. Waits (up to `timeout`) until the server accepts connections.
 class XvfbServer {
@@ -112,10 +129,36 @@ class UnmappingWindowManager {
   bool WaitForMapRequest(Millis timeout);
   // Maps the windows asked for so far, late.
   void MapRequestedWindows();
+  // The windows asked for so far (one for each request).
+  const std::vector<unsigned long>& RequestedWindows() const { return requested_; }
 
  private:
   ::_XDisplay* display_ = nullptr;
   std::vector<unsigned long> requested_;
+};
+
+// A window manager that drops the first request to map each window, as one
+// that is itself starting may, and maps the window when it is asked again.
+// It grants every change of place and size asked for, and serves on a thread
+// of its own until it goes. It does not reparent.
+class DroppingWindowManager {
+ public:
+  explicit DroppingWindowManager(const std::string& display);
+  ~DroppingWindowManager();
+  DroppingWindowManager(const DroppingWindowManager&) = delete;
+  DroppingWindowManager& operator=(const DroppingWindowManager&) = delete;
+
+  // False when it cannot connect or another window manager runs.
+  bool Running() const { return display_ != nullptr; }
+  int Dropped() const { return dropped_.load(); }
+  int Mapped() const { return mapped_.load(); }
+
+ private:
+  void Serve();
+  ::_XDisplay* display_ = nullptr;
+  int wakeRead_ = -1, wakeWrite_ = -1;
+  std::thread thread_;
+  std::atomic<int> dropped_{0}, mapped_{0};
 };
 
 // Waits until the process sleeps: none of its threads switches in or out

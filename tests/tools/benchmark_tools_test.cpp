@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "files.h"
 #include "xvfb.h"
 
 namespace {
@@ -29,13 +30,6 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 // A folder of its own for a test, removed with the object.
 struct TempDir {
@@ -82,6 +76,34 @@ TEST(BenchmarkTools, HelpAnswersAtOnceAndWritesNothing) {
     for (const char* m : c.mentions) EXPECT_NE(out.find(m), std::string::npos) << m;
     EXPECT_EQ(ReadFile(dir.path / "err"), "");
     EXPECT_TRUE(fs::is_empty(work));
+  }
+}
+
+// The typeset benchmark refuses, with one line and before it times
+// anything, a picture it could not write (status 1) and counts it cannot use.
+TEST(BenchmarkTools, TypesetBenchmarkRefusesWhatItCannotDo) {
+  struct Case {
+    const char* args;
+    int status;
+    const char* says;
+  } cases[] = {
+      {"/nonexistent/folder/out.png", 1, "cannot write /nonexistent/folder/out.png: "},
+      {". 10 10", 1, "cannot write .: "},
+      {"out.png 0", 2, "screens wants a whole number from 1 to 100000000, not 0"},
+      {"out.png 10 2x", 2, "renders wants a whole number from 1 to 100000000, not 2x"},
+      {"out.png 1 1 1", 2, "three arguments at most"},
+      {"--fast", 2, "unknown option --fast"},
+  };
+  TempDir dir("typeset");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const std::string command = "cd " + dir.path.string() + " && " + SR_BINARY_DIR + "/typeset_benchmark " + c.args +
+                                " > out.txt 2> err.txt";
+    const int rc = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == c.status) << rc;
+    EXPECT_TRUE(OneLineSaying(ReadFile(dir.path / "err.txt"), "typeset_benchmark: ", c.says));
+    EXPECT_EQ(ReadFile(dir.path / "out.txt"), "");
+    EXPECT_FALSE(fs::exists(dir.path / "out.png"));
   }
 }
 

@@ -13,7 +13,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
+
+#include "files.h"
 
 namespace {
 
@@ -26,13 +30,6 @@ struct RunnerRun {
   std::string output;    // what it printed
   std::string lastLine;  // its last line
 };
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 RunnerRun RunRunner(const std::string& args) {
   fs::path out = fs::temp_directory_path() / ("sr_runner_test_" + std::to_string(::getpid()));
@@ -72,14 +69,51 @@ TEST(HeadlessRunner, SceneWritesAPictureAtEachKeyWait) {
 }
 
 TEST(HeadlessRunner, RejectsBadArguments) {
-  EXPECT_EQ(RunRunner("-k '\\q' 2>/dev/null").status, 2);
-  EXPECT_EQ(RunRunner("-k '\\x4' 2>/dev/null").status, 2);
-  EXPECT_EQ(RunRunner("nosuchprogram 2>/dev/null").status, 2);
-  EXPECT_EQ(RunRunner("--size 10 2>/dev/null").status, 2);
-  EXPECT_EQ(RunRunner("--keys-file /nonexistent/keys 2>/dev/null").status, 2);
+  // Each refused with one line saying what is wrong, before anything runs.
+  struct Case {
+    const char* args;
+    const char* says;
+  } cases[] = {
+      {"-k '\\q'", "--keys, position 1: unknown escape \\q"},
+      {"-k '\\x4'", "--keys, position 1: \\x needs two hexadecimal digits"},
+      {"nosuchprogram", "no program nosuchprogram here (scene, fault, lumrow, pellmere, quorrel)"},
+      {"lumrow pellmere", "one program a run: lumrow, then pellmere"},
+      {"--nosuch", "unknown option --nosuch"},
+      {"--keys-file /nonexistent/keys", "cannot read /nonexistent/keys"},
+      {"--keys", "--keys needs a value"},
+      // A clock other than a time of the day would seed the program with
+      // digits nobody chose.
+      {"--clock 25:00:00", "--clock wants hh:mm:ss within a day, 00:00:00 to 23:59:59, not 25:00:00"},
+      {"--clock 24:00:00", "not 24:00:00"},
+      {"--clock 12:60:00", "not 12:60:00"},
+      {"--clock 99:99:99", "not 99:99:99"},
+      {"--clock 12:00", "not 12:00"},
+      {"--clock abc", "not abc"},
+      {"--clock 1:00:000", "not 1:00:000"},
+      {"--size 800x600x3", "--size wants WxH, each 16 to 8000, e.g. 1920x1080, not 800x600x3"},
+      {"--size 10", "not 10"},
+      {"--size 10x10", "not 10x10"},
+      {"--size 800x", "not 800x"},
+      {"--size +800x600", "not +800x600"},
+  };
+  fs::path err = fs::temp_directory_path() / ("sr_runner_err_" + std::to_string(::getpid()));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    RunnerRun run = RunRunner(std::string(c.args) + " 2>" + err.string());
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.output, "");
+    EXPECT_TRUE(run.pictures.empty());
+    EXPECT_TRUE(OneLineSaying(ReadFile(err), "headless_runner: ", c.says));
+  }
+  // The ends of the day are times of it.
+  for (const char* clock : {"00:00:00", "23:59:59"}) {
+    SCOPED_TRACE(clock);
+    RunnerRun run = RunRunner(std::string("--clock ") + clock + " -k '1'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.log.find(std::string("--clock ") + clock + "\n"), std::string::npos) << run.log;
+  }
   // A fault in a script is told with where it is: in a file, its line.
   fs::path keys = fs::temp_directory_path() / ("sr_runner_bad_keys_" + std::to_string(::getpid()));
-  fs::path err = keys.string() + ".err";
   std::ofstream(keys) << "12\\n\n5あ\\x4\n";
   EXPECT_EQ(RunRunner("--keys-file " + keys.string() + " 2>" + err.string()).status, 2);
   EXPECT_EQ(ReadFile(err), "headless_runner: " + keys.string() + ", line 2, position 3: \\x needs two hexadecimal digits\n");
@@ -87,6 +121,63 @@ TEST(HeadlessRunner, RejectsBadArguments) {
   EXPECT_EQ(ReadFile(err), "headless_runner: --keys, position 3: unknown escape \\q\n");
   fs::remove(keys);
   fs::remove(err);
+}
+
+// The output folder may hold the user's own files: a run clears only the
+// pictures that an earlier run of the runner wrote there, and a log.txt
+// that is not the runner's stops it before it touches anything.
+TEST(HeadlessRunner, ClearsOnlyItsOwnPictures) {
+  const fs::path out = fs::temp_directory_path() / ("sr_runner_own_" + std::to_string(::getpid()));
+  fs::remove_all(out);
+  fs::create_directories(out);
+  const std::vector<std::string> users = {"holiday.png", "001-mine.png", "12-after-1.png", "001-after-party.png",
+                                          "002-after-.png", "end-of-term.png", "003-after-1-2-3-4-5-6-7-8-9.png",
+                                          "start.png", "notes.txt"};
+  const std::vector<std::string> stale = {"000-start.png", "007-after-1-Enter.png", "012-after-U3042-minus-xFF.png",
+                                          "1234-end.png", "end.png"};
+  auto present = [&] {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(out)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  auto runIn = [&](const std::string& args) {
+    std::string command = std::string(SR_BINARY_DIR) + "/headless_runner -o " + out.string() + " " + args +
+                          " > /dev/null 2> " + (out / "err.txt").string();
+    int rc = std::system(command.c_str());
+    std::string err = ReadFile(out / "err.txt");
+    fs::remove(out / "err.txt");
+    return std::make_pair(WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, err);
+  };
+  for (const std::string& name : users) std::ofstream(out / name) << "the user's\n";
+  for (const std::string& name : stale) std::ofstream(out / name) << "an earlier run's\n";
+
+  // Someone else's log.txt: refused, and nothing goes.
+  std::ofstream(out / "log.txt") << "my own notes\n";
+  std::vector<std::string> before = present();
+  auto [status, err] = runIn("-k ''");
+  EXPECT_EQ(status, 2);
+  EXPECT_NE(err.find("log.txt is not a log of this runner"), std::string::npos) << err;
+  EXPECT_EQ(present(), before);
+
+  // An empty one (a run stopped before its first line) is the runner's to write.
+  std::ofstream(out / "log.txt").close();
+  std::tie(status, err) = runIn("-k '1'");
+  EXPECT_EQ(status, 0) << err;
+  std::vector<std::string> expected = users;
+  expected.insert(expected.end(), {"000-start.png", "001-end.png", "log.txt"});
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(present(), expected);
+  for (const std::string& name : users) EXPECT_EQ(ReadFile(out / name), "the user's\n") << name;
+
+  // The long mode's one picture replaces the numbered ones; the user's stay.
+  std::tie(status, err) = runIn("--long -k '1'");
+  EXPECT_EQ(status, 0) << err;
+  expected = users;
+  expected.insert(expected.end(), {"end.png", "log.txt"});
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(present(), expected);
+  fs::remove_all(out);
 }
 
 // The exit status and the last line tell a used-up script, the program's end

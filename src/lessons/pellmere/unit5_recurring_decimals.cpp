@@ -38,22 +38,38 @@ void DecimalTextsOf(float first, float second) {
   NumbersToTexts();
 }
 
+// The recurring dot: the notation this screen exists to teach, so a mark
+// that a learner sees at once, a disc 12 across in 13, which stands apart
+// from the black digits (6.6:1) and reads on the white (3.19:1). Its ink
+// reaches its radius and half the pen.
+constexpr float kDotInkRadius = 6;
+constexpr float kDotColour = 13;
+
+void RecurringDot(float x, float y) {
+  const float radius = kDotInkRadius - static_cast<float>(FE_GETDRAWWIDTH()) / 2;
+  PsCIRCLE(x, y, radius, kDotColour, 0, 0, 1, kDotColour);
+}
+
 // 0.35 and 0.142857 with a dot over the first and the last digit of each
-// recurring part, 25 above the digits; the dot itself then stands on the line.
+// recurring part, centred on the digit's cell (24 across) 4 above the
+// digits' line, clear of the digits' tops and of the line above; the dot
+// itself then stands in the sentence, in the middle of the line, in the
+// room of a full-width character.
 void ShowRecurringDots() {
-  const float digitsY = 520, dotsY = digitsY - 25;
-  TextLine(0, L.LeftMargin, digitsY, "循環小数は、0.");
+  constexpr float kDigitsY = 520, kDotsY = kDigitsY - 4, kDigitMiddle = 12;
+  constexpr float kFullWidth = 34, kLineMiddle = 24;
+  TextLine(0, L.LeftMargin, kDigitsY, "循環小数は、0.");
   const float a = L.LineEndX;
-  TextAt(3, a - 4, dotsY, "・");
-  TextAt(3, a - 4, dotsY, " ・  ・");
-  TextLine(0, a, digitsY, "35,0.14285");
+  // Over the 3 and the 5 of 35 and the 1 after "0.1" begins (3, 5 and ","
+  // 27 on each, "0" 27, the point 8), then over the 7 that ends the part.
+  for (float digitX : {a, a + 27, a + 116}) RecurringDot(digitX + kDigitMiddle, kDotsY);
+  TextLine(0, a, kDigitsY, "35,0.14285");
   const float b = L.LineEndX;
-  TextAt(3, b - 4, dotsY, "・");
-  DrawRows({
-      {kNow, AtPoint(b, digitsY), 0, "7 のように数字の上に"},
-      {kNow, OnLine(), 3, "・"},
-      {kNow, OnLine(), 0, "を付けて表す"},
-  });
+  RecurringDot(b + kDigitMiddle, kDotsY);
+  TextLine(0, b, kDigitsY, "7 のように数字の上に");
+  RecurringDot(L.LineEndX + kFullWidth / 2, kDigitsY + kLineMiddle);
+  L.LineEndX += kFullWidth;
+  Continued(0, "を付けて表す");
 }
 
 void ShowDecimalsPage1() {

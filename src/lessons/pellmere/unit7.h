@@ -19,6 +19,10 @@ void IntegerPartTask();
 // In:  NumText(1) and NumText(2), the side and area of the small square ①;
 //      NumText(3) and NumText(4), those of the middle square (area 5);
 //      NumText(5) and NumText(6), those of the large square ②.
+//      Each label of ① and ② is drawn whole at its size where it fits its
+//      room (①'s inside, ②'s arc, an area's part of its square from its
+//      place on), smaller where it does not, down to half the size; past
+//      that its end is cut and marked "…".
 // Out: FigX(31..34) = 792, 968, 1100, 1232; FigY(31..34) = 30, 162, 294, 470;
 //      FigurePanelX, FigurePanelY = 880, 100 (the panel it erases first,
 //      528 x 880). PenX, PenY, InkColour, MarkupText, WorkText and the

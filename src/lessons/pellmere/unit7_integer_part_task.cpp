@@ -5,7 +5,9 @@
 // Only the exact text "4" (for ①) or "9" (for ②) is right, so 4.0, 04 and
 // 8/2 are drawn as typed and asked again; -1, by its value, gives up on the
 // square. Then 2²<5<3² gives 2<√5<3: the integer part is 2.
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "figures/figures.h"
 #include "lessons/pellmere/figure_panel.h"
@@ -28,50 +30,102 @@ float FormulaWidth(const std::string& formula) {
   return TextPen.MeasuredWidth;
 }
 
-// What a square shows of an entry: its longest start whose area text fits
-// between the area's place and the square's right border, and whose side
-// label √(start), centred on the side, stays inside the square, each 2 units
-// clear of the border (5 wide). A longer entry is cut there, in both labels
-// alike; it is judged whole all the same.
-std::string EntryShown(const std::string& typed, float squareSide, float areaRoom) {
-  constexpr float kBorderAndClearance = 5 + 2;
-  // The overline's round end reaches 1.5 past the label's advance, on
-  // either side of the centre once the label is centred.
-  constexpr float kOverlineEnd = 3;
-  std::string shown;
-  for (const std::string& ch : SplitChars(typed)) {
-    const std::string longer = shown + ch;
-    if (FormulaWidth(longer) > areaRoom - kBorderAndClearance ||
-        FormulaWidth(Root(longer)) > squareSide - 2 * kBorderAndClearance - kOverlineEnd)
-      break;
-    shown = longer;
-  }
-  return shown;
-}
+// ---------------------------------------------------------------------------
+// The typed labels, each fitted to the room it has.
 
-// One square: its side and area labels NumText(side), NumText(side + 1),
-// the length of its side, and the room from its area text's place to its
-// right edge.
-struct EntrySquare {
-  int side;
-  float length, areaRoom;
+// The typesetter's smallest characters (the raised small ones, a
+// fraction's exponents) stand half as high as its digits: a label is made
+// no smaller, so that it stays legible.
+constexpr float kSmallestScale = 0.5f;
+// A label line is 44 high, as the dotted arcs lay their labels out; a
+// smaller label keeps the line's middle.
+constexpr float kLabelLineHeight = 44;
+// A label keeps 2 units clear of a square's border, 5 wide; the overline's
+// round end reaches 1.5 past a root's advance, on either side of the centre
+// once the label is centred.
+constexpr float kBorderAndClearance = 5 + 2;
+constexpr float kOverlineEnds = 3;
+
+// A label as it is drawn: its text, its size (1 is the typesetter's own)
+// and its width at that size.
+struct FittedLabel {
+  std::string text;
+  float scale = 1;
+  float width = 0;
 };
 
+std::string Joined(const std::vector<std::string>& chars) {
+  std::string out;
+  for (const std::string& ch : chars) out += ch;
+  return out;
+}
+
+// The whole label at the typesetter's size where it fits `room` units
+// across, else the whole label as large as fits, down to the smallest
+// size; past that, at the smallest size, as much of its start as fits with
+// "…" after it (inside the root, when the label ends by closing one), so
+// that a cut reads as a cut and never as another number.
+FittedLabel FitLabel(const std::string& text, float room) {
+  const float width = FormulaWidth(text);
+  if (width <= room) return {text, 1, width};
+  if (width * kSmallestScale <= room) return {text, room / width, room};
+  const std::string close = text.ends_with("ﾝ") ? "ﾝ" : "";
+  std::vector<std::string> chars = SplitChars(text.substr(0, text.size() - close.size()));
+  FittedLabel cut{text, kSmallestScale, width * kSmallestScale};
+  while (chars.size() > 1 && cut.width > room) {
+    chars.pop_back();
+    cut.text = Joined(chars) + "…" + close;
+    cut.width = FormulaWidth(cut.text) * kSmallestScale;
+  }
+  return cut;
+}
+
+// A typed label at `scale` of the typesetter's size with its top-left at
+// (x, y): the typesetter's own drawing of it, made smaller about that corner.
+void DrawScaledLabel(const std::string& text, float x, float y, float scale, float colour) {
+  const ScaledDrawing smaller(x, y, scale);
+  TextAt(colour, x, y, text);
+}
+
+// A square's area label from (x, y), fitted to the room up to `right`.
+void AreaLabel(float colour, float x, float y, float right, const std::string& text) {
+  const FittedLabel fitted = FitLabel(text, right - kBorderAndClearance - x);
+  DrawScaledLabel(fitted.text, x, y + kLabelLineHeight * (1 - fitted.scale) / 2, fitted.scale, colour);
+}
+
+// A side's label under a dotted half-arc below the common bottom edge, from
+// the shared corner to the square's lower-right corner at x, fitted to
+// `room` units across. One that fits is the arc's own label; a smaller or
+// cut one stands where the arc would centre it, below the arc's middle.
+void SideArc(float x, const std::string& label, float colour, float step, float bulge, float offsetX,
+             float offsetY, float room) {
+  const FittedLabel fitted = FitLabel(label, room);
+  const bool asItIs = fitted.scale >= 1 && fitted.text == label;
+  FramedBox.BoxTextOffsetX = offsetX;
+  FramedBox.BoxTextOffsetY = offsetY;
+  DottedArcOver(NumberWork.FigX[31], NumberWork.FigY[34], x, NumberWork.FigY[34], 1, bulge, step, colour,
+                asItIs ? label : "", colour);
+  if (asItIs) return;
+  // The arc leaves its middle point in SegStartX, SegStartY.
+  const float centreX = FigureMarks.SegStartX + offsetX;
+  const float top = FigureMarks.SegStartY + offsetY + kLabelLineHeight * (1 - fitted.scale) / 2;
+  DrawScaledLabel(fitted.text, centreX - fitted.width / 2, top, fitted.scale, colour);
+}
+
 // One square's entry loop. Every pass draws the figure from the entry typed
-// in the pass before; the right area takes one key press more before its
-// side reads √4=2 (or √9=3), and the prompt is not asked again.
-void AskSquareArea(const EntrySquare& square, const std::string& circled, const std::string& area,
-                   const std::string& root, const std::string& prompt) {
+// in the pass before, whole (the figure fits it to its room); the right
+// area takes one key press more before its side reads √4=2 (or √9=3), and
+// the prompt is not asked again.
+void AskSquareArea(int side, const std::string& circled, const std::string& area, const std::string& root,
+                   const std::string& prompt) {
   auto& label = NumberWork.NumText;
-  const int side = square.side;
   AreaEntryDone = 0;
   AnswerField.AnswerText = "";
   while (AreaEntryDone != -1) {
     EraseFrom(NumberWork.FigX[31], NumberWork.FigY[31]);
     const std::string typed = AnswerField.AnswerText;
-    const std::string shown = EntryShown(typed, square.length, square.areaRoom);
-    label[side] = typed.empty() ? circled : Root(shown);
-    label[side + 1] = shown;
+    label[side] = typed.empty() ? circled : Root(typed);
+    label[side + 1] = typed;
     DrawThreeSquares();
     if (typed == area) {
       AreaEntryDone = -1;
@@ -88,16 +142,6 @@ void AskSquareArea(const EntrySquare& square, const std::string& circled, const 
     }
     AreaEntryDone = AnswerField.AnswerValue == -1 || AreaEntryDone == -1 ? -1 : 0;
   }
-}
-
-// A side's label under a dotted half-arc below the common bottom edge, from
-// the shared corner to the square's lower-right corner at x.
-void SideArc(float x, const std::string& label, float colour, float step, float bulge, float offsetX,
-             float offsetY) {
-  FramedBox.BoxTextOffsetX = offsetX;
-  FramedBox.BoxTextOffsetY = offsetY;
-  DottedArcOver(NumberWork.FigX[31], NumberWork.FigY[34], x, NumberWork.FigY[34], 1, bulge, step, colour, label,
-                colour);
 }
 
 }  // namespace
@@ -125,13 +169,18 @@ void DrawThreeSquares() {
   // The two smaller sides' labels stand above the common edge, inside their
   // squares: ①'s 70 above the foot of its arc and √5's 100 above it and 49
   // to the right, clear of ①'s right edge, the common edge and the arcs.
-  SideArc(x[32], label[1], 0, 6, 1, 0, -70);
-  SideArc(x[33], label[3], 5, 4, -50, 49, -100);
-  SideArc(x[34], label[5], 3, 2, -80, 50, 10);
+  // ①'s has the square's inside for its room, ②'s the width of its arc,
+  // below which nothing else stands; √5 never changes.
+  const float inside = x[32] - x[31] - 2 * kBorderAndClearance - kOverlineEnds;
+  const float underArc = x[34] - x[31] - 2 * kBorderAndClearance - kOverlineEnds;
+  SideArc(x[32], label[1], 0, 6, 1, 0, -70, inside);
+  SideArc(x[33], label[3], 5, 4, -50, 49, -100, std::numeric_limits<float>::infinity());
+  SideArc(x[34], label[5], 3, 2, -80, 50, 10, underArc);
 
-  TextAt(0, x[31] + 66, y[33] + 44, label[2]);
+  // Each area from its place to its square's right edge.
+  AreaLabel(0, x[31] + 66, y[33] + 44, x[32], label[2]);
   TextAt(5, x[32] + 44, y[32] + 44, label[4]);
-  TextAt(3, x[33] + 44, y[31] + 44, label[6]);
+  AreaLabel(3, x[33] + 44, y[31] + 44, x[34], label[6]);
 }
 
 void IntegerPartTask() {
@@ -152,8 +201,8 @@ void IntegerPartTask() {
   label[6] = "";
   DrawThreeSquares();
   // ①'s area stands 66 into it, ②'s 44 into its part right of the middle square.
-  AskSquareArea({1, 176, 176 - 66}, "①", "4", "2", "①の面積を入力;-1で次へ");
-  AskSquareArea({5, 440, 132 - 44}, "②", "9", "3", "②の面積を入力;-1で次へ");
+  AskSquareArea(1, "①", "4", "2", "①の面積を入力;-1で次へ");
+  AskSquareArea(5, "②", "9", "3", "②の面積を入力;-1で次へ");
   WaitAnyKey();
 
   // The row of ①<√5<②, down to the same bottom edge, taken from 8 higher:

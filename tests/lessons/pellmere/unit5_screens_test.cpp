@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/font_metrics.h"
 #include "units4to5_support.h"
 
 namespace {
@@ -191,8 +192,12 @@ TEST_F(Unit5ScreensTest, Question7Answers) {
 }
 
 // Page 1: 3/4 and 1/7 from their number texts, the kinds of decimals, and
-// the dots over the first and the last digit of each recurring part, 25
-// above the digits: over 3 and 5 of 0.35, over 1 and 7 of 0.142857.
+// the dots over the first and the last digit of each recurring part: over 3
+// and 5 of 0.35, over 1 and 7 of 0.142857. The dots are the notation the
+// screen teaches: discs 12 across, centred on the digits' cells 4 above the
+// digits' line, in a colour that stands apart from the black digits and
+// reads on the white, clear of the digits and of the line above; the dot
+// named in the sentence is the same mark, in the middle of its line.
 TEST_F(Unit5ScreensTest, RecurringDecimalsFirstPage) {
   EXPECT_FALSE(RunWithKeys(rt, ShowRecurringDecimals, AnyKeys(8)));
 
@@ -210,18 +215,36 @@ TEST_F(Unit5ScreensTest, RecurringDecimalsFirstPage) {
                    });
   const float a = EndX("循環小数は、0.", 70);
   const float b = EndX("35,0.14285", a);
-  ExpectPlaced(rt, {{"・", 0, a - 4, 495, 3},
-                    {" ・  ・", 0, a - 4, 495, 3},
-                    {"35,0.14285", 0, a, 520, 0},
-                    {"・", 1, b - 4, 495, 3},
+  const float named = EndX("7 のように数字の上に", b);
+  ExpectPlaced(rt, {{"35,0.14285", 0, a, 520, 0},
                     {"7 のように数字の上に", 0, b, 520, 0},
-                    {"・", 2, EndX("7 のように数字の上に", b), 520, 3}});
-  // Each raised dot stands 4 left of the digit it marks.
-  EXPECT_EQ(GlyphsAt("・", 495), (std::vector<float>{a - 4, a + 23, a + 111, b - 4}));
+                    {"を付けて表す", 0, named + 34, 520, 0}});
   EXPECT_EQ(GlyphsAt("3", 520), std::vector<float>{a});
   EXPECT_EQ(GlyphsAt("5", 520), (std::vector<float>{a + 27, a + 224}));
   EXPECT_EQ(GlyphsAt("1", 520), std::vector<float>{a + 116});
   EXPECT_EQ(GlyphsAt("7", 520), std::vector<float>{b});
+  EXPECT_TRUE(GlyphsAt("・", 495).empty() && GlyphsAt("・", 520).empty());
+
+  std::vector<std::pair<float, float>> centres;
+  std::vector<DrawOp> dots;
+  for (const DrawOp& op : OpsOf(OpKind::Disc)) {
+    centres.emplace_back(op.x1, op.y1);
+    dots.push_back(op);
+  }
+  const std::vector<std::pair<float, float>> expected = {
+      {a + 12, 516}, {a + 39, 516}, {a + 128, 516}, {b + 12, 516}, {named + 17, 544}};
+  EXPECT_EQ(centres, expected);
+  const std::vector<DrawOp> texts = OpsOf(OpKind::Text);
+  for (const DrawOp& dot : dots) {
+    EXPECT_FLOAT_EQ(2 * (dot.r + dot.penWidth / 2.0f), 12);
+    EXPECT_EQ(dot.fill, dot.colour);
+    EXPECT_GE(ContrastRatio(dot.colour, 0), 4.5) << "apart from the digits";
+    EXPECT_GE(ContrastRatio(dot.colour, 15), 3) << "on the white";
+    const float reach = dot.r + dot.penWidth / 2.0f + 1;
+    const Rect around{dot.x1 - reach, dot.y1 - reach, dot.x1 + reach, dot.y1 + reach};
+    for (const DrawOp& text : texts)
+      EXPECT_FALSE(TextInkBounds(text).Intersects(around)) << "\"" << text.text << "\" within 1 of the dot at " << dot.x1;
+  }
   ExpectChainValue("ﾀ3/4ﾀ=0.75", 0.75);
 }
 

@@ -67,55 +67,53 @@ TEST_F(IntegerPartTaskTest, ThreeSquaresFigure) {
   EXPECT_EQ(dots[3], 91u);
 }
 
-// The labels of the two smaller sides, as the learner sees them at every
-// stage, keep 2 units clear of every edge and arc: each label's pixels (what
-// the figure with it has and the figure without it lacks) lie 2 units or
-// more from anything drawn in the figure without it but the squares' fills.
-TEST_F(IntegerPartTaskTest, SideLabelsClearOfEdgesAndArcs) {
-  struct Labels {
-    const char *first, *middle;
+// The labels that change, as the learner sees them at every stage (typed
+// entries short and long among them), keep 2 units clear of every edge and
+// arc: each label's pixels (what the figure with it has and the figure
+// without it lacks) lie 2 units or more from anything drawn in the figure
+// without it but the squares' fills.
+TEST_F(IntegerPartTaskTest, LabelsClearOfEdgesAndArcs) {
+  struct Stage {
+    int label;  // NumText(label)
+    const char* text;
   };
-  const Labels stages[] = {{"①", "!5ﾝ"}, {"!3ﾝ", "!5ﾝ"}, {"!4ﾝ=2", "!5ﾝ"}, {"!8/2ﾝ", "!5ﾝ"}};
-  const Rect area{760, 280, 1260, 600};
-  auto figure = [&](const std::string& first, const std::string& middle) {
+  const Stage stages[] = {
+      {1, "①"},          {1, "!3ﾝ"},      {1, "!4ﾝ=2"},     {1, "!8/2ﾝ"},      {1, "!12345ﾝ"},
+      {1, "!9/9/9/9/9ﾝ"}, {1, "!-.5555555ﾝ"}, {3, "!5ﾝ"},   {2, "16/4"},       {2, "9/9/9/9/9"},
+      {2, "-12.5"},       {6, "18/2"},     {6, "999999999"}, {6, "-12.5"},
+  };
+  const Rect area{760, 20, 1260, 600};
+  auto figure = [&](int which, const std::string& text) {
     rt.ClearOps();
     auto& label = NumberWork.NumText;
-    label[1] = first;
-    label[2] = "";
-    label[3] = middle;
-    label[4] = "";
-    label[5] = "";
-    label[6] = "";
+    for (int i = 1; i <= 6; ++i) label[i] = i == which ? text : "";
     FE_SETDRAWWIDTH(5);
     DrawThreeSquares();
     return Ops();
   };
-  const std::vector<DrawOp> bare = figure("", "");
+  const std::vector<DrawOp> bare = figure(0, "");
   const Rendered without(bare, area, 4);
   const std::vector<PaletteColour> fills = {PaletteEntry(11), PaletteEntry(15), PaletteEntry(13)};
   const int reach = static_cast<int>(2 * without.Scale());
-  for (const Labels& stage : stages) {
-    for (int which = 0; which < 2; ++which) {
-      const std::string text = which == 0 ? stage.first : stage.middle;
-      SCOPED_TRACE("label \"" + text + "\"");
-      const Rendered with(which == 0 ? figure(text, "") : figure("", text), area, 4);
-      int labelPixels = 0, crowded = 0;
-      for (int y = reach; y < with.Height() - reach; ++y)
-        for (int x = reach; x < with.Width() - reach; ++x) {
-          if (with.SameAs(without, x, y)) continue;
-          ++labelPixels;
-          bool nearLine = false;
-          for (int dy = -reach; dy <= reach && !nearLine; ++dy)
-            for (int dx = -reach; dx <= reach && !nearLine; ++dx) {
-              bool onFill = false;
-              for (const PaletteColour& f : fills) onFill = onFill || without.DistanceTo(x + dx, y + dy, f) < Rendered::kFaint;
-              nearLine = !onFill;
-            }
-          if (nearLine) ++crowded;
-        }
-      EXPECT_GT(labelPixels, 0);
-      EXPECT_EQ(crowded, 0) << "pixels of the label within 2 units of an edge or an arc";
-    }
+  for (const Stage& stage : stages) {
+    SCOPED_TRACE("label " + std::to_string(stage.label) + " \"" + stage.text + "\"");
+    const Rendered with(figure(stage.label, stage.text), area, 4);
+    int labelPixels = 0, crowded = 0;
+    for (int y = reach; y < with.Height() - reach; ++y)
+      for (int x = reach; x < with.Width() - reach; ++x) {
+        if (with.SameAs(without, x, y)) continue;
+        ++labelPixels;
+        bool nearLine = false;
+        for (int dy = -reach; dy <= reach && !nearLine; ++dy)
+          for (int dx = -reach; dx <= reach && !nearLine; ++dx) {
+            bool onFill = false;
+            for (const PaletteColour& f : fills) onFill = onFill || without.DistanceTo(x + dx, y + dy, f) < Rendered::kFaint;
+            nearLine = !onFill;
+          }
+        if (nearLine) ++crowded;
+      }
+    EXPECT_GT(labelPixels, 0);
+    EXPECT_EQ(crowded, 0) << "pixels of the label within 2 units of an edge or an arc";
   }
 }
 
@@ -135,6 +133,8 @@ TEST_F(IntegerPartTaskTest, TypedAreas) {
       {{"8/2", "4.0", "04", "4"}, {"-2/2"}, "!4ﾝ=2", "4", "②", "", 8},
       {{"3", "", "4"}, {"5", "-1.0"}, "!4ﾝ=2", "4", "!5ﾝ", "5", 8},
       {{"-1"}, {"-1"}, "①", "", "②", "", 3},
+      // Too long for their squares at the labels' size: kept whole all the same.
+      {{"16/4", "-1"}, {"999999999", "-1"}, "!16/4ﾝ", "16/4", "!999999999ﾝ", "999999999", 5},
   };
   for (const Case& c : cases) {
     std::string keys = AnyKeys(2);
@@ -166,45 +166,88 @@ TEST_F(IntegerPartTaskTest, TypedAreas) {
   }
 }
 
-// An entry too long for its square is shown as far as it fits, in the area
-// and the side label alike, inside the square (2 units clear of its border
-// 5 wide); it is judged whole and asked again.
-TEST_F(IntegerPartTaskTest, LongEntriesAreCutAtTheSquaresEdge) {
+// Each label of a typed area shows the whole entry: at the typesetter's
+// size where it fits the room it has, smaller where it does not, filling
+// that room, never below half the size (that of the typesetter's smallest
+// characters), and only past that cut at the end with "…" (inside the root).
+// The rooms: ①'s inside for its side, ②'s arc for its side, an area's part
+// of its square from its place on, each 2 units clear of the border (5
+// wide). A label keeps its place and the middle of its line (44 high).
+TEST_F(IntegerPartTaskTest, TypedLabelsShowTheWholeEntryAsTheirRoomAllows) {
+  enum Size { kFull, kSmaller, kHalf };
+  struct Shown {
+    std::string text;
+    Size size;
+  };
   struct Case {
-    std::string typed, shown;
-    int side;
-    float areaX, squareLeft, squareRight;  // ②'s area stands right of the middle square
+    std::string typed;
+    int side;  // 1 for square ①, 5 for ②
+    Shown area, root;
   };
   const Case cases[] = {
-      {"999999999", "999", 1, 858, 792, 968},
-      {"9/9/9/9/9", "9/9", 1, 858, 792, 968},
-      {"4.00", "4.00", 1, 858, 792, 968},
-      {"999999999", "999", 5, 1144, 792, 1232},
-      {"12.5", "12.", 5, 1144, 792, 1232},
+      {"16/4", 1, {"16/4", kSmaller}, {"!16/4ﾝ", kFull}},
+      {"4.00", 1, {"4.00", kFull}, {"!4.00ﾝ", kFull}},
+      {"12345", 1, {"12345", kSmaller}, {"!12345ﾝ", kSmaller}},
+      {"9/9/9/9/9", 1, {"9/9/9/…", kHalf}, {"!9/9/9/9/9ﾝ", kSmaller}},
+      {"999999999", 1, {"999999…", kHalf}, {"!999999999ﾝ", kSmaller}},
+      {"18/2", 5, {"18/2", kSmaller}, {"!18/2ﾝ", kFull}},
+      {"12.5", 5, {"12.5", kSmaller}, {"!12.5ﾝ", kFull}},
+      {"999999999", 5, {"9999…", kHalf}, {"!999999999ﾝ", kFull}},
   };
+  constexpr float kInset = 5 + 2, kOverlineEnd = 1.5f;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed + " for square " + std::to_string(c.side));
-    ResetAllRecords();
     rt.ClearOps();
     rt.ClearFormulas();
-    const std::string first = c.side == 1 ? Typed(c.typed) + Typed("-1") : Typed("-1");
-    const std::string second = c.side == 5 ? Typed(c.typed) + Typed("-1") : Typed("-1");
-    ASSERT_TRUE(Run(IntegerPartTask, AnyKeys(2) + first + second + AnyKeys(9)));
-    const auto& label = NumberWork.NumText;
-    EXPECT_EQ(label[c.side], "!" + c.shown + "ﾝ");
-    EXPECT_EQ(label[c.side + 1], c.shown);
-    // The prompt was asked again after the long entry: the square's loop
-    // drew the figure twice, the other square's once.
-    EXPECT_EQ(FigureDrawings(), 4u);
-    const float inner = 5 + 2;
-    EXPECT_LE(EndX(c.shown, c.areaX), c.squareRight - inner);
-    if (c.side == 1) {
-      FormulaNote side;
-      for (const FormulaNote& f : rt.Formulas())
-        if (f.text == label[1]) side = f;
-      EXPECT_GE(side.x, c.squareLeft + inner);
-      EXPECT_LE(EndX(label[1], side.x) + 1.5f, c.squareRight - inner);
-    }
+    auto& label = NumberWork.NumText;
+    label[1] = c.side == 1 ? "!" + c.typed + "ﾝ" : "①";
+    label[2] = c.side == 1 ? c.typed : "";
+    label[3] = "!5ﾝ";
+    label[4] = "5";
+    label[5] = c.side == 5 ? "!" + c.typed + "ﾝ" : "②";
+    label[6] = c.side == 5 ? c.typed : "";
+    FE_SETDRAWWIDTH(5);
+    DrawThreeSquares();
+
+    // The size a label is drawn at: its first digit's font size over the typesetter's 16.
+    auto scaleOf = [&](const FormulaNote& note) {
+      for (const DrawOp& op : OpsOf(OpKind::Text))
+        if (op.y1 == note.y && op.x1 >= note.x && op.x1 < note.x + 40 && op.text >= "0" && op.text <= "9")
+          return op.font.size / 16;
+      ADD_FAILURE() << "no digit of " << note.text;
+      return 0.0f;
+    };
+    auto expectSize = [&](const Shown& shown, float scale, float width, float room) {
+      EXPECT_LE(width, room + 0.01f);
+      switch (shown.size) {
+        case kFull: EXPECT_EQ(scale, 1); break;
+        case kSmaller:
+          EXPECT_GT(scale, 0.5f);
+          EXPECT_LT(scale, 1);
+          EXPECT_NEAR(width, room, 0.01f) << "as large as the room allows";
+          break;
+        case kHalf: EXPECT_EQ(scale, 0.5f); break;
+      }
+    };
+
+    // The area from its place to its square's right border.
+    const float areaX = c.side == 1 ? 858 : 1144, areaY = c.side == 1 ? 338 : 74;
+    const float squareRight = c.side == 1 ? 968 : 1232;
+    const FormulaNote area = OnlyInSight(rt, c.area.text);
+    const float areaScale = scaleOf(area);
+    EXPECT_EQ(area.x, areaX);
+    EXPECT_FLOAT_EQ(area.y, areaY + 22 * (1 - areaScale));
+    expectSize(c.area, areaScale, areaScale * EndX(c.area.text, 0), squareRight - kInset - areaX);
+
+    // The side centred under its arc's middle: ①'s inside ①, ②'s within the arc.
+    const float centreX = c.side == 1 ? 880 : 1062, top = c.side == 1 ? 416 : 560;
+    const float room = (c.side == 1 ? 176 : 440) - 2 * kInset - 2 * kOverlineEnd;
+    const FormulaNote root = OnlyInSight(rt, c.root.text);
+    const float rootScale = scaleOf(root);
+    const float rootWidth = rootScale * EndX(c.root.text, 0);
+    EXPECT_NEAR(root.x + rootWidth / 2, centreX, 0.01f);
+    EXPECT_FLOAT_EQ(root.y, top + 22 * (1 - rootScale));
+    expectSize(c.root, rootScale, rootWidth, room);
   }
 }
 
