@@ -63,15 +63,16 @@ TEST_F(ScreensTest, SameTextsHoweverEntered) {
 TEST_F(ScreensTest, FirstDecimalTask) {
   RevealLog reveal(rt);
   ASSERT_TRUE(Run(FirstDecimalTask, AnyKeys(9)));
-  const float boxX = EndX("①<  <②", 176) + 44;
+  const float boxX = EndX("①<!5ﾝ<②", 176) + 44;
   std::vector<DrawOp> first = FilledBoxesAt(rt, boxX, 102, boxX + 308, 162);
   ASSERT_EQ(first.size(), 2u);
   EXPECT_EQ(first[0].colour, 11);
   EXPECT_EQ(first[0].fill, 10);
   ExpectPlaced(rt, {
                        {"課2 !5ﾝの小数第1位までいいなさい。", 0, 44, 30, 0},
-                       {"①<!5ﾝ<②", 0, 176, 110, 3},
-                       {"①<  <②", 0, 176, 110, 0},
+                       {"①<", 0, 176, 110, 0},
+                       {"!5ﾝ", 0, EndX("①<", 176), 110, 3},
+                       {"<②", 0, EndX("①<!5ﾝ", 176), 110, 0},
                        {"<解答>", 0, 44, 180, 7},
                        {"2.2^2<5<2.3^2 だから", 0, 88, 250, 0},
                        {"!2.2^2ﾝ<!5ﾝ<!2.3^2ﾝ", 0, 88, 320, 0},
