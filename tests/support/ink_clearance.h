@@ -820,9 +820,9 @@ inline WalkResult WalkThrough(int (*programMain)(), const Walk& walk) {
 
 // Expects the walk to run to its end and every finding to be listed as
 // touching, with its reason; and, for the first walk at its own clock (the
-// one through every screen), every entry of the lists to be found.
+// one through every screen), every entry of the list to be found.
 inline void ExpectOnlyListedTouchings(const std::string& program, const Walk& walk, const WalkResult& r,
-                                      const std::vector<Touching>& intended, const std::vector<Touching>& temporary) {
+                                      const std::vector<Touching>& intended) {
   const std::vector<Walk> all = WalksOf(program);
   const bool complete = walk.extra == 0 && !all.empty() && walk.line == all.front().line;
   SCOPED_TRACE(NameOf(walk));
@@ -831,13 +831,11 @@ inline void ExpectOnlyListedTouchings(const std::string& program, const Walk& wa
   EXPECT_TRUE(r.usedUp);
   EXPECT_GT(r.waits, 40);
   for (const std::string& fault : r.faults) ADD_FAILURE() << fault;
-  std::vector<bool> usedIntended(intended.size()), usedTemporary(temporary.size());
+  std::vector<bool> usedIntended(intended.size());
   for (const Finding& f : r.findings) {
     bool listed = false;
     for (size_t i = 0; i < intended.size(); ++i)
       if (Matches(intended[i], program, f)) listed = usedIntended[i] = true;
-    for (size_t i = 0; i < temporary.size(); ++i)
-      if (Matches(temporary[i], program, f)) listed = usedTemporary[i] = true;
     if (!listed) ADD_FAILURE() << Describe(f);
   }
   if (!complete) return;
@@ -845,11 +843,6 @@ inline void ExpectOnlyListedTouchings(const std::string& program, const Walk& wa
     if (intended[i].program == program && !usedIntended[i])
       ADD_FAILURE() << "listed as meant to touch, but no longer touching: \"" << intended[i].text << "\" and "
                     << KindName(intended[i].otherKind) << " \"" << intended[i].other << "\"";
-  for (size_t i = 0; i < temporary.size(); ++i)
-    if (temporary[i].program == program && !usedTemporary[i])
-      ADD_FAILURE() << "listed for now, but no longer touching: \"" << temporary[i].text << "\" and "
-                    << KindName(temporary[i].otherKind) << " \"" << temporary[i].other
-                    << "\"; take it off the temporary list";
 }
 
 }  // namespace inktest

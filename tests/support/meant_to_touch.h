@@ -1,6 +1,5 @@
 // The pairs of inks that the clearance walks (ink_clearance.h) take as
-// touching, each with its reason: those the screens mean, and, for now,
-// those of screens that another change is mending.
+// touching, each with its reason: those the screens mean.
 #pragma once
 
 #include <vector>
@@ -23,22 +22,9 @@ inline const std::vector<Touching>& MeantToTouch() {
   return pairs;
 }
 
-// TEMPORARY, for the lead to empty: touchings on Pellmere's unit 7 typed-area
-// task, which another change is mending at the same time.
-inline const std::vector<Touching>& TouchingForNow() {
-  static const std::vector<Touching> pairs = {
-      {"pellmere", "①<!5ﾝ<②", ItemKind::Formula, "①<  <②",
-       "the row ①<√5<② that the task shares with the first decimal: its circled numbers and signs drawn again "
-       "over it in colour 0, with two blanks (54) where √5 (55) stands, so the second < and ② stand twice"},
-      {"pellmere", "2乗　差が１", ItemKind::Box, "308 x 60*",
-       "the task's box of the rule, its border at the pen width the figure leaves (5)"},
-  };
-  return pairs;
-}
-
 // Runs a program through a walk and expects only the listed touchings.
 inline void ExpectClearWalk(const std::string& program, int (*programMain)(), const Walk& walk) {
-  ExpectOnlyListedTouchings(program, walk, WalkThrough(programMain, walk), MeantToTouch(), TouchingForNow());
+  ExpectOnlyListedTouchings(program, walk, WalkThrough(programMain, walk), MeantToTouch());
 }
 
 }  // namespace inktest
