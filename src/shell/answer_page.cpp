@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "records/records.h"
-#include "runtime/runtime.h"
 #include "shell/lesson_script.h"
 #include "typeset/typeset.h"
 
@@ -17,10 +16,10 @@ namespace {
 void FrameBox(float x, float y, float width, float top, float height, float text, float ink, float border, float fill,
               const std::string& formula) {
   FramedBox.BoxTextOffsetY = text - top - std::floor((height - 44) / 2);
-  const int penWidth = FE_GETDRAWWIDTH();
-  FE_SETDRAWWIDTH(3);
-  FramedFormulaAt(x, y + top, width, height, ink, border, fill, formula);
-  FE_SETDRAWWIDTH(static_cast<float>(penWidth));
+  {
+    const DrawWidthFor border3(3);
+    FramedFormulaAt(x, y + top, width, height, ink, border, fill, formula);
+  }
   KeepPen();
   LessonLayout.LineY = y;
 }

@@ -121,7 +121,7 @@ void DecimalPlaceDrills() {
   EraseWholeScreen();
   // The answer boxes are 51 high for a border 3 wide (the figure before may
   // have left 5): the digits' feet keep 2 units of fill above it.
-  FE_SETDRAWWIDTH(3);
+  const DrawWidthFor boxBorders(3);
   RunDrill(IntegerPartOfTwo);
   NextRowBelow();
   RunDrill(IntegerPartOfOne);

@@ -67,7 +67,7 @@ void GenNonSquareRoot() {
 
 void ShowSquareOfRootExample4() {
   StartLessonScreen();
-  FE_SETDRAWWIDTH(3);  // the review's box border (the figure before may have left 5)
+  const DrawWidthFor boxBorder(3);  // the review's box border (the figure before may have left 5)
   DrawRows({
       {kNow, FromLabel(0, 0), 7, "課題 "},
       {kNow, OnLine(), 0, "次の数をいいなさい。"},

@@ -7,7 +7,6 @@
 #include "lessons/pellmere/unit7.h"
 #include "numbers/numbers.h"
 #include "records/records.h"
-#include "runtime/runtime.h"
 #include "shell/lesson_script.h"
 #include "shell/shell.h"
 
@@ -25,7 +24,7 @@ void FirstDecimalTask() {
   for (d = 1; d <= 9; d += 1) squares[d] = (2 + d / 10) * (2 + d / 10);
   NumbersToTexts();
   StartPage(EraseWholeScreen, 44, 30);
-  FE_SETDRAWWIDTH(3);  // the boxes' borders, whatever the screen before left
+  const DrawWidthFor boxBorders(3);  // the boxes' borders, whatever the screen before left
   AtMargin(0, 0, "課2 !5ﾝの小数第1位までいいなさい。");
   WaitAnyKey();
   ShowRootBetweenUnknowns();

@@ -223,7 +223,6 @@ void IntegerPartTask() {
   });
   // The rule's border 3 wide, as 課2's, for 2 units of fill round its text;
   // the width of the squares and arcs is left for the screens after.
-  FE_SETDRAWWIDTH(3);
+  const DrawWidthFor ruleBorder(3);
   ApproximationBox(L.BookmarkX + 44, L.BookmarkY + 30, 11, 10, "2乗　差が１");
-  FE_SETDRAWWIDTH(5);
 }

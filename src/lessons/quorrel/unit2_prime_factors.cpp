@@ -10,7 +10,6 @@
 #include "lessons/quorrel/unit2.h"
 #include "numbers/numbers.h"
 #include "records/records.h"
-#include "runtime/runtime.h"
 #include "shell/lesson_script.h"
 #include "shell/shell.h"
 
@@ -52,7 +51,7 @@ void GenPrimeFactorExample() {
 void PrimeFactorDrill() {
   const auto& text = NumberWork.NumText;
   EraseWholeScreen();
-  FE_SETDRAWWIDTH(kBoxBorderWidth);
+  const DrawWidthFor boxBorders(kBoxBorderWidth);
   RunDrill(PrimeFactorExample);
   // The last example worked out, its factors in the order they were drawn.
   Erase(880, 100, 1320, 1300);

@@ -117,7 +117,7 @@ void GenSquareFactorExample() {
 
 void SquareFactorDrill() {
   EraseWholeScreen();
-  FE_SETDRAWWIDTH(kBoxBorderWidth);
+  const DrawWidthFor boxBorders(kBoxBorderWidth);
   RunDrill([] {
     GenSquareFactorExample();
     StartExample("例3① a!bﾝ の形にしなさい。");
@@ -146,7 +146,7 @@ void GenTwoSquaresExample() {
 
 void TwoSquaresDrill() {
   EraseWholeScreen();
-  FE_SETDRAWWIDTH(kBoxBorderWidth);
+  const DrawWidthFor boxBorders(kBoxBorderWidth);
   RunDrill([] {
     GenTwoSquaresExample();
     const auto& text = NumberWork.NumText;

@@ -30,7 +30,7 @@ TEST_F(Units1to3Screens, KeyWaitsAndPrompts) {
 // the bottom band; every screen that sets a figure pen leaves it 5 wide.
 TEST_F(Units1to3Screens, ErasesFirstAndLeavesItsPen) {
   const std::map<std::string, std::pair<float, float>> pages = {{"RadicalSign", {1320, 1500}}};
-  const std::map<std::string, int> keepsPen = {{"DecimalPlaces", 3}, {"Problem1", 3}, {"Problem3", 3}, {"Example4", 3}};
+  const std::map<std::string, int> keepsPen = {{"DecimalPlaces", 3}, {"Problem1", 3}, {"Problem3", 3}};
   for (const ScreenRow& s : AllScreens()) {
     SCOPED_TRACE(s.name);
     ResetAllRecords();

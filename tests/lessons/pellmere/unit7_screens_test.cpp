@@ -62,7 +62,10 @@ TEST_F(ScreensTest, SameTextsHoweverEntered) {
 // then the answer below √5's row.
 TEST_F(ScreensTest, FirstDecimalTask) {
   RevealLog reveal(rt);
+  FE_SETDRAWWIDTH(5);  // as 課1 leaves it
   ASSERT_TRUE(Run(FirstDecimalTask, AnyKeys(9)));
+  // The boxes' borders 3 wide, and the width found given back for the screens after.
+  EXPECT_EQ(FE_GETDRAWWIDTH(), 5);
   const float boxX = EndX("①<!5ﾝ<②", 176) + 44;
   std::vector<DrawOp> first = FilledBoxesAt(rt, boxX, 102, boxX + 308, 162);
   ASSERT_EQ(first.size(), 2u);
@@ -81,6 +84,7 @@ TEST_F(ScreensTest, FirstDecimalTask) {
   EXPECT_EQ(OnlyInSight(rt, "2乗　差が").x, boxX + (308 - EndX("2乗　差が", 0)) / 2);
   EXPECT_EQ(OnlyInSight(rt, "2乗　差が0.１").y, 110);
   ExpectBox(rt, 88, 452, 308, 60, 9, 8);
+  EXPECT_EQ(FilledBoxesAt(rt, 88, 452, 396, 512).at(0).penWidth, 3);
   EXPECT_EQ(OnlyInSight(rt, "2.2").colour, 13);
   // The table: 2.d², each square with at most two decimals, and its value right.
   std::vector<std::string> rows = reveal.Group(4);
