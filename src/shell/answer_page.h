@@ -1,7 +1,8 @@
 // The frame of a page of worked textbook answers: the page erase, the title
 // box, the problem-number boxes, and the label column and margin of its
 // columns. Every box keeps the pen: LineEndX := the box's right edge,
-// LineY := its top, so the text that follows starts level with the box.
+// LineY := the y it is placed at, so the text that follows starts level with
+// the box's text.
 #pragma once
 
 #include <string>
@@ -10,9 +11,12 @@
 // and the pen kept.
 void BoxLine(float x, float y, float width, float height, float ink, float border, float fill,
              const std::string& text);
-// The title box: 360 x 48, text 0 on fill 13, border 3.
+// The title box placed at (x, y): 360 x 62 from y - 9, text 0 at y - 4 on
+// fill 13, border 3 (3 wide), so that full-width characters and brackets
+// keep 2 units of fill and a root in the row 60 below a unit of clearance.
 void AnswerTitleBox(float x, float y, const std::string& title);
-// A problem's number: `width` x 44, text 13 on fill 3, border 4.
+// A problem's number placed at (x, y): `width` x 49 from y - 1, text 13 at
+// y on fill 3, border 4 (3 wide), so that the digits keep 2 units of fill.
 void ProblemNumberBox(float x, float y, float width, const std::string& number);
 // The heading of an answer page: the title box at (LeftMargin, LineY) and
 // the problem's number in a box 44 wide, `gap` right of it; the pen is kept

@@ -13,6 +13,9 @@ void KeepPen() {
   LessonLayout.LineY = TextPen.PenY;
 }
 
+DrawWidthFor::DrawWidthFor(float width) : before_(FE_GETDRAWWIDTH()) { FE_SETDRAWWIDTH(width); }
+DrawWidthFor::~DrawWidthFor() { FE_SETDRAWWIDTH(static_cast<float>(before_)); }
+
 void TextAt(float colour, float x, float y, const std::string& text) {
   TextPen.InkColour = colour;
   TextPen.PenX = x;

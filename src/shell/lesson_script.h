@@ -19,6 +19,20 @@
 // LineY := PenY.
 void KeepPen();
 
+// The pen width for what is drawn while it lives, the width in force before
+// it set again at its end: a screen whose boxes need a border of their own
+// leaves the screens after it (their lines, dots and frames) as it found them.
+class DrawWidthFor {
+ public:
+  explicit DrawWidthFor(float width);
+  ~DrawWidthFor();
+  DrawWidthFor(const DrawWidthFor&) = delete;
+  DrawWidthFor& operator=(const DrawWidthFor&) = delete;
+
+ private:
+  int before_;
+};
+
 // ---------------------------------------------------------------------------
 // Texts at a given place.
 

@@ -218,19 +218,31 @@ TEST_F(LessonStepsTest, LessonScreenErasesThenSetsThePen) {
 
 // A whole-screen answer page: the window erased, the title box at the
 // caller's margin on the line 30, the number box `gap` right of it, and the
-// pen kept at the number box.
+// pen kept at the number box. The boxes reach round their texts' ink (the
+// title stands 4 higher than a 48-high box would put it) and have borders 3
+// wide whatever width the screen before left, which stays set.
 TEST_F(LessonStepsTest, WholeScreenAnswerPage) {
   LessonLayout.LeftMargin = 44;
   LessonLayout.LineY = 333;
+  FE_SETDRAWWIDTH(5);
   StartWholeScreenAnswerPage("章の問題A(P66)", 44, "5");
   const std::vector<DrawOp> boxes = OpsOf(OpKind::FilledBox);
   ASSERT_EQ(boxes.size(), 3u);
   const std::vector<std::vector<float>> expected = {
-      {0, 0, 1760, 1800, 15, 15}, {44, 30, 404, 78, 3, 13}, {448, 30, 492, 74, 4, 3}};
+      {0, 0, 1760, 1800, 15, 15, 5}, {44, 21, 404, 83, 3, 13, 3}, {448, 29, 492, 78, 4, 3, 3}};
   for (size_t i = 0; i < boxes.size(); ++i) {
     const DrawOp& b = boxes[i];
-    EXPECT_EQ((std::vector<float>{b.x1, b.y1, b.x2, b.y2, float(b.colour), float(b.fill)}), expected[i]) << i;
+    EXPECT_EQ((std::vector<float>{b.x1, b.y1, b.x2, b.y2, float(b.colour), float(b.fill), float(b.penWidth)}),
+              expected[i])
+        << i;
   }
+  const std::vector<FormulaNote>& texts = rt.Formulas();
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0].text, "章の問題A(P66)");
+  EXPECT_EQ(texts[0].y, 26);
+  EXPECT_EQ(texts[1].text, "5");
+  EXPECT_EQ(texts[1].y, 30);
+  EXPECT_EQ(FE_GETDRAWWIDTH(), 5);
   EXPECT_FLOAT_EQ(LessonLayout.LeftMargin, 44);
   EXPECT_FLOAT_EQ(LessonLayout.LineEndX, 492);
   EXPECT_FLOAT_EQ(LessonLayout.LineY, 30);

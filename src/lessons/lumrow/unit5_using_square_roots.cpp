@@ -117,12 +117,18 @@ void UnitSquareDiagonalTask() {
   RevealAtMargin(80, 0, "(1)対角線の長さを1辺とする");
   AtMargin(88, 60, 0, "正方形の面積は？");
   WaitAnyKey();
-  TextAt(5, FX[36], FY[36] + 1.5f * GridFrame.GridCell, "1cm^2");
+  // The areas stand clear of the lines: the unit square's in the corner
+  // under its diagonal, the tilted square's in its lowest corner, under the
+  // square of side 1 and centred on it.
+  TextAt(5, FX[36] + 8, FY[36] + 2.5f * GridFrame.GridCell, "1cm^2");
   RevealContinued(3, " 2cm^2");
-  TextAt(5, FX[32], FY[32] + 1.5f * GridFrame.GridCell, "2cm^2");
+  TextAt(5, FX[33] - 52, FY[34] - 1, "2cm^2");
   RevealAtMargin(80, 0, "(2)1辺の長さは？");
   RevealContinued(3, " !2ﾝcm");
-  LengthArc(FX[31], FY[33], FX[33], FY[35], "!2ﾝcm");  // the tilted square's lower-left side
+  // The tilted square's lower-left side, its label 4 lower than the arc puts
+  // it, clear of the dots.
+  FramedBox.BoxTextOffsetY = 4;
+  LengthArc(FX[31], FY[33], FX[33], FY[35], "!2ﾝcm");
   FE_SETDRAWWIDTH(2);
   RevealAtMargin(80, 0, "(3)辺の長さと対角線の長さ");
   AtMargin(88, 60, 0, "の比は？");

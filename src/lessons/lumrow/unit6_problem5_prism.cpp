@@ -92,6 +92,7 @@ void SquarePrismVolumeFigure() {
   DottedEdge(4, 1, 1, 0, 8, 0, "");
   DottedEdge(1, 2, 1, 20, 8, 3, "acm");  // the dimensions
   DottedEdge(2, 3, 1, 20, 8, 3, "acm");
+  FramedBox.BoxTextOffsetX = -2;  // the height's label clear of its dots
   DottedEdge(1, 5, -1, 20, 8, 3, "10cm");
 
   AtLabel(60, 0, "体積が600cm^3だから、");

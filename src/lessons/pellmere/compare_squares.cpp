@@ -10,6 +10,20 @@
 #include "shell/shell.h"
 #include "typeset/typeset.h"
 
+namespace {
+
+// A side's label hangs under its arc, (dx, dy) from where the arc puts it:
+// lower, for a root's overline to keep a unit clear of the dots, and the
+// small square's also to the right, between its own arc and the large
+// square's, which comes close under the small arc's left half.
+void SideUnderArc(float right, float bulge, float step, float dots, const std::string& label, float dx, float dy) {
+  FramedBox.BoxTextOffsetX = dx;
+  FramedBox.BoxTextOffsetY = dy;
+  DottedArcOver(880, 408, right, 408, 1, bulge, step, dots, label, 0);
+}
+
+}  // namespace
+
 void DrawCompareSquares() {
   auto& figX = NumberWork.FigX;
   auto& figY = NumberWork.FigY;
@@ -28,7 +42,7 @@ void DrawCompareSquares() {
 
   FE_SETDRAWWIDTH(5);
   WaitAnyKey();
-  DottedArcOver(880, 408, 1056, 408, 1, 20, 5, 7, text[1], 0);
+  SideUnderArc(1056, 20, 5, 7, text[1], 40, 9);
   WaitAnyKey();
-  DottedArcOver(880, 408, 1188, 408, 1, 80, 3, 3, text[2], 0);
+  SideUnderArc(1188, 80, 3, 3, text[2], 0, 10);
 }

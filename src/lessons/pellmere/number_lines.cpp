@@ -123,7 +123,9 @@ void DrawNumberLine4() {
 
 void MarkPointBelow() { MarkOnLine4(3, FigY[35] + 90 * NumberLineMarks.BelowLabelDrop); }
 
-void MarkPointAbove() { MarkOnLine4(7, FigY[34] - 45); }
+// The label's line ends 4 over the unit ticks' top, so that the feet of its
+// digits and its root sign keep a unit clear of them.
+void MarkPointAbove() { MarkOnLine4(7, FigY[34] - 49); }
 
 // ---------------------------------------------------------------------------
 // Fronts.

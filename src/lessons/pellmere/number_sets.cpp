@@ -46,7 +46,10 @@ void DrawNumberSetFrame() {
   FigY[7] = FigY[5] - 22;
 
   PsLINE(FigX[1], FigY[1], 0, FigX[3], FigY[2], 0, 1);
-  FramedFormulaCentredAt(FigX[2] - 88, FigY[1] - 30, 132, 50, 13, 15, 0, "数");
+  // The title box straddles the frame's top edge. It is 69 high about the
+  // title's line (from 18 to 87): "数" reaches 49 below the line's top, and
+  // keeps 2 units of the black fill inside a border of up to 5.
+  FramedFormulaCentredAt(FigX[2] - 88, FigY[1] - 30, 132, 69, 13, 15, 0, "数");
 }
 
 void DrawIrrationalBox() {

@@ -48,7 +48,7 @@ void ShowDecimalRow(float row, const DecimalQuestion& q, AnswerBox box = {0, 0})
     Continued(80, 5, q.answer);
     Continued(88, 0, q.reading);
   } else {
-    BoxLine(L.LineEndX + 80, L.LineY, box.width, 50, 5, 3, box.fill, q.answer);
+    BoxLine(L.LineEndX + 80, L.LineY, box.width, 51, 5, 3, box.fill, q.answer);
     Continued(80, 3, q.reading);
   }
 }
@@ -119,6 +119,9 @@ void NextRowBelow() { V[1] = L.LineY + 70; }
 // are erased and ⑤ and ⑥ take them, with ③ and ④ still below.
 void DecimalPlaceDrills() {
   EraseWholeScreen();
+  // The answer boxes are 51 high for a border 3 wide (the figure before may
+  // have left 5): the digits' feet keep 2 units of fill above it.
+  const DrawWidthFor boxBorders(3);
   RunDrill(IntegerPartOfTwo);
   NextRowBelow();
   RunDrill(IntegerPartOfOne);

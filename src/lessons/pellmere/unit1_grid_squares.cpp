@@ -70,10 +70,11 @@ void SquaresOnGridTask() {
 
   AskAboutSquares("図の正方形の1辺の長さは?", {"1cm", "1.?cm", "2cm", "2.?cm", "3cm"});
   // Each side from the square's first corner to its second; the small
-  // squares are dotted every 10 degrees, the larger ones every 5.
+  // squares are dotted every 10 degrees, the larger ones every 5. The labels
+  // stand inside the squares, ④'s a little further from its slanting arc.
   for (int j = 0; j < 5; ++j) {
     WaitAnyKey();
-    FramedBox.BoxTextOffsetX = 20;
+    FramedBox.BoxTextOffsetX = j == 3 ? 22 : 20;
     FramedBox.BoxTextOffsetY = 20;
     DottedArcOver(FX[PointOf(j, 2)], FY[PointOf(j, 2)], FX[PointOf(j, 3)], FY[PointOf(j, 3)], -1, 20, j < 2 ? 10 : 5, 3,
                   Labels[j + 1], 3);

@@ -40,10 +40,14 @@ void SideArcOf(NestedSquare s, float ink, float dots, float side, float step, fl
   DottedArcOver(FX[31], FY[34], FX[32 + s], FY[34], side, bulge, step, dots, S[4 + s], ink);
 }
 
-// The middle square reads 2cm^2 in every showing; its side label sits
-// inside its arc, just under the edge.
+// The small square's side label stands this much lower than its arc over
+// the edge puts it (4 higher): the feet of its letters clear of the dots.
+constexpr float kSmallSideDrop = -4;
+
+// The middle square reads 2cm^2 in every showing, above the small square's
+// top; its side label sits inside its arc, just under the edge.
 void MiddleSquareWithArc() {
-  SquareOf(kMiddle, 5, 15, -120);
+  SquareOf(kMiddle, 5, 15, -124);
   SideArcOf(kMiddle, 5, 5, 1, 5, 3, 0, -50);
 }
 
@@ -61,14 +65,16 @@ void SetLabels(const std::string& small, const std::string& large, const std::st
 
 void ExploreXSquaredEqualsTwo() {
   StartLessonScreen();
+  // The small square is 10 steps wide, wide enough for its area 1.9881cm^2
+  // with 2 units of fill inside its border.
   FX[31] = 760;
-  FX[32] = FX[31] + 9 * 25;
-  FX[33] = FX[32] + 3 * 25;
+  FX[32] = FX[31] + 10 * 25;
+  FX[33] = FX[32] + 2 * 25;
   FX[34] = FX[33] + 3 * 25;
   FY[31] = 10;
   FY[32] = FY[31] + 3 * 25;
-  FY[33] = FY[32] + 3 * 25;
-  FY[34] = FY[33] + 9 * 25;
+  FY[33] = FY[32] + 2 * 25;
+  FY[34] = FY[33] + 10 * 25;
 
   AtLabel(0, 3, "2乗して2になる数を調べよう。");
   T[11] = 1.4f * 1.4f;
@@ -98,7 +104,7 @@ void ExploreXSquaredEqualsTwo() {
   S[1] = "1cm^2";
   S[4] = "1cm";
   SquareOf(kSmall, 3, 13, 0);
-  SideArcOf(kSmall, 7, 7, -1, 7, -20, 0, 0);
+  SideArcOf(kSmall, 7, 7, -1, 7, -20, 0, kSmallSideDrop);
   RevealContinued(40, 5, "1<x<2");
 
   RevealAtLabel(50, 0, "1.4^2=" + S[11] + " ,1.5^2=" + S[12] + " だから");
@@ -130,5 +136,5 @@ void DrawNestedSquaresX2() {
   SideArcOf(kLarge, 3, 3, 1, 2, 60, 0, 0);
   MiddleSquareWithArc();
   SquareOf(kSmall, 0, 11, 0);
-  SideArcOf(kSmall, 3, 7, -1, 7, -20, 0, 0);
+  SideArcOf(kSmall, 3, 7, -1, 7, -20, 0, kSmallSideDrop);
 }

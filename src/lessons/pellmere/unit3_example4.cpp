@@ -22,6 +22,14 @@ NumberWorkRecord& W = NumberWork;
 const DrillRow kSquaredRootRow = {1, -20, 600, 600, 20, 0};
 const DrillRow kSquaredNegativeRootRow = {2, -20, 600, 600, 0, 0};
 
+// The review's box at (FigX(1), FigY(1)), its text where a box 120 x 50
+// there puts it: the box reaches 4 higher and 5 lower (59 high) for ① to
+// keep 2 units of fill inside a border 3 wide. The line goes on at its y.
+void ReviewBox(const std::string& text) {
+  BoxLine(W.FigX[1], W.FigY[1] - 4, 120, 59, 5, 3, 13, text);
+  L.LineY = W.FigY[1];
+}
+
 // The review: ±√n is the square root of a boxed number, the box showing n
 // after a key.
 void ReviewExample() {
@@ -32,10 +40,10 @@ void ReviewExample() {
   Continued(0, "は");
   W.FigX[1] = L.LineEndX + 10;
   W.FigY[1] = L.LineY;
-  BoxLine(W.FigX[1], W.FigY[1], 120, 50, 5, 3, 13, "①");
+  ReviewBox("①");
   Continued(10, 0, "の平方根である。");
   WaitAnyKey();
-  BoxLine(W.FigX[1], W.FigY[1], 120, 50, 5, 3, 13, W.NumText[1]);
+  ReviewBox(W.NumText[1]);
 }
 
 // (√n)² = n, and with `open` "(-", (-√n)² = n.
@@ -59,6 +67,7 @@ void GenNonSquareRoot() {
 
 void ShowSquareOfRootExample4() {
   StartLessonScreen();
+  const DrawWidthFor boxBorder(3);  // the review's box border (the figure before may have left 5)
   DrawRows({
       {kNow, FromLabel(0, 0), 7, "課題 "},
       {kNow, OnLine(), 0, "次の数をいいなさい。"},

@@ -50,9 +50,9 @@ void IntegerBetweenRootsTask();
 // ---------------------------------------------------------------------------
 // The steps that the unit's screens share.
 
-// √5 between the two integers still to be found: "①<!5ﾝ<②" in colour 3 at
-// (LeftMargin + 132, LineY + 80), then "①<  <②" over it in colour 0, so that
-// only √5 stays in colour 3. The pen is kept.
+// √5 between the two integers still to be found: the row ①<√5<② at
+// (LeftMargin + 132, LineY + 80), √5 in colour 3 and the rest in colour 0.
+// The pen is kept.
 void ShowRootBetweenUnknowns();
 // A box of the unit, 308 x 60, centred on the text line whose top is y, its
 // text in colour 13 (FramedFormulaCentred at the pen width in force).

@@ -24,6 +24,7 @@ void FirstDecimalTask() {
   for (d = 1; d <= 9; d += 1) squares[d] = (2 + d / 10) * (2 + d / 10);
   NumbersToTexts();
   StartPage(EraseWholeScreen, 44, 30);
+  const DrawWidthFor boxBorders(3);  // the boxes' borders, whatever the screen before left
   AtMargin(0, 0, "課2 !5ﾝの小数第1位までいいなさい。");
   WaitAnyKey();
   ShowRootBetweenUnknowns();

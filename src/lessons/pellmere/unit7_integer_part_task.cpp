@@ -185,7 +185,7 @@ void DrawThreeSquares() {
 
 void IntegerPartTask() {
   StartPage(EraseWholeScreen, 44, 30);
-  // The squares, the arcs and the rule box are drawn with it, and it is left for the screens after.
+  // The squares and the arcs are drawn with it, and it is left for the screens after.
   FE_SETDRAWWIDTH(5);
   AtMargin(0, 0, "課1 !5ﾝの整数部分をいいなさい。");
   WaitAnyKey();
@@ -221,5 +221,8 @@ void IntegerPartTask() {
       {FromMargin(44, 70), 0, "!2^2ﾝ<!5ﾝ<!3^2ﾝ", kKey},
       {FromMargin(44, 70), 3, "2<!5ﾝ<3", kKey},
   });
+  // The rule's border 3 wide, as 課2's, for 2 units of fill round its text;
+  // the width of the squares and arcs is left for the screens after.
+  const DrawWidthFor ruleBorder(3);
   ApproximationBox(L.BookmarkX + 44, L.BookmarkY + 30, 11, 10, "2乗　差が１");
 }

@@ -17,11 +17,13 @@ const UnitDefinition UnitRootApproximations = {
                 RadicandRangeTask, IntegerBetweenRootsTask},
 };
 
-// The circled numbers and the two "<" are drawn again in colour 0 over the
-// first text; two blanks stand where √5 is.
+// Each part once in its own colour, on from the one before: two blanks
+// drawn over √5 in its stead would be a unit narrower than it, and the
+// second "<" and ② would stand twice, a unit apart, in both colours.
 void ShowRootBetweenUnknowns() {
-  AtMargin(132, 80, 3, "①<!5ﾝ<②");
-  AtMargin(132, 0, 0, "①<  <②");
+  AtMargin(132, 80, 0, "①<");
+  Continued(3, "!5ﾝ");
+  Continued(0, "<②");
 }
 
 void ApproximationBox(float x, float y, float border, float fill, const std::string& text) {

@@ -20,10 +20,25 @@ constexpr float kSmallCircledSize = 13;
 constexpr float kSmallCircledWidth = 2 * kSmallCircledSize;
 constexpr float kSmallCircledHeight = 3 * kSmallCircledSize;
 
+float TopOf(const DrillBox& box) { return box.above >= 0 ? box.y - box.above : box.y - PnFInt((box.height - 44) / 2); }
+
+// The box with `text`: centred on its line, or from `above` over it with the
+// text on the line.
+void DrawBox(const DrillBox& box, const std::string& text) {
+  if (box.above < 0) {
+    FramedFormulaCentredAt(box.x, box.y, box.width, box.height, box.ink, 3, box.fill, text);
+    return;
+  }
+  const float lineHeight = text.find("ﾀ") != std::string::npos ? 50 : 44;
+  FramedBox.BoxTextOffsetY = box.y - TopOf(box) - PnFInt((box.height - lineHeight) / 2);
+  FramedFormulaAt(box.x, TopOf(box), box.width, box.height, box.ink, 3, box.fill, text);
+  TextPen.PenY = box.y;
+}
+
 // The circled number in the Gothic bold of the typesetter, its em square
-// centred in the box that FramedFormulaCentred drew around the line at y.
+// centred in the box.
 void DrawSmallCircled(const DrillBox& box, const std::string& text) {
-  const float top = box.y - PnFInt((box.height - 44) / 2);
+  const float top = TopOf(box);
   FE_SETFONTNAME("ゴシック");
   FE_SETFONTBOLD(-1);
   FE_SETFONTSIZE(kSmallCircledSize);
@@ -37,21 +52,22 @@ void DrawSmallCircled(const DrillBox& box, const std::string& text) {
 
 void ShowDrillBox(const DrillBox& box, const std::string& text) {
   if (IsCircledNumber(text) && box.height < kFullCircledBoxHeight) {
-    FramedFormulaCentredAt(box.x, box.y, box.width, box.height, box.ink, 3, box.fill, "");
+    DrawBox(box, "");
     DrawSmallCircled(box, text);
-    TextPen.WorkText = text;
   } else {
-    FramedFormulaCentredAt(box.x, box.y, box.width, box.height, box.ink, 3, box.fill, text);
+    DrawBox(box, text);
   }
+  TextPen.WorkText = text;
   KeepPen();
 }
 
-void DrillBoxAt(int k, float x, float y, float width, float height, float ink, float fill, const std::string& text) {
+void DrillBoxAt(int k, float x, float y, float width, float height, float ink, float fill, const std::string& text,
+                float above) {
   NumberWork.FigX[k] = x;
   NumberWork.FigY[k] = y;
-  ShowDrillBox({x, y, width, height, ink, fill}, text);
+  ShowDrillBox({x, y, width, height, ink, fill, above}, text);
 }
 
-void FillDrillBox(int k, float width, float height, float ink, float fill, const std::string& text) {
-  ShowDrillBox({NumberWork.FigX[k], NumberWork.FigY[k], width, height, ink, fill}, text);
+void FillDrillBox(int k, float width, float height, float ink, float fill, const std::string& text, float above) {
+  ShowDrillBox({NumberWork.FigX[k], NumberWork.FigY[k], width, height, ink, fill, above}, text);
 }

@@ -35,22 +35,32 @@ void StoreSquareAnchors() {
 // The square, border 0 on fill 13, with `text` centred in it.
 void DrawSquare(const std::string& text) { FramedFormulaAt(X[31], Y[31], kSide, kSide, 0, 0, 13, text); }
 
-// The dotted arc under the bottom side, its label hanging below it.
-void ArcUnderSquare(const std::string& label, float labelColour) {
+// The dotted arc under the bottom side, its label hanging below it, `drop`
+// lower than the arc's lowest point: far enough for the roots' overlines (a
+// fraction's stand over its numerator) to keep a unit clear of the dots.
+void ArcUnderSquare(const std::string& label, float labelColour, float drop) {
+  FramedBox.BoxTextOffsetY = drop;
   DottedArcOver(X[31], Y[32], X[31] + kSide, Y[32], 1, 2, 3, 7, label, labelColour);
 }
 
 // The square placed and drawn with "？", its side marked under it.
-void SquareWithItsSide(const std::string& side, float sideColour) {
+void SquareWithItsSide(const std::string& side, float sideColour, float drop) {
   StoreSquareAnchors();
   DrawSquare("？");
-  ArcUnderSquare(side, sideColour);
+  ArcUnderSquare(side, sideColour, drop);
 }
 
-// The dotted arc over the top side, its label standing on it.
-void ArcOverSquare(const std::string& label) {
+// The dotted arc over the top side, its label standing on it, `lift` higher
+// than the routine puts it: brackets reach lower than a line of 44.
+void ArcOverSquare(const std::string& label, float lift) {
+  FramedBox.BoxTextOffsetY = -lift;
   DottedArcOver(X[31], Y[31], X[31] + kSide, Y[31], -1, 2, 3, 7, label, 3);
 }
+
+// How far a label under an arc hangs lower than the arc's lowest point: for
+// a root, and for a fraction of roots.
+constexpr float kRootLabelDrop = 10;
+constexpr float kRootFractionLabelDrop = 22;
 
 // A problem on two lines: its opening `dy` below the line, the length or area
 // in colour 3 behind it and then the unit, all in colour 0 but the emphasis;
@@ -75,7 +85,7 @@ void ProductAreaFigure() {
   StartAreaFigure();
   // ① the square of side √2×√3 and its area.
   TwoLineProblem(0, "① 1辺の長さが ", "!2ﾝ*!3ﾝ", "(cm)", "の正方形の面積を求めなさい。");
-  SquareWithItsSide("!2ﾝ*!3ﾝcm", 0);
+  SquareWithItsSide("!2ﾝ*!3ﾝcm", 0, kRootLabelDrop);
   WaitAnyKey();
   AreaLine(80, "=(!2ﾝ*!3ﾝ)*(!2ﾝ*!3ﾝ)");
   L.InlineSaveY = L.LineY;  // where the area's result will stand
@@ -93,7 +103,7 @@ void ProductAreaFigure() {
   TwoLineProblem(80, "② 面積が", "2*3", "(cm^2)の正方形", "の1辺の長さを求めなさい。");
   WaitAnyKey();
   AtMargin(80, 3, "1辺の長さ=!2*3ﾝ=!6ﾝ(cm) ");
-  ArcOverSquare("!2*3ﾝ=!6ﾝ(cm)");
+  ArcOverSquare("!2*3ﾝ=!6ﾝ(cm)", 12);
   WaitAnyKey();
   AtMargin(60, 0, "①,②から");
   RevealAtMargin(88, 70, 3, "!2ﾝ*!3ﾝ=!2*3ﾝ=!6ﾝ");
@@ -102,7 +112,7 @@ void ProductAreaFigure() {
 void QuotientAreaFigure() {
   StartAreaFigure();
   TwoLineProblem(20, "① 正方形の1辺の長さを", "ﾀ!2ﾝ/!3ﾝﾀ", "(cm)", "とすると、");
-  SquareWithItsSide("ﾀ!2ﾝ/!3ﾝﾀcm", 3);
+  SquareWithItsSide("ﾀ!2ﾝ/!3ﾝﾀcm", 3, kRootFractionLabelDrop);
   WaitAnyKey();
   AreaLine(90, "=ﾀ!2ﾝ/!3ﾝﾀ*ﾀ!2ﾝ/!3ﾝﾀ");
   RevealContinued(0, "=ﾀ!2ﾝ*!2ﾝ/!3ﾝ*!3ﾝﾀ");
@@ -111,9 +121,9 @@ void QuotientAreaFigure() {
   WaitAnyKey();
   // The square again with its area; the arc under it is drawn again as it was.
   DrawSquare("ﾀ2/3ﾀcm^2");
-  ArcUnderSquare("ﾀ!2ﾝ/!3ﾝﾀcm", 3);
+  ArcUnderSquare("ﾀ!2ﾝ/!3ﾝﾀcm", 3, kRootFractionLabelDrop);
   WaitAnyKey();
-  ArcOverSquare("#ﾀ2/3ﾀﾝcm");
+  ArcOverSquare("#ﾀ2/3ﾀﾝcm", 0);
   RevealAtMargin(90, 0, "だから");
   RevealAtMargin(176, 70, 3, "ﾀ!2ﾝ/!3ﾝﾀ=#ﾀ2/3ﾀﾝ");
 }

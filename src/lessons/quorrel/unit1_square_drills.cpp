@@ -3,6 +3,7 @@
 // √ab/√b share one screen, each in its band below the one before; 課1④
 // √a×√b and 課1⑤ √ab÷√b follow on a fresh screen. Each drill runs until 1 is
 // typed and then asks why, with the numbers of its last example.
+#include "lessons/quorrel/drill_boxes.h"
 #include "lessons/quorrel/unit1.h"
 #include "numbers/numbers.h"
 #include "records/records.h"
@@ -133,7 +134,8 @@ void QuotientSquareDrill() {
 void RootProductDrill() {
   RunDrill([] {
     GenRootPair();
-    ShowDrillExample({30, "課1④ 次の計算をしなさい。", 132, W.NumText[1] + "*" + W.NumText[2] + "=", 160, 60, W.NumText[3]});
+    ShowDrillExample({30, "課1④ 次の計算をしなさい。", 132, W.NumText[1] + "*" + W.NumText[2] + "=", 160, kRootBoxHeight,
+                      W.NumText[3]});
   });
   TextLine(3, L.RowSaveX + 88, L.RowSaveY, "!積ﾝ ？なぜ");
 }
@@ -141,7 +143,8 @@ void RootProductDrill() {
 void RootQuotientDrill() {
   RunDrill([] {
     GenRootPair();
-    ShowDrillExample({230, "課1⑤ 次の計算をしなさい。", 132, W.NumText[3] + "/" + W.NumText[2] + "=", 160, 60, W.NumText[1]});
+    ShowDrillExample({230, "課1⑤ 次の計算をしなさい。", 132, W.NumText[3] + "/" + W.NumText[2] + "=", 160, kRootBoxHeight,
+                      W.NumText[1]});
   });
   TextLine(3, L.RowSaveX + 88, L.RowSaveY, "!商ﾝ ？なぜ");
 }

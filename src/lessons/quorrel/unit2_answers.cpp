@@ -18,6 +18,13 @@ void NextColumn(float gap) {
   L.LineY = 30;
 }
 
+// The ladder of `number` 180 below the line, its rules 3 wide whatever the
+// screen before left: at 5 they reach to the feet of the quotients above them.
+void LadderBelow(float number) {
+  const DrawWidthFor rules(3);
+  LadderAt(number, L.LeftMargin, L.LineY + 180, 0);
+}
+
 }  // namespace
 
 // The whole page at once; a key press adds the pointer to 問3.
@@ -65,7 +72,7 @@ void ShowProblem3Answers() {
   });
   NextColumn(132);
   DrawRows({{FromMargin(-88, 60), 0, "(5) !72ﾝ", kKey}});
-  LadderAt(72, L.LeftMargin, L.LineY + 180, 0);
+  LadderBelow(72);
   WaitAnyKey();
   DrawRows({
       {FromMargin(0, 60), 0, "=2*3*!2ﾝ", kKey},
@@ -73,7 +80,7 @@ void ShowProblem3Answers() {
   });
   NextColumn(132);
   DrawRows({{FromMargin(-88, 0), 0, "(6) !96ﾝ", kKey}});
-  LadderAt(96, L.LeftMargin, L.LineY + 180, 0);
+  LadderBelow(96);
   WaitAnyKey();
   DrawRows({
       {FromMargin(0, 60), 0, "=2*2*!2*3ﾝ", kKey},

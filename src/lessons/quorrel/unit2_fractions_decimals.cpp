@@ -21,17 +21,20 @@ namespace {
 
 LessonLayoutRecord& L = LessonLayout;
 
-// Boxes ① and ② of 4①, 150 x 60 with their top-left corner at (x, y),
-// remembered in FigX(k), FigY(k).
+// Boxes ① and ② of 4①, placed as 150 x 60 with their top-left corner at
+// (x, y), remembered in FigX(k), FigY(k). Each is a root's height and
+// reaches as much higher as lower than that, its text where a box of 60
+// puts it.
+void DrawFractionBox(float x, float y, const std::string& text) {
+  FramedFormulaAt(x, y - (kRootBoxHeight - 60) / 2, 150, kRootBoxHeight, 5, 3, 11, text);
+}
 void FractionBox(int k, float x, float y, const std::string& text) {
   NumberWork.FigX[k] = x;
   NumberWork.FigY[k] = y;
-  FramedFormulaAt(x, y, 150, 60, 5, 3, 11, text);
+  DrawFractionBox(x, y, text);
   L.LineEndX = TextPen.PenX;
 }
-void FillFractionBox(int k, const std::string& text) {
-  FramedFormulaAt(NumberWork.FigX[k], NumberWork.FigY[k], 150, 60, 5, 3, 11, text);
-}
+void FillFractionBox(int k, const std::string& text) { DrawFractionBox(NumberWork.FigX[k], NumberWork.FigY[k], text); }
 
 void FractionRootExample() {
   const auto& text = NumberWork.NumText;

@@ -23,10 +23,10 @@ void PrimeFactorExample() {
   StartPage(EraseLessonArea, 44, 30);
   AtMargin(0, 0, "例3③ a!bﾝ の形にしなさい。");
   AtMargin(132, 80, 0, Root(text[5]) + "=");
-  DrillBoxAt(1, L.LineEndX + 10, L.LineY, 220, 60, 5, 13, "");
+  DrillBoxAt(1, L.LineEndX + 10, L.LineY, 220, kRootBoxHeight, 5, 13, "");
   LadderAt(NumberWork.NumArr[5], 880, 100, 0);
   WaitAnyKey();
-  FillDrillBox(1, 220, 60, 5, 13, text[4] + Root(text[3]));
+  FillDrillBox(1, 220, kRootBoxHeight, 5, 13, text[4] + Root(text[3]));
 }
 
 }  // namespace
@@ -51,6 +51,7 @@ void GenPrimeFactorExample() {
 void PrimeFactorDrill() {
   const auto& text = NumberWork.NumText;
   EraseWholeScreen();
+  const DrawWidthFor boxBorders(kBoxBorderWidth);
   RunDrill(PrimeFactorExample);
   // The last example worked out, its factors in the order they were drawn.
   Erase(880, 100, 1320, 1300);

@@ -4,6 +4,7 @@
 // empty radicals; each key press then puts one value into its box.
 //   3①  √(a²b) = √(a²×b) = √(a²)×√b = a√b
 //   3②  √(a²×b²×c) = √(a²)×√(b²)×√c = a×b×√c = ab√c
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,13 +25,14 @@ LessonLayoutRecord& L = LessonLayout;
 enum class Piece {
   Text,   // a text; the pen moves to its end
   Cover,  // a text (an empty radical, or "="); the pen stays, so the next box sits under it
-  Box,    // answer box `box`, 60 x 60, showing its circled number
+  Box,    // answer box `box`, `width` x 60, showing its circled number
 };
 struct LinePiece {
   Piece kind;
   float dx;
   std::string text;
   int box = 0;
+  float width = 60;
 };
 
 // After "!a²bﾝ=".
@@ -50,7 +52,9 @@ const std::vector<LinePiece> kTwoSquaresLine = {
     {Piece::Text, 10, "*"},       {Piece::Cover, 0, "#　　ﾝ"}, {Piece::Box, 32, "③", 3},
     {Piece::Text, 10, "="},       {Piece::Box, 10, "④", 4},    {Piece::Text, 0, "*"},
     {Piece::Box, 10, "⑤", 5},     {Piece::Text, 0, "*"},       {Piece::Cover, 0, "#　　ﾝ"},
-    {Piece::Box, 32, "③", 6},     {Piece::Text, 10, "="},      {Piece::Box, 10, "⑥", 7},
+    {Piece::Box, 32, "③", 6},     {Piece::Text, 10, "="},
+    // ab may have two digits: its box is 2 wider, reaching a unit further either way.
+    {Piece::Box, 9, "⑥", 7, 62},
     {Piece::Cover, 0, "#　　ﾝ"},  {Piece::Box, 32, "③", 8},
 };
 const std::vector<int> kTwoSquaresValues = {11, 12, 3, 1, 2, 3, 4, 3};  // a², b², c, a, b, c, ab, c
@@ -80,19 +84,21 @@ void DrawWorkedLine(float x, float y, const std::vector<LinePiece>& pieces) {
         TextAt(0, at, y, piece.text);
         break;
       case Piece::Box:
-        DrillBoxAt(piece.box, at, y + 6, 60, 60, 5, 13, piece.text);
+        DrillBoxAt(piece.box, at, y + 6, piece.width, 60, 5, 13, piece.text);
         L.LineY = y;
         break;
     }
   }
 }
 
-// One value per key press, box 1 first; LineY stays the line's y.
-void RevealBoxes(const std::vector<int>& values) {
+// One value per key press into the boxes of the line, box 1 first; LineY
+// stays the line's y.
+void RevealBoxes(const std::vector<LinePiece>& line, const std::vector<int>& values) {
   const float y = L.LineY;
   for (size_t k = 1; k <= values.size(); ++k) {
     WaitAnyKey();
-    FillDrillBox(static_cast<int>(k), 60, 60, 5, 13, NumberWork.NumText[values[k - 1]]);
+    auto box = std::find_if(line.begin(), line.end(), [k](const LinePiece& p) { return p.box == static_cast<int>(k); });
+    FillDrillBox(static_cast<int>(k), box->width, 60, 5, 13, NumberWork.NumText[values[k - 1]]);
     L.LineY = y;
   }
 }
@@ -111,12 +117,13 @@ void GenSquareFactorExample() {
 
 void SquareFactorDrill() {
   EraseWholeScreen();
+  const DrawWidthFor boxBorders(kBoxBorderWidth);
   RunDrill([] {
     GenSquareFactorExample();
     StartExample("例3① a!bﾝ の形にしなさい。");
     AtMargin(90, 0, Root(NumberWork.NumText[4]) + "=");
     DrawWorkedLine(L.LineEndX, L.LineY, kSquareFactorLine);
-    RevealBoxes(kSquareFactorValues);
+    RevealBoxes(kSquareFactorLine, kSquareFactorValues);
   });
   AtMargin(90, 5, "平方数の因数をさがす！");
   AtMargin(60, 3, "平方数…2乗した数");
@@ -139,13 +146,14 @@ void GenTwoSquaresExample() {
 
 void TwoSquaresDrill() {
   EraseWholeScreen();
+  const DrawWidthFor boxBorders(kBoxBorderWidth);
   RunDrill([] {
     GenTwoSquaresExample();
     const auto& text = NumberWork.NumText;
     StartExample("例3② a!bﾝ の形にしなさい。");
     AtMargin(90, 0, " !" + text[11] + "*" + text[12] + "*" + text[3] + "ﾝ");
     DrawWorkedLine(L.LeftMargin, L.LineY + 90, kTwoSquaresLine);
-    RevealBoxes(kTwoSquaresValues);
+    RevealBoxes(kTwoSquaresLine, kTwoSquaresValues);
   });
   AtMargin(90, 160, 5, "2乗は外へ！");
 }

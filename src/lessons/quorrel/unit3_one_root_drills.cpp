@@ -149,8 +149,8 @@ void OneRootDecimalDrill() {
     const int k = static_cast<int>(DrillMemory.DrillRadicand);
     OneRootQuestion(240, "   ",
                     {{task[1] + "=", 216, "#ﾀ" + text[k + 4] + "/" + text[k + 14] + "ﾀﾝ"},
-                     {"=", 108, task[4]},
-                     {"*" + task[2] + "=", 108, task[4]},
+                     {"=", kHundredthBoxWidth, task[4]},
+                     {"*" + task[2] + "=", kHundredthBoxWidth, task[4]},
                      {"*" + task[3] + "=", 216, task[5]}});
     DrillMemory.DrillRadicand += 1;
   });

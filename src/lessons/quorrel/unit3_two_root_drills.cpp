@@ -33,17 +33,19 @@ void TwoRootFormQuestion() {
   EraseFrom(0, 450);
   AtMargin(0, 7, "  ③が2か20になるように、a!bﾝの形にしなさい。");
   AtMargin(90, 0, task[1] + "=");
-  // Each box under an empty radical stands right of its root sign.
+  // Each box under an empty radical stands right of its root sign; the tall
+  // one starts a unit right of where the overline does, clear of the sign's
+  // corner, and ends where a box of 252 would.
   const float rootEnd = L.LineEndX;
   TextAt(OnLine(), 0, "#         ﾝ");
-  DrillBoxAt(1, rootEnd + 32, L.LineY + 6, 252, kFractionBoxHeight, 5, 11, "①");
+  DrillBoxAt(1, rootEnd + 33, L.LineY + 6, 251, kFractionBoxHeight, 5, 11, "①");
   Continued(20, 0, "=");
   DrillBoxAt(2, L.LineEndX + 10, L.LineY, kHundredthBoxWidth, kFractionBoxHeight, 5, 11, "②");
   const float coefficientEnd = L.LineEndX;
   TextAt(OnLine(), 0, "!   ﾝ");
   DrillBoxAt(3, coefficientEnd + 32, L.LineY + 4, 72, kDigitBoxHeight, 5, 11, "③");
   WaitAnyKey();
-  FillDrillBox(1, 252, kFractionBoxHeight, 5, 11, NumberWork.AuxText[DrillMemory.DrillRadicand]);
+  FillDrillBox(1, 251, kFractionBoxHeight, 5, 11, NumberWork.AuxText[DrillMemory.DrillRadicand]);
   WaitAnyKey();
   FillDrillBox(2, kHundredthBoxWidth, kFractionBoxHeight, 5, 11, task[4]);
   WaitAnyKey();

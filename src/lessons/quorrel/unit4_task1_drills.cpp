@@ -127,12 +127,12 @@ float RootOverRootRow() {
 }
 
 // Starts an example of ③ or ④ in the row at `rowY`, once its numbers are
-// drawn: the row and everything below it erased, the label, then the
-// question after it.
-void StartScaledRow(float rowY, const std::string& label, const std::string& question) {
+// drawn: the row from `above` over its line and everything below it erased,
+// the label, then the question after it.
+void StartScaledRow(float rowY, float above, const std::string& label, const std::string& question) {
   L.LeftMargin = 44;
   L.LineY = rowY;
-  EraseFrom(0, L.LineY - 40);
+  EraseFrom(0, L.LineY - above);
   AtMargin(0, 0, label);
   Continued(0, question);
 }
@@ -144,25 +144,28 @@ void ScaledRootOverRootRow(float rowY) {
   float answerEdge = 0;
   RunDrill([&] {
     GenScaledRootOverRoot();
-    StartScaledRow(rowY, "課1③ ", "ﾀ" + task[2] + "/" + k + task[1] + "ﾀ=");
+    StartScaledRow(rowY, 40, "課1③ ", "ﾀ" + task[2] + "/" + k + task[1] + "ﾀ=");
     answerEdge = RevealAnswerBox(180, "ﾀ" + task[3] + "/" + auxText[2] + "ﾀ");
   });
   TextLine(3, answerEdge + 88, rowY, "分母は、" + k + "*" + a);
 }
 
 // ④: a√b/(k√a), worked as a fraction of its own with three boxes:
-// a·②/(k·①) = ③, filled one by one with a, √(ab) and √(ab)/k.
+// a·②/(k·①) = ③, filled one by one with a, √(ab) and √(ab)/k. Box ② is
+// tall enough for the overline of √(ab) to keep 2 units of fill under its
+// border, and its row stands high enough for the box to keep clear of the
+// bar; the row's erase reaches over it.
 void ReducedRootOverRootRow(float rowY) {
   const std::string& a = numText[1];
   const std::string& k = auxText[1];
   float lastEdge = 0;
   RunDrill([&] {
     GenScaledRootOverRoot();
-    StartScaledRow(rowY, "課1④ ", "ﾀ" + a + task[2] + "/" + k + task[1] + "ﾀ=");
+    StartScaledRow(rowY, 50, "課1④ ", "ﾀ" + a + task[2] + "/" + k + task[1] + "ﾀ=");
     WaitAnyKey();
     const float barX = L.LineEndX;
-    TextLine(0, barX, rowY - 32, a);
-    const DrillBox root{L.LineEndX, rowY - 32, 108, 58, 5};
+    TextLine(0, barX, rowY - 35, a);
+    const DrillBox root{L.LineEndX, rowY - 35, 108, 66, 5};
     ShowDrillBox(root, "②");
     TextLine(0, barX, rowY + 38, k + "*");
     const DrillBox factor{L.LineEndX, rowY + 38, 72, kDigitBoxHeight, 5};

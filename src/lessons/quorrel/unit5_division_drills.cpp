@@ -34,18 +34,22 @@ namespace {
 LessonLayoutRecord& L = LessonLayout;
 const auto& task = NumberWork.TaskText;
 
-// The boxes of the working, as high as their fractions with roots need,
-// text 0 on fill 11. Box i keeps its
-// place in FigX(i), FigY(i), over the walk's list, so that it can be filled
-// later.
-void EmptyBoxAfterPen(int i, float width) { DrillBoxAt(i, L.LineEndX + 10, L.LineY, width, kRootOverRootBoxHeight, 0, 11, ""); }
+// The boxes of the working, as high as their fractions with roots need and
+// reaching as far over their line, text 0 on fill 11: boxes of rows 100
+// apart stand 5 apart. Box i keeps its place in FigX(i), FigY(i), over the
+// walk's list, so that it can be filled later.
+void EmptyBoxAfterPen(int i, float width) {
+  DrillBoxAt(i, L.LineEndX + 10, L.LineY, width, kRootOverRootBoxHeight, 0, 11, "", kRootOverRootBoxAbove);
+}
 // A row of the working: "=" at the margin 100 below the row before, and an
 // empty box 10 right of it.
 void EmptyRow(int i, float width) {
   AtMargin(100, 0, "=");
   EmptyBoxAfterPen(i, width);
 }
-void FillBox(int i, float width, const std::string& text) { FillDrillBox(i, width, kRootOverRootBoxHeight, 0, 11, text); }
+void FillBox(int i, float width, const std::string& text) {
+  FillDrillBox(i, width, kRootOverRootBoxHeight, 0, 11, text, kRootOverRootBoxAbove);
+}
 
 // 例9 and 課5 (1), which differ only in their texts: with `negative` the
 // divisor is -√a and every box carries the minus sign before its fraction.
@@ -115,5 +119,6 @@ void DivisionByRootDrills() {
   QuotientDrillWithRules({"例9 次の計算をしなさい。", false, "①分数の形にする。"});
   QuotientDrillWithRules({"課5 次の計算をしなさい。", true, "①分数の形にする。(符号をかく)"});
   RunDrill(ScaledQuotientExample);
-  AtMargin(80, 5, "③a!bﾝにしてから計算する。");
+  // 86 under the last row: the overline of a√b 8 under the last box.
+  AtMargin(86, 5, "③a!bﾝにしてから計算する。");
 }

@@ -16,16 +16,16 @@ TEST_F(BasicProblemsP62Test, EveryScreenHasItsFrame) {
     rt.ClearFormulas();
     ASSERT_TRUE(RunWithKeys(rt, screen, AnyKeys(2)));
     ASSERT_EQ(FilledBoxesAt(rt, 0, 0, 1320, 1300).size(), 1u);
-    ExpectBox(rt, 94, 30, 360, 48, 3, 13);
+    ExpectBox(rt, 94, 21, 360, 62, 3, 13);
     EXPECT_EQ(Only(rt, "P62基本の問題").colour, 0);
   }
 }
 
 TEST_F(BasicProblemsP62Test, Problems1To3OneBoxAProblemRightColumnForProblem3) {
   ASSERT_TRUE(RunWithKeys(rt, ShowBasicProblems1To3, AnyKeys(2)));
-  ExpectBox(rt, 40, 90, 40, 44, 4, 3);
-  ExpectBox(rt, 40, 370, 40, 44, 4, 3);
-  ExpectBox(rt, 534, 30, 40, 44, 4, 3);
+  ExpectBox(rt, 40, 89, 40, 49, 4, 3);
+  ExpectBox(rt, 40, 369, 40, 49, 4, 3);
+  ExpectBox(rt, 534, 29, 40, 49, 4, 3);
   EXPECT_EQ(Only(rt, "1").colour, 13);
   ExpectPlaced(rt, {
       {"(1)", 0, 40, 150, 3},
@@ -52,7 +52,7 @@ TEST_F(BasicProblemsP62Test, Problems1To3OneBoxAProblemRightColumnForProblem3) {
 
 TEST_F(BasicProblemsP62Test, Problem4) {
   ASSERT_TRUE(RunWithKeys(rt, ShowBasicProblem4, ""));
-  ExpectBox(rt, 464, 30, 40, 44, 4, 3);  // 10 right of the title box
+  ExpectBox(rt, 464, 29, 40, 49, 4, 3);  // 10 right of the title box
   ExpectPlaced(rt, {
       {"(1)", 0, 40, 90, 3},
       {"=4!2ﾝ*2!5ﾝ=", 0, 94, 150, 0},
@@ -70,7 +70,7 @@ TEST_F(BasicProblemsP62Test, Problem4) {
 
 TEST_F(BasicProblemsP62Test, Problem5) {
   ASSERT_TRUE(RunWithKeys(rt, ShowBasicProblem5, ""));
-  ExpectBox(rt, 464, 30, 40, 44, 4, 3);
+  ExpectBox(rt, 464, 29, 40, 49, 4, 3);
   ExpectPlaced(rt, {
       {"(1)", 0, 40, 90, 3},
       {"(2)", 0, 40, 170, 3},
@@ -93,7 +93,7 @@ TEST_F(BasicProblemsP62Test, Problem5) {
 
 TEST_F(BasicProblemsP62Test, Problem6RightColumnAtOffset560) {
   ASSERT_TRUE(RunWithKeys(rt, ShowBasicProblem6, ""));
-  ExpectBox(rt, 464, 30, 40, 44, 4, 3);
+  ExpectBox(rt, 464, 29, 40, 49, 4, 3);
   ExpectPlaced(rt, {
       {"(1)", 0, 40, 90, 3},
       {"=5!2ﾝ-!5ﾝ", 0, 94, 210, 5},

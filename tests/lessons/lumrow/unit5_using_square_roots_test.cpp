@@ -174,8 +174,10 @@ TEST_F(UsingSquareRootsTest, DiagonalTaskTexts) {
       {ScreenNamed("SquareDiagonalTask").signature, 0, 44, 30, 7},
       {"(1)対角線の長さを1辺とする", 0, 44, 110, 0},
       {"正方形の面積は？", 0, 132, 170, 0},
-      {"1cm^2", 0, 572, 295, 5},
-      {"2cm^2", 0, 892, 295, 5},
+      // The areas clear of the lines: under the unit square's diagonal, and in
+      // the tilted square's lowest corner.
+      {"1cm^2", 0, 580, 345, 5},
+      {"2cm^2", 0, 940, 419, 5},
       {"(2)1辺の長さは？", 0, 44, 250, 0},
       {"(3)辺の長さと対角線の長さ", 0, 44, 330, 0},
       {"の比は？", 0, 132, 390, 0},

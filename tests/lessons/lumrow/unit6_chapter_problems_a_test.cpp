@@ -37,10 +37,10 @@ class ChapterProblemsATest : public ScriptedTest {
 TEST_F(ChapterProblemsATest, Problems1To3) {
   ASSERT_TRUE(RunWithKeys(rt, ShowChapterAProblems1To3, AnyKeys(2)));
   ASSERT_EQ(FilledBoxesAt(rt, 0, 0, 1320, 1300).size(), 1u);
-  ExpectBox(rt, 94, 30, 360, 48, 3, 13);
-  ExpectBox(rt, 40, 90, 40, 44, 4, 3);
-  ExpectBox(rt, 40, 500, 40, 44, 4, 3);
-  ExpectBox(rt, 614, 30, 40, 44, 4, 3);  // the right column, level with the title
+  ExpectBox(rt, 94, 21, 360, 62, 3, 13);
+  ExpectBox(rt, 40, 89, 40, 49, 4, 3);
+  ExpectBox(rt, 40, 499, 40, 49, 4, 3);
+  ExpectBox(rt, 614, 29, 40, 49, 4, 3);  // the right column, level with the title
   ExpectPlaced(rt, {
       {"(1)", 0, 40, 150, 3},
       {"(2)", 0, 40, 210, 3},
@@ -70,8 +70,8 @@ TEST_F(ChapterProblemsATest, Problems1To3) {
 TEST_F(ChapterProblemsATest, Problem4OnTwoPages) {
   ASSERT_TRUE(RunWithKeys(rt, ShowChapterAProblem4, AnyKeys(1)));
   EXPECT_EQ(FilledBoxesAt(rt, 0, 0, 1320, 1300).size(), 2u);
-  EXPECT_EQ(FilledBoxesAt(rt, 94, 30, 454, 78).size(), 2u);
-  std::vector<DrawOp> numberBoxes = FilledBoxesAt(rt, 498, 30, 542, 74);  // 44 wide, 44 right of the title
+  EXPECT_EQ(FilledBoxesAt(rt, 94, 21, 454, 83).size(), 2u);
+  std::vector<DrawOp> numberBoxes = FilledBoxesAt(rt, 498, 29, 542, 78);  // 44 wide, 44 right of the title
   ASSERT_EQ(numberBoxes.size(), 2u);
   EXPECT_EQ(numberBoxes[0].fill, 3);
   ExpectPlaced(rt, {
@@ -99,8 +99,8 @@ TEST_F(ChapterProblemsATest, Problem4OnTwoPages) {
 TEST_F(ChapterProblemsATest, Problem5WorkingAndTheLadderOf63) {
   ASSERT_TRUE(RunWithKeys(rt, ShowChapterAProblem5, ""));
   ASSERT_EQ(FilledBoxesAt(rt, 0, 0, 1760, 1800).size(), 1u);
-  ExpectBox(rt, 44, 30, 360, 48, 3, 13);
-  ExpectBox(rt, 448, 30, 44, 44, 4, 3);
+  ExpectBox(rt, 44, 21, 360, 62, 3, 13);
+  ExpectBox(rt, 448, 29, 44, 49, 4, 3);
   ExpectPlaced(rt, {
       {"63=3^2*7 だから", 0, 44, 90, 0},
       {"最も小さい自然数nは、", 0, 44, 150, 0},
@@ -210,8 +210,8 @@ TEST_F(ChapterProblemsATest, PrismFacesThenDottedEdgesAndDimensions) {
 TEST_F(ChapterProblemsATest, PrismWorking) {
   ASSERT_TRUE(RunWithKeys(rt, SquarePrismVolumeFigure, ""));
   ASSERT_EQ(FilledBoxesAt(rt, 0, 0, 1760, 1800).size(), 1u);
-  ExpectBox(rt, 80, 30, 360, 48, 3, 13);
-  ExpectBox(rt, 484, 30, 44, 44, 4, 3);
+  ExpectBox(rt, 80, 21, 360, 62, 3, 13);
+  ExpectBox(rt, 484, 29, 44, 49, 4, 3);
   ExpectPlaced(rt, {
       {"体積が600cm^3だから、", 0, 40, 90, 0},
       {"a*a*10=600 ", 0, 80, 140, 0},

@@ -12,8 +12,8 @@ class ChapterProblemsBTest : public ScriptedTest {};
 TEST_F(ChapterProblemsBTest, Problem1TwoColumns) {
   ASSERT_TRUE(RunWithKeys(rt, ShowChapterBProblem1, AnyKeys(3)));
   ASSERT_EQ(FilledBoxesAt(rt, 0, 0, 1760, 1800).size(), 1u);
-  ExpectBox(rt, 94, 30, 360, 48, 3, 13);
-  ExpectBox(rt, 474, 30, 44, 44, 4, 3);  // 20 right of the title
+  ExpectBox(rt, 94, 21, 360, 62, 3, 13);
+  ExpectBox(rt, 474, 29, 44, 49, 4, 3);  // 20 right of the title
   ExpectPlaced(rt, {
       {"(1)", 0, 40, 90, 3},
       {"=5!3ﾝ/5!2ﾝ*!6ﾝ", 0, 94, 150, 0},
@@ -34,8 +34,8 @@ TEST_F(ChapterProblemsBTest, Problem1TwoColumns) {
 
 TEST_F(ChapterProblemsBTest, Problem2) {
   ASSERT_TRUE(RunWithKeys(rt, ShowChapterBProblem2, AnyKeys(1)));
-  ExpectBox(rt, 44, 30, 360, 48, 3, 13);
-  ExpectBox(rt, 448, 30, 44, 44, 4, 3);
+  ExpectBox(rt, 44, 21, 360, 62, 3, 13);
+  ExpectBox(rt, 448, 29, 44, 49, 4, 3);
   ExpectPlaced(rt, {
       {"(1)", 0, 22, 130, 3},
       {"=ﾀ!3ﾝ*!5ﾝ*!7ﾝ*!5ﾝ/!7ﾝ*!5ﾝ*!7ﾝ*!5ﾝﾀ", 0, 44, 250, 0},

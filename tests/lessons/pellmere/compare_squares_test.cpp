@@ -55,8 +55,10 @@ TEST_F(CompareSquaresTest, SquaresAreasAndSides) {
 
   // The smaller area centred in the small square, the larger in the band above it.
   ExpectPlaced(rt, {{"7", 0, 880 + (176 - EndX("7", 0)) / 2, 232 + 66, 0}, {"8", 0, 1012, 166, 0}});
-  // The sides: under the arc's lowest point, the small square's at 428, the large one's at 488.
-  ExpectPlaced(rt, {{"!7ﾝ", 0, 968 - EndX("!7ﾝ", 0) / 2, 428, 0}, {"!8ﾝ", 0, 1034 - EndX("!8ﾝ", 0) / 2, 488, 0}});
+  // The sides under the arcs' lowest points (968, 428) and (1034, 488),
+  // lower by enough for a root's overline to clear the dots: the small
+  // square's 9 lower and 40 right, between the two arcs, the large one's 10 lower.
+  ExpectPlaced(rt, {{"!7ﾝ", 0, 1008 - EndX("!7ﾝ", 0) / 2, 437, 0}, {"!8ﾝ", 0, 1034 - EndX("!8ﾝ", 0) / 2, 498, 0}});
   EXPECT_EQ(Shown(log, 0), (std::vector<std::string>{"7", "8"}));
   EXPECT_EQ(Shown(log, 1), (std::vector<std::string>{"!7ﾝ"}));
   EXPECT_EQ(Shown(log, 2), (std::vector<std::string>{"!8ﾝ"}));

@@ -211,7 +211,7 @@ TEST_F(NumberLineTest, MarksBelowAndAbove) {
                        {"-ﾀ5/2ﾀ", 0, 267 - EndX("-ﾀ5/2ﾀ", 0) / 2, 475, 3},
                        {"-3", 0, 222 - EndX("-3", 0) / 2, 520, 3},
                        {"ﾀ4/5ﾀ", 0, 564 - EndX("ﾀ4/5ﾀ", 0) / 2, 520, 3},
-                       {"-!2ﾝ", 0, minusRoot2 - EndX("-!2ﾝ", 0) / 2, 290, 7},
+                       {"-!2ﾝ", 0, minusRoot2 - EndX("-!2ﾝ", 0) / 2, 286, 7},  // 49 over the ticks
                    });
 }
 

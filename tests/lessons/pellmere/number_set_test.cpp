@@ -35,7 +35,7 @@ TEST_F(NumberSetTest, FrameLaysOutTheCornersAndDrawsTheTitle) {
   EXPECT_EQ(std::vector<float>({outlines[0].x1, outlines[0].y1, outlines[0].x2, outlines[0].y2}),
             std::vector<float>({44, 60, 1188, 610}));
   EXPECT_EQ(outlines[0].colour, 0);
-  std::vector<DrawOp> title = FilledBoxesAt(rt, 748, 27, 880, 77);
+  std::vector<DrawOp> title = FilledBoxesAt(rt, 748, 18, 880, 87);
   ASSERT_EQ(title.size(), 1u);
   EXPECT_EQ(title[0].colour, 15);
   EXPECT_EQ(title[0].fill, 0);
@@ -104,7 +104,7 @@ TEST_F(NumberSetTest, DiagramBuiltOneSetAKeyPress) {
   // operations of the screen.
   EXPECT_EQ(outlinesAtWait, std::vector<size_t>({1, 2, 3, 4}));
   EXPECT_EQ(OpsOf(OpKind::Box).size(), 5u);
-  EXPECT_EQ(FilledBoxesAt(rt, 748, 27, 880, 77).size(), 5u);
+  EXPECT_EQ(FilledBoxesAt(rt, 748, 18, 880, 87).size(), 5u);
   EXPECT_EQ(CountOf(rt, "数"), 5);
   EXPECT_EQ(Ops().back().kind, OpKind::Text);
   EXPECT_EQ(Ops().back().text, "数");

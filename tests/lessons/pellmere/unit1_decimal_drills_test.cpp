@@ -216,7 +216,7 @@ TEST_F(Unit1DecimalDrills, RowsAndErases) {
   EXPECT_EQ(lower.x, 160);
   EXPECT_EQ(lower.y, low.y + 60);
   const float boxX = EndX(upper.text, upper.x) + 80;
-  const std::vector<DrawOp> box = lessontest::FilledBoxesAt(rt, boxX, 80, boxX + 176, 130);
+  const std::vector<DrawOp> box = lessontest::FilledBoxesAt(rt, boxX, 80, boxX + 176, 131);
   ASSERT_EQ(box.size(), 1u);
   EXPECT_EQ(box[0].colour, 3);
   EXPECT_EQ(box[0].fill, 13);

@@ -39,7 +39,7 @@ TEST_F(Unit1XSquared, ThreeShowings) {
   };
   EXPECT_EQ(fills(10, 375), (std::vector<int>{11, 13, 13}));
   EXPECT_EQ(fills(85, 300), (std::vector<int>{15, 15, 15, 15}));
-  EXPECT_EQ(fills(160, 225), (std::vector<int>{13, 11, 11}));
+  EXPECT_EQ(fills(135, 250), (std::vector<int>{13, 11, 11}));  // wide enough for 1.9881cm^2
   // The later showings first erase the figure's area right of x 760 down to y 495.
   EXPECT_EQ(lessontest::FilledBoxesAt(rt, 760, 0, 1600, 495).size(), 2u);
 
@@ -64,8 +64,8 @@ TEST_F(Unit1XSquared, ThreeShowings) {
   // The area labels: the large one and the middle one lifted into the strip
   // the next smaller square leaves free; the small one centred.
   EXPECT_EQ(lessontest::FormulasWith(rt, "4cm^2").at(0).y, 10 + 165 - 150);
-  EXPECT_EQ(lessontest::FormulasWith(rt, "2cm^2").at(0).y, 85 + 128 - 120);
-  EXPECT_EQ(lessontest::FormulasWith(rt, "1cm^2").at(0).y, 160 + 90);
+  EXPECT_EQ(lessontest::FormulasWith(rt, "2cm^2").at(0).y, 85 + 128 - 124);
+  EXPECT_EQ(lessontest::FormulasWith(rt, "1cm^2").at(0).y, 135 + 103);
   // The first showing writes the small square's area in 3 and its side in 7,
   // the later ones in 0 and 3.
   EXPECT_EQ(lessontest::FormulasWith(rt, "1cm^2").at(0).colour, 3);

@@ -237,7 +237,7 @@ TEST_F(Unit3Examples, Example4Places) {
     EXPECT_EQ(f.y, 220 + 3);
     EXPECT_EQ(f.colour, 5);
   }
-  const std::vector<DrawOp> boxes = lessontest::FilledBoxesAt(rt, boxX, 220, boxX + 120, 270);
+  const std::vector<DrawOp> boxes = lessontest::FilledBoxesAt(rt, boxX, 216, boxX + 120, 275);
   ASSERT_EQ(boxes.size(), 2u);
   for (const DrawOp& b : boxes) {
     EXPECT_EQ(b.colour, 3);

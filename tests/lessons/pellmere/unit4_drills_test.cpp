@@ -122,8 +122,8 @@ TEST_F(Unit4DrillsTest, RootComparisonEveryPair) {
     // The example's squares: the smaller area in the small square, the sides under their arcs.
     EXPECT_EQ(FormulasWith(rt, std::to_string(lo)).front().y, 298);
     ExpectPlaced(rt, {{std::to_string(hi), 0, 1012, 166, 0},
-                      {RootOf(lo), 0, 968 - EndX(RootOf(lo), 0) / 2, 428, 0},
-                      {RootOf(hi), 0, 1034 - EndX(RootOf(hi), 0) / 2, 488, 0}});
+                      {RootOf(lo), 0, 1008 - EndX(RootOf(lo), 0) / 2, 437, 0},
+                      {RootOf(hi), 0, 1034 - EndX(RootOf(hi), 0) / 2, 498, 0}});
   }
 }
 
@@ -182,7 +182,7 @@ TEST_F(Unit4DrillsTest, IntegerVersusRootEveryDraw) {
       // The squares show the two radicands, the sides the two terms.
       const auto [lowArea, highArea] = Sides(WithoutReason(reason));
       EXPECT_EQ(FormulasWith(rt, lowArea).front().y, 298);
-      ExpectPlaced(rt, {{highArea, 0, 1012, 166, 0}, {smaller, 0, 968 - EndX(smaller, 0) / 2, 428, 0}});
+      ExpectPlaced(rt, {{highArea, 0, 1012, 166, 0}, {smaller, 0, 1008 - EndX(smaller, 0) / 2, 437, 0}});
     }
 }
 

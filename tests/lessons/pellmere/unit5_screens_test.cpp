@@ -126,7 +126,7 @@ TEST_F(Unit5ScreensTest, Question6Answers) {
 }
 
 // 課2: the line at y 360 from x 132, one number marked a key: three below
-// (labels' tops at 475), four above (at 290); the pointer after one more key.
+// (labels' tops at 475), four above (at 286); the pointer after one more key.
 TEST_F(Unit5ScreensTest, NumberLineTask) {
   std::vector<size_t> dotsAtWait;
   rt.onPoll = [&](const std::string&) { dotsAtWait.push_back(LineDots(rt).size()); };
@@ -141,8 +141,8 @@ TEST_F(Unit5ScreensTest, NumberLineTask) {
     float top;
   };
   const std::vector<Mark> marks = {{"-3.6", 168, 3, 475},    {"-ﾀ5/2ﾀ", 267, 3, 475}, {"ﾀ5/3ﾀ", 642, 3, 475},
-                                   {"-!2ﾝ", 364.72f, 7, 290}, {"!5ﾝ", 693.25f, 7, 290}, {"π", 774.6f, 7, 290},
-                                   {"!0.5ﾝ", 555.64f, 7, 290}};
+                                   {"-!2ﾝ", 364.72f, 7, 286}, {"!5ﾝ", 693.25f, 7, 286}, {"π", 774.6f, 7, 286},
+                                   {"!0.5ﾝ", 555.64f, 7, 286}};
   std::vector<DrawOp> dots = LineDots(rt);
   ASSERT_EQ(dots.size(), marks.size());
   for (size_t i = 0; i < marks.size(); ++i) {
@@ -175,10 +175,10 @@ TEST_F(Unit5ScreensTest, Question7Answers) {
   const float d = 492 + 90 * std::sqrt(5.0f);
   ExpectPlaced(rt, {
                        {"問7　解答", 0, 44, 30, 3},
-                       {"A", 0, 222 - EndX("A", 0) / 2, 170, 7},
-                       {"B", 0, 267 - EndX("B", 0) / 2, 170, 7},
-                       {"C", 0, 564 - EndX("C", 0) / 2, 170, 7},
-                       {"D", 0, d - EndX("D", 0) / 2, 170, 7},
+                       {"A", 0, 222 - EndX("A", 0) / 2, 166, 7},
+                       {"B", 0, 267 - EndX("B", 0) / 2, 166, 7},
+                       {"C", 0, 564 - EndX("C", 0) / 2, 166, 7},
+                       {"D", 0, d - EndX("D", 0) / 2, 166, 7},
                        {"-!9ﾝ", 0, 222 - EndX("-!9ﾝ", 0) / 2, 355, 3},
                        {"-2.5", 0, 267 - EndX("-2.5", 0) / 2, 400, 3},
                        {"ﾀ4/5ﾀ", 0, 564 - EndX("ﾀ4/5ﾀ", 0) / 2, 355, 3},

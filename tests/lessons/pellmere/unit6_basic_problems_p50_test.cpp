@@ -39,10 +39,10 @@ TEST_F(BasicProblemsP50Test, Problems1To3EveryRowAtItsPlace) {
   RevealLog reveal(rt);
   ASSERT_TRUE(Run(BasicProblemsP50Answers, AnyKeys(2)));
   EXPECT_EQ(FilledBoxesAt(rt, 0, 0, 1320, 1300).size(), 1u);
-  ExpectBox(rt, 94, 30, 360, 48, 3, 13);
-  ExpectBox(rt, 40, 90, 40, 44, 4, 3);
-  ExpectBox(rt, 40, 400, 40, 44, 4, 3);
-  ExpectBox(rt, 494, 190, 40, 44, 4, 3);
+  ExpectBox(rt, 94, 21, 360, 62, 3, 13);
+  ExpectBox(rt, 40, 89, 40, 49, 4, 3);
+  ExpectBox(rt, 40, 399, 40, 49, 4, 3);
+  ExpectBox(rt, 494, 189, 40, 49, 4, 3);
   ExpectPlaced(rt, {
                        {"(1)", 0, 80, 90, 3},
                        {"6  ", 0, EndX("(1)", 80), 90, 0},
@@ -90,7 +90,7 @@ TEST_F(BasicProblemsP50Test, Problem4OnAClearedPage) {
   const size_t before = rt.Ops().size();
   ASSERT_TRUE(Run(BasicProblemsP50Answer4, ""));
   EXPECT_TRUE(ErasesFromCorner(rt.Ops()[before], 1320, 1300));
-  ExpectBox(rt, 464, 30, 40, 44, 4, 3);
+  ExpectBox(rt, 464, 29, 40, 49, 4, 3);
   ExpectPlaced(rt, {
                        {"答　", 0, 40, 90, 3},
                        {"ウ", 0, EndX("答　", 40), 90, 5},

@@ -258,8 +258,9 @@ TEST_F(IntegerPartTaskTest, ClosingReveal) {
   ASSERT_TRUE(Run(IntegerPartTask, AnyKeys(2) + Typed("-1") + Typed("-1") + AnyKeys(9)));
   ExpectPlaced(rt, {
                        {"課1 !5ﾝの整数部分をいいなさい。", 0, 44, 30, 0},
-                       {"①<!5ﾝ<②", 0, 176, 110, 3},
-                       {"①<  <②", 0, 176, 110, 0},
+                       {"①<", 0, 176, 110, 0},
+                       {"!5ﾝ", 0, EndX("①<", 176), 110, 3},
+                       {"<②", 0, EndX("①<!5ﾝ", 176), 110, 0},
                        {"2<!5ﾝ<3", 0, 176, 110, 3},
                        {"整数部分は ", 0, 132, 180, 0},
                        {"2", 0, EndX("整数部分は ", 132), 180, 3},
@@ -271,6 +272,8 @@ TEST_F(IntegerPartTaskTest, ClosingReveal) {
                    });
   const float boxX = EndX("<さがし方>", 44) + 44;
   ExpectBox(rt, boxX, 272, 308, 60, 11, 10);
+  // Its border 3 wide, clear of its text, whatever the squares were drawn with.
+  EXPECT_EQ(FilledBoxesAt(rt, boxX, 272, boxX + 308, 332).at(0).penWidth, 3);
   EXPECT_EQ(OnlyInSight(rt, "2乗　差が１").y, 280);
   EXPECT_EQ(OnlyInSight(rt, "2乗　差が１").colour, 13);
   // √5's row is erased before 2<√5<3 takes its place, the circles' tops too.

@@ -62,16 +62,20 @@ TEST_F(ScreensTest, SameTextsHoweverEntered) {
 // then the answer below √5's row.
 TEST_F(ScreensTest, FirstDecimalTask) {
   RevealLog reveal(rt);
+  FE_SETDRAWWIDTH(5);  // as 課1 leaves it
   ASSERT_TRUE(Run(FirstDecimalTask, AnyKeys(9)));
-  const float boxX = EndX("①<  <②", 176) + 44;
+  // The boxes' borders 3 wide, and the width found given back for the screens after.
+  EXPECT_EQ(FE_GETDRAWWIDTH(), 5);
+  const float boxX = EndX("①<!5ﾝ<②", 176) + 44;
   std::vector<DrawOp> first = FilledBoxesAt(rt, boxX, 102, boxX + 308, 162);
   ASSERT_EQ(first.size(), 2u);
   EXPECT_EQ(first[0].colour, 11);
   EXPECT_EQ(first[0].fill, 10);
   ExpectPlaced(rt, {
                        {"課2 !5ﾝの小数第1位までいいなさい。", 0, 44, 30, 0},
-                       {"①<!5ﾝ<②", 0, 176, 110, 3},
-                       {"①<  <②", 0, 176, 110, 0},
+                       {"①<", 0, 176, 110, 0},
+                       {"!5ﾝ", 0, EndX("①<", 176), 110, 3},
+                       {"<②", 0, EndX("①<!5ﾝ", 176), 110, 0},
                        {"<解答>", 0, 44, 180, 7},
                        {"2.2^2<5<2.3^2 だから", 0, 88, 250, 0},
                        {"!2.2^2ﾝ<!5ﾝ<!2.3^2ﾝ", 0, 88, 320, 0},
@@ -80,6 +84,7 @@ TEST_F(ScreensTest, FirstDecimalTask) {
   EXPECT_EQ(OnlyInSight(rt, "2乗　差が").x, boxX + (308 - EndX("2乗　差が", 0)) / 2);
   EXPECT_EQ(OnlyInSight(rt, "2乗　差が0.１").y, 110);
   ExpectBox(rt, 88, 452, 308, 60, 9, 8);
+  EXPECT_EQ(FilledBoxesAt(rt, 88, 452, 396, 512).at(0).penWidth, 3);
   EXPECT_EQ(OnlyInSight(rt, "2.2").colour, 13);
   // The table: 2.d², each square with at most two decimals, and its value right.
   std::vector<std::string> rows = reveal.Group(4);

@@ -16,6 +16,7 @@ struct BoxCase {
   const char* what;
   float width, height;
   std::string text;
+  float above = -1;  // below 0: centred on the line
 };
 
 class DrillBoxPictureTest : public ScriptedTest {};
@@ -29,9 +30,10 @@ TEST_F(DrillBoxPictureTest, TextKeepsClearOfTheBorder) {
   const BoxCase cases[] = {
       {"a whole number over a root, rationalised", 220, kRootFractionBoxHeight, "ﾀ3!7ﾝ/7ﾀ"},
       {"a root over two digits", 180, kRootFractionBoxHeight, "ﾀ!35ﾝ/14ﾀ"},
-      {"a root over a root", 144, kRootOverRootBoxHeight, "ﾀ!5ﾝ/!18ﾝﾀ"},
-      {"minus a root over a root", 144, kRootOverRootBoxHeight, "-ﾀ!13ﾝ/!2ﾝﾀ"},
-      {"roots over products of roots", 288, kRootOverRootBoxHeight, "ﾀ!5ﾝ*!2ﾝ/3!2ﾝ*!2ﾝﾀ"},
+      {"a root over a digit with a round foot", 180, kRootFractionBoxHeight, "ﾀ!7ﾝ/3ﾀ"},
+      {"a root over a root", 144, kRootOverRootBoxHeight, "ﾀ!5ﾝ/!18ﾝﾀ", kRootOverRootBoxAbove},
+      {"minus a root over a root", 144, kRootOverRootBoxHeight, "-ﾀ!13ﾝ/!2ﾝﾀ", kRootOverRootBoxAbove},
+      {"roots over products of roots", 288, kRootOverRootBoxHeight, "ﾀ!5ﾝ*!2ﾝ/3!2ﾝ*!2ﾝﾀ", kRootOverRootBoxAbove},
       {"a tenth", kHundredthBoxWidth, kFractionBoxHeight, "ﾀ1/10ﾀ"},
       {"a hundredth", kHundredthBoxWidth, kFractionBoxHeight, "ﾀ1/100ﾀ"},
       {"a fraction under a root", 252, kFractionBoxHeight, "ﾀ2/10000ﾀ"},
@@ -46,7 +48,7 @@ TEST_F(DrillBoxPictureTest, TextKeepsClearOfTheBorder) {
                    std::to_string(c.height) + " at pen " + std::to_string(pen));
       rt.ClearOps();
       FE_SETDRAWWIDTH(pen);
-      ShowDrillBox({100, 200, c.width, c.height, 5}, c.text);
+      ShowDrillBox({100, 200, c.width, c.height, 5, 11, c.above}, c.text);
       const auto boxAt =
           std::find_if(Ops().begin(), Ops().end(), [](const DrawOp& op) { return op.kind == OpKind::FilledBox; });
       ASSERT_NE(boxAt, Ops().end());

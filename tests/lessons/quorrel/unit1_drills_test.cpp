@@ -274,8 +274,9 @@ const std::vector<DrillLayout>& Layouts() {
       {"①", RootSquareDrill, {Draw(7, 2, 20)}, 2, 30, 132, 120, 60, "課1① 次の計算をしなさい。"},
       {"②", ProductSquareDrill, {Draw(11, 2, 10), Draw(11, 2, 10)}, 1, 230, 44, 120, 60, "課1② 次の計算をしなさい。"},
       {"③", QuotientSquareDrill, {Draw(6, 1, 6), Draw(11, 2, 10)}, 2, 430, 132, 120, 60, "課1③ 次の計算をしなさい。"},
-      {"④", RootProductDrill, {Draw(3, 2, 10), Draw(5, 2, 10)}, 0, 30, 132, 160, 60, "課1④ 次の計算をしなさい。"},
-      {"⑤", RootQuotientDrill, {Draw(8, 2, 10), Draw(3, 2, 10)}, 0, 230, 132, 160, 60, "課1⑤ 次の計算をしなさい。"},
+      // The answers of ④ and ⑤ are roots: their boxes are tall enough for the overline.
+      {"④", RootProductDrill, {Draw(3, 2, 10), Draw(5, 2, 10)}, 0, 30, 132, 160, 66, "課1④ 次の計算をしなさい。"},
+      {"⑤", RootQuotientDrill, {Draw(8, 2, 10), Draw(3, 2, 10)}, 0, 230, 132, 160, 66, "課1⑤ 次の計算をしなさい。"},
       {"課4", RootFromCoefficientDrill, {Draw(3, 2, 3), Draw(5, 2, 4)}, 6, 30, 132, 220, 70, "課4① !kﾝ の形にしなさい。"},
   };
   return layouts;

@@ -179,8 +179,10 @@ TEST_F(Unit1ScreensTest, QuotientAreaFigurePlaces) {
 }
 
 // Both arcs of each figure: 61 dots 3 degrees apart at pen width 5, from end
-// to end of a side; the labels centred on x 924, their tops at 534 under the
-// bottom side, 74 over the top one and 38 when the label holds a fraction.
+// to end of a side; the labels centred on x 924, clear of the dots: their
+// tops 10 under the bottom arc's lowest point (534), 22 for a fraction of
+// roots, 12 higher than 74 over the top one for the brackets' feet, and at
+// 38 when the label holds a fraction.
 TEST_F(Unit1ScreensTest, AreaFigureArcs) {
   struct Label {
     std::string text;
@@ -194,8 +196,8 @@ TEST_F(Unit1ScreensTest, AreaFigureArcs) {
     std::vector<Label> labels;
   };
   const std::vector<Case> cases = {
-      {"ProductAreaFigure", 2, {{"!2ﾝ*!3ﾝcm", 0, 534, 0}, {"!2*3ﾝ=!6ﾝ(cm)", 0, 74, 3}}},
-      {"QuotientAreaFigure", 3, {{"ﾀ!2ﾝ/!3ﾝﾀcm", 0, 534, 3}, {"ﾀ!2ﾝ/!3ﾝﾀcm", 1, 534, 3}, {"#ﾀ2/3ﾀﾝcm", 0, 38, 3}}},
+      {"ProductAreaFigure", 2, {{"!2ﾝ*!3ﾝcm", 0, 544, 0}, {"!2*3ﾝ=!6ﾝ(cm)", 0, 62, 3}}},
+      {"QuotientAreaFigure", 3, {{"ﾀ!2ﾝ/!3ﾝﾀcm", 0, 556, 3}, {"ﾀ!2ﾝ/!3ﾝﾀcm", 1, 556, 3}, {"#ﾀ2/3ﾀﾝcm", 0, 38, 3}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -157,13 +157,15 @@ TEST_F(Unit2DrillTest, TwoSquaresLineAndClosing) {
   boxes.push_back(e + 10);
   e = EndX("*", e + 70);
   boxes.push_back(e + 32);
+  // The box of ab, which may have two digits, is 2 wider and starts a unit sooner.
   e = EndX("=", e + 92 + 10);
-  boxes.push_back(e + 10);
-  boxes.push_back(e + 70 + 32);
+  boxes.push_back(e + 9);
+  boxes.push_back(e + 9 + 62 + 32);
   for (size_t k = 0; k < boxes.size(); ++k) {
+    const float width = k == 6 ? 62 : 60;
     EXPECT_FLOAT_EQ(NumberWork.FigX[k + 1], boxes[k]) << "box " << k + 1;
     EXPECT_EQ(NumberWork.FigY[k + 1], 216);
-    EXPECT_EQ(FilledBoxesAt(rt, boxes[k], 208, boxes[k] + 60, 268).size(), 2u) << "box " << k + 1;
+    EXPECT_EQ(FilledBoxesAt(rt, boxes[k], 208, boxes[k] + width, 268).size(), 2u) << "box " << k + 1;
   }
   ExpectPlaced(rt, {
                        {"例3② a!bﾝ の形にしなさい。", 0, 40, 30, 0},
@@ -240,7 +242,7 @@ TEST_F(Unit2DrillTest, PrimeFactorClosing) {
   const std::string keys = DrillKeys(1, 1) + AnyKeys(units2to3::kPrimeFactorClosingWaits);
   ASSERT_TRUE(Run(PrimeFactorDrill, n72, keys));
   const float box = EndX("!72ﾝ=", 176) + 10;
-  EXPECT_EQ(FilledBoxesAt(rt, box, 102, box + 220, 162).size(), 2u);
+  EXPECT_EQ(FilledBoxesAt(rt, box, 99, box + 220, 165).size(), 2u);
   EXPECT_EQ(FilledBoxesAt(rt, 880, 100, 2200, 1400).size(), 1u);
   ExpectPlaced(rt, {{"素因数分解を使う！", 0, box + 220 + 88, 110, 5}});
   // What each key of the closing brings (the polls before are the answer's
@@ -292,11 +294,11 @@ TEST_F(Unit2DrillTest, FractionRootEveryPair) {
         }
       EXPECT_EQ(bars, 1) << where;
       EXPECT_EQ(FE_GETDRAWWIDTH(), 3);
-      EXPECT_EQ(FilledBoxesAt(rt, x + 10, 105, x + 160, 165).size(), 2u) << where;
-      EXPECT_EQ(FilledBoxesAt(rt, x + 10, 183, x + 160, 243).size(), 2u) << where;
+      EXPECT_EQ(FilledBoxesAt(rt, x + 10, 102, x + 160, 168).size(), 2u) << where;
+      EXPECT_EQ(FilledBoxesAt(rt, x + 10, 180, x + 160, 246).size(), 2u) << where;
       const float third = EndX("=", x + 170) + 10;
-      // Box ③ 93 high about the line at 150, for the root's fraction.
-      EXPECT_EQ(FilledBoxesAt(rt, third, 126, third + 180, 219).size(), 2u) << where;
+      // Box ③ 95 high about the line at 150, for the root's fraction.
+      EXPECT_EQ(FilledBoxesAt(rt, third, 125, third + 180, 220).size(), 2u) << where;
       ExpectPlaced(rt, {{question, 0, 176, 150, 0},
                         {"ﾀ1/" + B + "ﾀ!" + A + "ﾝ でもよい", 0, third + 180 + 88, 150, 3}});
       EXPECT_EQ(LessonLayout.RowSaveY, 150);
@@ -369,10 +371,10 @@ TEST_F(Unit2DrillTest, DecimalRootsEveryExample) {
       EXPECT_NEAR(ValueOf(f[1]), value, 1e-12) << where;
       EXPECT_TRUE(IsSquareFree(a)) << where;
       const float first = EndX(question, EndX("例4③ ", 44)) + 10;
-      // Both boxes 93 high about the row at 450, for √a/m.
-      EXPECT_EQ(FilledBoxesAt(rt, first, 426, first + 216, 519).size(), 2u) << where;
+      // Both boxes 95 high about the row at 450, for √a/m.
+      EXPECT_EQ(FilledBoxesAt(rt, first, 425, first + 216, 520).size(), 2u) << where;
       const float second = EndX("=", first + 216 + 10) + 10;
-      EXPECT_EQ(FilledBoxesAt(rt, second, 426, second + 180, 519).size(), 2u) << where;
+      EXPECT_EQ(FilledBoxesAt(rt, second, 425, second + 180, 520).size(), 2u) << where;
       EXPECT_EQ(FilledBoxesAt(rt, 0, 410, 1320, 1710).size(), 1u) << where;
       ExpectPlaced(rt, {{"教科書P54 問4　をしなさい。", 0, 44, 570, 7}});
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "lessons/quorrel/drill_boxes.h"
 #include "units2to3_support.h"
 
 namespace {
@@ -220,12 +221,12 @@ TEST_F(Unit3DrillTest, RowsAndBoxes) {
   x = EndX("!0.02ﾝ=", 44) + 10;
   expectBox(x, 307, 216, 90);
   x = EndX("=", x + 216) + 10;
-  expectBox(x, 307, 108, 90);
+  expectBox(x, 307, kHundredthBoxWidth, 90);  // wide enough for 1/100
   // The form a√b at y 540: the boxes under the empty radicals.
   const float rootEnd = EndX("!200ﾝ=", 44);
   // Boxes of fractions 79 high, of digits 51; the line steps down 6 with the
   // first box, under the tall root.
-  expectBox(rootEnd + 32, 529, 252, 79);
+  expectBox(rootEnd + 33, 529, 251, 79);  // a unit clear of the tall root's sign
   const float second = EndX("=", rootEnd + 284 + 20) + 10;
   expectBox(second, 529, 110, 79);
   expectBox(second + 110 + 32, 547, 72, 51);

@@ -90,9 +90,9 @@ TEST_F(Unit4DrillsTest, WholeOverRootPlaces) {
                        {"分母と分子にかけたから", 0, f + 88, 380, 5},
                    });
   EXPECT_EQ(LastDrawnAt(rt, 130, 5), "ﾀ2!3ﾝ/3ﾀ");
-  // The empty box and the answer box at one place, border 3 on fill 11, 93
+  // The empty box and the answer box at one place, border 3 on fill 11, 95
   // high about the line (its fraction's denominator clear of the border).
-  const auto boxes = FilledBoxesAt(rt, boxX, 106, right, 199);
+  const auto boxes = FilledBoxesAt(rt, boxX, 105, right, 200);
   ASSERT_EQ(boxes.size(), 2u);
   for (const DrawOp& op : boxes) EXPECT_EQ(std::tie(op.colour, op.fill), std::make_tuple(3, 11));
   EXPECT_EQ(LessonLayout.LeftMargin, e);
@@ -167,7 +167,7 @@ TEST_F(Unit4DrillsTest, ScaledRowsEveryDraw) {
           const std::string question = "ﾀ" + Text(a) + "!" + Text(b) + "ﾝ/" + Text(k) + "!" + Text(a) + "ﾝﾀ";
           EXPECT_EQ(CountOf(rt, question + "="), 1);
           // The boxes ①, ② and ③ filled: a·√(ab)/(k·a) = √(ab)/k.
-          const std::string factor = LastDrawnAt(rt, 488, 5), root = LastDrawnAt(rt, 418, 5);
+          const std::string factor = LastDrawnAt(rt, 488, 5), root = LastDrawnAt(rt, 415, 5);
           const std::string result = LastDrawnAt(rt, 450, 5);
           EXPECT_EQ(factor, Text(a));
           EXPECT_EQ(root, "!" + Text(a * b) + "ﾝ");
@@ -200,7 +200,7 @@ TEST_F(Unit4DrillsTest, ReducedRowBar) {
     ASSERT_TRUE(
         RunItem(rt, RootsOverRootsDrills, kRowsKeys,
                 Concat({{Draw(1, 1, 4), Draw(1, 1, 5)}, kFixedRow, {Draw(2, 1, 3), Draw(1, 1, 3), Draw(rk, 1, 3)}})));
-    ExpectPlaced(rt, {{"課1④ ", 0, 44, 450, 0}, {"3", 0, q, 418, 0}, {k + "*", 0, q, 488, 0}});
+    ExpectPlaced(rt, {{"課1④ ", 0, 44, 450, 0}, {"3", 0, q, 415, 0}, {k + "*", 0, q, 488, 0}});
     const float barEnd = rk == 1 ? rootRight : factorRight;
     EXPECT_EQ(rk == 1, rootRight > factorRight);
     std::vector<DrawOp> bars;
@@ -213,7 +213,7 @@ TEST_F(Unit4DrillsTest, ReducedRowBar) {
     ExpectPlaced(rt, {{"=", CountOf(rt, "=") - 1u, barEnd + 10, 450, 0}});
     // Box ③ after the bar, drawn with the border at width 2.
     const float resultX = EndX("=", barEnd + 10) + 10;
-    const auto result = FilledBoxesAt(rt, resultX, 426, resultX + 180, 519);
+    const auto result = FilledBoxesAt(rt, resultX, 425, resultX + 180, 520);
     ASSERT_EQ(result.size(), 2u);
     EXPECT_EQ(result[0].penWidth, 2);
     EXPECT_EQ(FE_GETDRAWWIDTH(), 2);
@@ -221,7 +221,7 @@ TEST_F(Unit4DrillsTest, ReducedRowBar) {
 }
 
 // A new example erases only its own row and those below: ② from y 30, ③
-// from 250, ④ from 410; the whole screen once.
+// from 250, ④ from 400; the whole screen once.
 TEST_F(Unit4DrillsTest, RowsEraseOnlyTheirOwn) {
   ASSERT_TRUE(
       RunItem(rt, RootsOverRootsDrills,
@@ -229,7 +229,7 @@ TEST_F(Unit4DrillsTest, RowsEraseOnlyTheirOwn) {
   EXPECT_EQ(FilledBoxesAt(rt, 0, 0, 1760, 1800).size(), 1u);
   EXPECT_EQ(FilledBoxesAt(rt, 0, 30, 1320, 1330).size(), 1u);
   EXPECT_EQ(FilledBoxesAt(rt, 0, 250, 1320, 1550).size(), 2u);
-  EXPECT_EQ(FilledBoxesAt(rt, 0, 410, 1320, 1710).size(), 3u);
+  EXPECT_EQ(FilledBoxesAt(rt, 0, 400, 1320, 1700).size(), 3u);
   // The rows and their remarks stand where they belong.
   const float rowX = EndX("課1③ ", 44);
   ExpectPlaced(rt, {{"課1③ ", 0, 44, 290, 0}, {"課1③ ", 1, 44, 290, 0}, {"課1④ ", 2, 44, 450, 0}});

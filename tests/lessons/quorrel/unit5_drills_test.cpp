@@ -197,11 +197,11 @@ TEST_F(Unit5DrillsTest, DivisionPlacesAndBoxes) {
                        {"①分数の形にする。(符号をかく)", 0, 72, 520, 5},
                        {"②分母を有理化する。", 1, 72, 580, 5},
                        {"(2) ", 0, 568, 60, 0},
-                       {"③a!bﾝにしてから計算する。", 0, 640, 540, 5},
+                       {"③a!bﾝにしてから計算する。", 0, 640, 546, 5},
                    });
   // The five boxes: places kept in FigX, FigY; empty and filled at one
-  // place and width, border 3 on fill 11, 99 high around the line (the
-  // root signs of the denominators clear of the border).
+  // place and width, border 3 on fill 11, 95 high from 23 over the line
+  // (the root signs of the denominators clear of the border), 5 apart.
   const float widths[] = {144, 180, 288, 144, 144};
   const float rows[] = {160, 260, 360, 460, 460};
   for (int i = 1; i <= 5; ++i) {
@@ -211,7 +211,7 @@ TEST_F(Unit5DrillsTest, DivisionPlacesAndBoxes) {
     if (i <= 4) {
       EXPECT_FLOAT_EQ(x, eqEnd + 10);
     }
-    const auto boxes = FilledBoxesAt(rt, x, y - 27, x + widths[i - 1], y + 72);
+    const auto boxes = FilledBoxesAt(rt, x, y - 23, x + widths[i - 1], y + 72);
     ASSERT_EQ(boxes.size(), 2u);
     for (const DrawOp& op : boxes) EXPECT_EQ(std::tie(op.colour, op.fill), std::make_tuple(3, 11));
   }
