@@ -30,6 +30,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// A wait status as the helpers give it: the exit status, or -signal when
+// the process was killed.
+int ExitStatus(int raw) { return WIFEXITED(raw) ? WEXITSTATUS(raw) : WIFSIGNALED(raw) ? -WTERMSIG(raw) : -1; }
+
 int RemainingMs(Clock::time_point deadline) {
   auto left = std::chrono::duration_cast<Millis>(deadline - Clock::now()).count();
   return left < 0 ? 0 : static_cast<int>(left);
@@ -173,7 +177,7 @@ bool Child::WaitForExit(int& status, Millis timeout) {
     pid_t r = waitpid(pid_, &raw, WNOHANG);
     if (r == pid_) {
       exited_ = true;
-      status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : WIFSIGNALED(raw) ? -WTERMSIG(raw) : -1;
+      status_ = ExitStatus(raw);
       break;
     }
     int left = RemainingMs(deadline);
@@ -276,12 +280,12 @@ Ran RunApart(const std::vector<std::string>& argv, const std::string& display,
     if (fd >= 0) close(fd);
   if (pid <= 0) return ran;
   for (;;) {
-    int raw = 0;
     if (Ended(pid)) {
       ran.seconds = std::chrono::duration<double>(Clock::now() - start).count();
       ran.ownSeconds = std::max(0.0, ran.seconds - WaitedForACore(pid));
+      int raw = 0;
       waitpid(pid, &raw, 0);
-      ran.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : WIFSIGNALED(raw) ? -WTERMSIG(raw) : -1;
+      ran.status = ExitStatus(raw);
       return ran;
     }
     if (RemainingMs(deadline) == 0) {
