@@ -388,26 +388,31 @@ std::string StartBesideOpenbox(const Program& p, int gapMs, RunnersMenus& menus,
   const auto appStart = std::chrono::steady_clock::now();
   Child app({std::string(SR_BINARY_DIR) + "/" + p.binary}, x.Display(), true);
   if (!app.Started()) return "cannot start the program";
+  const auto late = [&] {
+    return "no window within " + std::to_string(kShownWithin.count()) + " ms: " + Timeline(record, p, wmStart, appStart);
+  };
   // Until the window is mapped, or its time is up; what came late to the
-  // record is still read for a while, as it is timed by the server.
+  // record is still read for a while, as it is timed by the server. The
+  // count starts once openbox has announced itself and the window has been
+  // asked for (never: the window showed before openbox announced itself).
   const auto giveUp = appStart + 60s;
   unsigned long window = 0;
   MapRecord::TimePoint mapped, announced, due = MapRecord::TimePoint::max();
+  const auto countFrom = [&] {
+    if (due == MapRecord::TimePoint::max() && window && record.AnnouncedAt(announced))
+      due = std::max(announced, record.Asks(window).front()) + kShownWithin;
+  };
   for (;;) {
     record.Read(20ms);
     if (!window) window = record.WindowTitled(p.title);
     if (window && record.MappedAt(window, mapped)) break;
-    if (due == MapRecord::TimePoint::max() && window && record.AnnouncedAt(announced))
-      due = std::max(announced, record.Asks(window).front()) + kShownWithin;
+    countFrom();
     const auto now = std::chrono::steady_clock::now();
-    if (now > giveUp || (due != MapRecord::TimePoint::max() && now > due + 5s))
-      return "no window within " + std::to_string(kShownWithin.count()) + " ms: " + Timeline(record, p, wmStart, appStart);
+    if (now > giveUp || (due != MapRecord::TimePoint::max() && now > due + 5s)) return late();
   }
-  if (due == MapRecord::TimePoint::max() && record.AnnouncedAt(announced))
-    due = std::max(announced, record.Asks(window).front()) + kShownWithin;
+  countFrom();
   shownMs = due == MapRecord::TimePoint::max() ? 0 : MsBetween(due - kShownWithin, std::max(mapped, due - kShownWithin));
-  if (mapped > due)
-    return "no window within " + std::to_string(kShownWithin.count()) + " ms: " + Timeline(record, p, wmStart, appStart);
+  if (mapped > due) return late();
   unsigned long id = 0;
   if (!FindWindow(x.Display(), p.title, id, 10s)) return "the window was mapped but is not shown: " + Timeline(record, p, wmStart, appStart);
   // The window may still be growing to its maximised size: the picture of
