@@ -80,17 +80,17 @@ FittedLabel FitLabel(const std::string& text, float room) {
   return cut;
 }
 
-// A typed label at `scale` of the typesetter's size with its top-left at
-// (x, y): the typesetter's own drawing of it, made smaller about that corner.
-void DrawScaledLabel(const std::string& text, float x, float y, float scale, float colour) {
-  const ScaledDrawing smaller(x, y, scale);
-  TextAt(colour, x, y, text);
+// A fitted label from x on the label line whose top is y, its middle kept:
+// the typesetter's own drawing of it, made smaller about its top-left corner.
+void DrawFittedLabel(const FittedLabel& label, float x, float y, float colour) {
+  const float top = y + kLabelLineHeight * (1 - label.scale) / 2;
+  const ScaledDrawing smaller(x, top, label.scale);
+  TextAt(colour, x, top, label.text);
 }
 
 // A square's area label from (x, y), fitted to the room up to `right`.
 void AreaLabel(float colour, float x, float y, float right, const std::string& text) {
-  const FittedLabel fitted = FitLabel(text, right - kBorderAndClearance - x);
-  DrawScaledLabel(fitted.text, x, y + kLabelLineHeight * (1 - fitted.scale) / 2, fitted.scale, colour);
+  DrawFittedLabel(FitLabel(text, right - kBorderAndClearance - x), x, y, colour);
 }
 
 // A side's label under a dotted half-arc below the common bottom edge, from
@@ -108,8 +108,7 @@ void SideArc(float x, const std::string& label, float colour, float step, float 
   if (asItIs) return;
   // The arc leaves its middle point in SegStartX, SegStartY.
   const float centreX = FigureMarks.SegStartX + offsetX;
-  const float top = FigureMarks.SegStartY + offsetY + kLabelLineHeight * (1 - fitted.scale) / 2;
-  DrawScaledLabel(fitted.text, centreX - fitted.width / 2, top, fitted.scale, colour);
+  DrawFittedLabel(fitted, centreX - fitted.width / 2, FigureMarks.SegStartY + offsetY, colour);
 }
 
 // One square's entry loop. Every pass draws the figure from the entry typed
