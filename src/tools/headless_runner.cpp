@@ -46,6 +46,7 @@
 #include "runtime/text.h"
 #include "shell/shell.h"
 #include "tools/key_script.h"
+#include "tools/whole_number.h"
 
 namespace {
 
@@ -307,19 +308,12 @@ void Usage(std::FILE* to) {
                "  2  (a message on stderr)         bad arguments, or the output cannot be written\n");
 }
 
-// A whole number of at most four digits, all of `text`.
-bool SmallNumber(const std::string& text, int& n) {
-  if (text.empty() || text.size() > 4 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return false;
-  n = std::stoi(text);
-  return true;
-}
-
 // "WxH", each a whole number from 16 to 8000.
 bool ParseSize(const std::string& text, int& width, int& height) {
   const size_t x = text.find('x');
   int w = 0, h = 0;
-  if (x == std::string::npos || !SmallNumber(text.substr(0, x), w) || !SmallNumber(text.substr(x + 1), h)) return false;
+  if (x == std::string::npos || !DigitsNumber(text.substr(0, x), 4, w) || !DigitsNumber(text.substr(x + 1), 4, h))
+    return false;
   if (w < 16 || h < 16 || w > 8000 || h > 8000) return false;
   width = w;
   height = h;
@@ -332,7 +326,7 @@ bool IsClock(const std::string& text) {
   if (text.size() != 8 || text[2] != ':' || text[5] != ':') return false;
   int parts[3];
   for (int i = 0; i < 3; ++i)
-    if (!SmallNumber(text.substr(static_cast<size_t>(i) * 3, 2), parts[i])) return false;
+    if (!DigitsNumber(text.substr(static_cast<size_t>(i) * 3, 2), 2, parts[i])) return false;
   return parts[0] < 24 && parts[1] < 60 && parts[2] < 60;
 }
 

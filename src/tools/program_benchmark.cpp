@@ -88,6 +88,7 @@
 #include <vector>
 
 #include "tools/benchmark_keys.h"
+#include "tools/whole_number.h"
 
 extern char** environ;
 
@@ -908,9 +909,8 @@ void SetSize(const std::string& value, Options& opt) {
 // The value of a numeric option: a whole number of `least` or more (at
 // most nine digits), else refused with a line and status 2.
 int WholeNumber(const std::string& option, const std::string& value, int least) {
-  const bool digits = !value.empty() && value.size() <= 9 && value.find_first_not_of("0123456789") == std::string::npos;
-  const int n = digits ? std::stoi(value) : -1;
-  if (n < least) {
+  int n = -1;
+  if (!DigitsNumber(value, 9, n) || n < least) {
     std::fprintf(stderr, "program_benchmark: %s wants a whole number of %d or more, not %s\n", option.c_str(), least,
                  value.c_str());
     std::exit(2);
