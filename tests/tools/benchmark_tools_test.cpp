@@ -83,6 +83,19 @@ TEST(BenchmarkTools, HelpAnswersAtOnceAndWritesNothing) {
   }
 }
 
+// A tool of the build run from `dir` with `args`, and no display: its exit
+// status (-1 when it did not exit), standard output and standard error.
+struct ToolRun {
+  int status = -1;
+  std::string out, err;
+};
+ToolRun RunToolIn(const TempDir& dir, const std::string& tool, const std::string& args) {
+  const std::string command = "cd " + dir.path.string() + " && env -u DISPLAY " + SR_BINARY_DIR + "/" + tool + " " +
+                              args + " > out.txt 2> err.txt";
+  const int rc = std::system(command.c_str());
+  return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, ReadFile(dir.path / "out.txt"), ReadFile(dir.path / "err.txt")};
+}
+
 // The typeset benchmark refuses, with one line and before it times
 // anything, a picture it could not write (status 1) and counts it cannot use.
 TEST(BenchmarkTools, TypesetBenchmarkRefusesWhatItCannotDo) {
@@ -101,12 +114,10 @@ TEST(BenchmarkTools, TypesetBenchmarkRefusesWhatItCannotDo) {
   TempDir dir("typeset");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
-    const std::string command = "cd " + dir.path.string() + " && " + SR_BINARY_DIR + "/typeset_benchmark " + c.args +
-                                " > out.txt 2> err.txt";
-    const int rc = std::system(command.c_str());
-    EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == c.status) << rc;
-    EXPECT_TRUE(OneLineSaying(ReadFile(dir.path / "err.txt"), "typeset_benchmark: ", c.says));
-    EXPECT_EQ(ReadFile(dir.path / "out.txt"), "");
+    const ToolRun run = RunToolIn(dir, "typeset_benchmark", c.args);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_TRUE(OneLineSaying(run.err, "typeset_benchmark: ", c.says));
+    EXPECT_EQ(run.out, "");
     EXPECT_FALSE(fs::exists(dir.path / "out.png"));
   }
 }
@@ -114,8 +125,7 @@ TEST(BenchmarkTools, TypesetBenchmarkRefusesWhatItCannotDo) {
 // The program benchmark refuses a count or a time it cannot use, with one
 // line, before it starts anything.
 TEST(BenchmarkTools, ProgramBenchmarkRefusesCountsItCannotUse) {
-  const std::string tool = std::string(SR_BINARY_DIR) + "/program_benchmark";
-  if (!fs::exists(tool)) GTEST_SKIP() << "program_benchmark is not built";
+  if (!fs::exists(std::string(SR_BINARY_DIR) + "/program_benchmark")) GTEST_SKIP() << "program_benchmark is not built";
   struct Case {
     const char* args;
     const char* says;
@@ -132,12 +142,10 @@ TEST(BenchmarkTools, ProgramBenchmarkRefusesCountsItCannotUse) {
   TempDir dir("counts");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
-    const std::string command =
-        "cd " + dir.path.string() + " && env -u DISPLAY " + tool + " " + c.args + " > out.txt 2> err.txt";
-    const int rc = std::system(command.c_str());
-    EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 2) << rc;
-    EXPECT_TRUE(OneLineSaying(ReadFile(dir.path / "err.txt"), "program_benchmark: ", c.says));
-    EXPECT_EQ(ReadFile(dir.path / "out.txt"), "");
+    const ToolRun run = RunToolIn(dir, "program_benchmark", c.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(OneLineSaying(run.err, "program_benchmark: ", c.says));
+    EXPECT_EQ(run.out, "");
   }
 }
 
